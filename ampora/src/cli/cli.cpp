@@ -1,0 +1,128 @@
+#include "cli/cli.h"
+
+#include "di/ampora_providers.h"
+#include "logic/report/report_file.h"
+#include "logic/report/sysfs_report_service.h"
+
+#include <ostream>
+
+namespace ampora::cli {
+namespace {
+
+[[nodiscard]] QString failureText(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return QString::fromStdString(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+template <typename Read>
+ReportOutcome readOutcome(const QString& source, Read read)
+{
+    try {
+        return {source, read()};
+    } catch (...) {
+        return {source, failureText(std::current_exception())};
+    }
+}
+
+} // namespace
+
+QString usageText()
+{
+    return QStringLiteral(
+        "Usage: ampora [--json | --csv] [--sysfs-root DIR] [--help] [--version] [REPORT.xml ...]\n"
+        "\n"
+        "Shows the health of every battery: design and full-charge capacity, cycles, health, wear and grade.\n"
+        "Without files it reads this machine; with files it reads each as a powercfg XML battery report.\n"
+        "\n"
+        "  --json             one JSON document with every report\n"
+        "  --csv              one CSV row per battery\n"
+        "  --sysfs-root DIR   read this machine's batteries from DIR instead of /sys\n"
+        "  --help             show this text\n"
+        "  --version          show the version\n"
+        "\n"
+        "Exit status: 0 when every report was read, 1 when any could not be, 2 for a usage error.\n");
+}
+
+std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& arguments)
+{
+    CliOptions options;
+    bool formatGiven = false;
+    bool onlyFiles = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (onlyFiles || !a.startsWith(u'-') || a == u'-') {
+            options.reports << a;
+        } else if (a == QStringLiteral("--")) {
+            onlyFiles = true;
+        } else if (a == QStringLiteral("--json") || a == QStringLiteral("--csv")) {
+            if (formatGiven) {
+                return UsageError{QStringLiteral("choose one of --json and --csv")};
+            }
+            formatGiven = true;
+            options.format = a == QStringLiteral("--json") ? OutputFormat::json : OutputFormat::csv;
+        } else if (a == QStringLiteral("--sysfs-root")) {
+            if (i + 1 >= arguments.size()) {
+                return UsageError{QStringLiteral("--sysfs-root needs a folder")};
+            }
+            options.sysfsRoot = arguments[++i];
+        } else if (a.startsWith(QStringLiteral("--sysfs-root="))) {
+            options.sysfsRoot = a.mid(13);
+        } else if (a == QStringLiteral("--help") || a == QStringLiteral("-h")) {
+            options.help = true;
+        } else if (a == QStringLiteral("--version")) {
+            options.version = true;
+        } else {
+            return UsageError{QStringLiteral("unknown option ") + a};
+        }
+    }
+    if (options.sysfsRoot && options.sysfsRoot->isEmpty()) {
+        return UsageError{QStringLiteral("--sysfs-root needs a folder")};
+    }
+    return options;
+}
+
+int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err)
+{
+    const auto parsed = parseCliArguments(arguments);
+    if (const auto* usage = std::get_if<UsageError>(&parsed)) {
+        err << "ampora: " << usage->message.toStdString() << "\n\n" << usageText().toStdString();
+        return 2;
+    }
+    const auto& options = std::get<CliOptions>(parsed);
+    if (options.help) {
+        out << usageText().toStdString();
+        return 0;
+    }
+    if (options.version) {
+        out << amporaAppSpec().version.toStdString() << '\n';
+        return 0;
+    }
+
+    auto writer = makeReportWriter(options.format, out);
+    writer->begin();
+    bool allRead = true;
+    const auto emit = [&](const ReportOutcome& outcome) {
+        allRead = allRead && std::holds_alternative<BatteryReportData>(outcome.result);
+        writer->write(outcome);
+    };
+    if (options.reports.isEmpty()) {
+        const std::shared_ptr<BatteryReportService> service =
+            options.sysfsRoot ? std::make_shared<SysfsReportService>(*options.sysfsRoot)
+                              : makePlatformReportService();
+        emit(readOutcome(kThisMachineSource, [&] { return QCoro::waitFor(service->load()); }));
+    }
+    for (const QString& path : options.reports) {
+        emit(readOutcome(path, [&] { return readBatteryReportFile(path); }));
+    }
+    writer->end();
+    out.flush();
+    return allRead ? 0 : 1;
+}
+
+} // namespace ampora::cli

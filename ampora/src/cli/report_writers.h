@@ -1,0 +1,57 @@
+#pragma once
+
+#include "logic/models/battery_info.h"
+
+#include <QString>
+
+#include <memory>
+#include <ostream>
+#include <variant>
+
+namespace ampora::cli {
+
+// One report as the command saw it: its data, or the text of why it could not be read.
+struct ReportOutcome {
+    QString source;
+    std::variant<BatteryReportData, QString> result;
+};
+
+// Texts of the readable table, in the interface language.
+struct TableTexts {
+    QString source = QStringLiteral("Source");
+    QString product = QStringLiteral("Product");
+    QString manufacturer = QStringLiteral("Manufacturer");
+    QString chemistry = QStringLiteral("Chemistry");
+    QString designCapacity = QStringLiteral("Design capacity");
+    QString fullChargeCapacity = QStringLiteral("Full charge capacity");
+    QString cycleCount = QStringLiteral("Charge cycles");
+    QString health = QStringLiteral("Health");
+    QString wear = QStringLiteral("Wear");
+    QString grade = QStringLiteral("Grade");
+    QString gradeExcellent = QStringLiteral("Excellent");
+    QString gradeGood = QStringLiteral("Good");
+    QString gradeWorn = QStringLiteral("Worn");
+    QString gradeReplace = QStringLiteral("Time to replace");
+    QString gradeUnknown = QStringLiteral("Unknown");
+    QString noBattery = QStringLiteral("No battery found on this PC");
+    QString thisMachine = QStringLiteral("this machine");
+};
+
+// Writes reports one at a time as they are read, so thousands of them need no more memory than one.
+class ReportWriter {
+public:
+    virtual ~ReportWriter() = default;
+    virtual void begin() {}
+    virtual void write(const ReportOutcome& report) = 0;
+    virtual void end() {}
+};
+
+enum class OutputFormat { table, json, csv };
+
+[[nodiscard]] std::unique_ptr<ReportWriter> makeReportWriter(OutputFormat format, std::ostream& out,
+                                                             TableTexts texts = {});
+
+// What a machine-readable report names its source when it is the machine itself.
+inline const QString kThisMachineSource = QStringLiteral("this machine");
+
+} // namespace ampora::cli

@@ -1,0 +1,25 @@
+#include "di/ampora_providers.h"
+
+namespace ampora {
+
+const vantrel::AppSpec& amporaAppSpec()
+{
+    static const vantrel::AppSpec spec{
+        .id = QStringLiteral("ampora"),
+        .name = QStringLiteral("Ampora"),
+        .version = QStringLiteral(AMPORA_VERSION),
+        .company = QStringLiteral("Vantrel"),
+        .website = QStringLiteral(VANTREL_WEBSITE),
+        .windowSize = QSizeF(1100, 760),
+        .minimumWindowSize = QSizeF(680, 480),
+    };
+    return spec;
+}
+
+const vantrel::Provider<BatteryReportService> batteryReportServiceProvider{
+    [](vantrel::ProviderContainer&) { return makePlatformReportService(); }};
+
+const vantrel::Provider<AmpoController> ampoProvider{
+    [](vantrel::ProviderContainer& c) { return std::make_shared<AmpoController>(c); }};
+
+} // namespace ampora

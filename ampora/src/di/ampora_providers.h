@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/app_providers.h"
+#include "logic/controller/ampo_controller.h"
+#include "logic/report/battery_report_service.h"
+
+namespace ampora {
+
+// The application record of this product.
+[[nodiscard]] const vantrel::AppSpec& amporaAppSpec();
+
+extern const vantrel::Provider<BatteryReportService> batteryReportServiceProvider;
+extern const vantrel::Provider<AmpoController> ampoProvider;
+
+} // namespace ampora

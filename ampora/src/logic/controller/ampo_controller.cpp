@@ -1,0 +1,115 @@
+#include "logic/controller/ampo_controller.h"
+
+#include "app/provider_container.h"
+#include "di/ampora_providers.h"
+#include "logic/report/battery_report_service.h"
+
+#include <QLoggingCategory>
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace ampora {
+namespace {
+
+Q_LOGGING_CATEGORY(lcController, "ampora.controller")
+
+[[nodiscard]] QVariant orNull(const std::optional<QString>& v)
+{
+    return v ? QVariant(*v) : QVariant();
+}
+
+template <typename T>
+[[nodiscard]] QVariant orNull(const std::optional<T>& v)
+{
+    return v ? QVariant::fromValue(*v) : QVariant();
+}
+
+[[nodiscard]] QString failureText(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return QString::fromStdString(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+} // namespace
+
+const AmpoState AmpoState::loading{};
+
+AmpoController::AmpoController(vantrel::ProviderContainer& container, QObject* parent)
+    : QObject(parent), container_(container)
+{
+}
+
+QVariant AmpoController::dataForView() const
+{
+    if (!state_.data) {
+        return {};
+    }
+    QVariantList batteries;
+    for (const BatteryInfo& b : state_.data->batteries) {
+        batteries.append(QVariantMap{
+            {QStringLiteral("manufacturer"), orNull(b.manufacturer)},
+            {QStringLiteral("chemistry"), orNull(b.chemistry)},
+            {QStringLiteral("designCapacity"), orNull(b.designCapacity)},
+            {QStringLiteral("fullChargeCapacity"), orNull(b.fullChargeCapacity)},
+            {QStringLiteral("cycleCount"), orNull(b.cycleCount)},
+            {QStringLiteral("healthPercent"), orNull(b.healthPercent())},
+            {QStringLiteral("wearPercent"), orNull(b.wearPercent())},
+            {QStringLiteral("grade"), static_cast<int>(gradeFor(b.healthPercent()))},
+        });
+    }
+    return QVariantMap{
+        {QStringLiteral("productName"), orNull(state_.data->productName)},
+        {QStringLiteral("hasBatteries"), state_.data->hasBatteries()},
+        {QStringLiteral("batteries"), batteries},
+    };
+}
+
+void AmpoController::setState(AmpoState state)
+{
+    state_ = std::move(state);
+    Q_EMIT stateChanged();
+}
+
+QCoro::Task<void> AmpoController::load()
+{
+    setState(AmpoState::loading);
+    std::exception_ptr failure;
+    try {
+        auto service = container_.get(batteryReportServiceProvider);
+        BatteryReportData data = co_await service->load();
+        setState(AmpoState{.phase = AmpoPhase::ready, .data = std::move(data), .error = std::nullopt});
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    setState(AmpoState{.phase = AmpoPhase::failed, .data = std::nullopt, .error = failureText(failure)});
+}
+
+QCoro::Task<void> AmpoController::openFullReport()
+{
+    return container_.read(batteryReportServiceProvider).openFullReport();
+}
+
+void AmpoController::startLoad()
+{
+    QCoro::connect(load(), this, [] {});
+}
+
+void AmpoController::startOpenFullReport()
+{
+    auto task = [](AmpoController* self) -> QCoro::Task<void> {
+        try {
+            co_await self->openFullReport();
+        } catch (const std::exception& e) {
+            qCWarning(lcController) << "opening the full report failed:" << e.what();
+        }
+    }(this);
+    QCoro::connect(std::move(task), this, [] {});
+}
+
+} // namespace ampora

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "logic/models/battery_info.h"
+
+#include <QObject>
+#include <QVariant>
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+namespace vantrel {
+class ProviderContainer;
+}
+
+namespace ampora {
+
+class AmpoControllerTypes {
+    Q_GADGET
+public:
+    enum class Phase { loading, ready, failed };
+    Q_ENUM(Phase)
+};
+using AmpoPhase = AmpoControllerTypes::Phase;
+
+// What the results screen shows: the data only when ready, the error text only when failed.
+struct AmpoState {
+    AmpoPhase phase = AmpoPhase::loading;
+    std::optional<BatteryReportData> data;
+    std::optional<QString> error;
+
+    static const AmpoState loading;
+
+    friend bool operator==(const AmpoState&, const AmpoState&) = default;
+};
+
+// The state behind the results screen; it reads the battery report service from the container.
+class AmpoController final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(ampora::AmpoControllerTypes::Phase phase READ phase NOTIFY stateChanged)
+    Q_PROPERTY(QVariant data READ dataForView NOTIFY stateChanged)
+    Q_PROPERTY(QString error READ errorText NOTIFY stateChanged)
+public:
+    explicit AmpoController(vantrel::ProviderContainer& container, QObject* parent = nullptr);
+
+    [[nodiscard]] const AmpoState& state() const { return state_; }
+    [[nodiscard]] AmpoPhase phase() const { return state_.phase; }
+    [[nodiscard]] QString errorText() const { return state_.error.value_or(QString()); }
+    // The report as QML reads it: productName, hasBatteries and one map per battery.
+    [[nodiscard]] QVariant dataForView() const;
+
+    // Never fails: ends in the ready or the failed state.
+    QCoro::Task<void> load();
+    // Failures reach the caller; the state does not change.
+    [[nodiscard]] QCoro::Task<void> openFullReport();
+
+    // For presses in the view: start the operation and leave it running.
+    Q_INVOKABLE void startLoad();
+    Q_INVOKABLE void startOpenFullReport();
+
+Q_SIGNALS:
+    void stateChanged();
+
+private:
+    void setState(AmpoState state);
+
+    vantrel::ProviderContainer& container_;
+    AmpoState state_ = AmpoState::loading;
+};
+
+} // namespace ampora

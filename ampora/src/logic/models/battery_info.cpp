@@ -1,0 +1,84 @@
+#include "logic/models/battery_info.h"
+
+#include <string>
+
+namespace ampora {
+
+std::optional<double> BatteryInfo::healthPercent() const
+{
+    if (!designCapacity || !fullChargeCapacity || *designCapacity <= 0) {
+        return std::nullopt;
+    }
+    const double percent =
+        static_cast<double>(*fullChargeCapacity) / static_cast<double>(*designCapacity) * 100.0;
+    if (percent < 0.0) {
+        return 0.0;
+    }
+    return percent > 100.0 ? 100.0 : percent;
+}
+
+std::optional<double> BatteryInfo::wearPercent() const
+{
+    const auto health = healthPercent();
+    if (!health) {
+        return std::nullopt;
+    }
+    return 100.0 - *health;
+}
+
+HealthGrade gradeFor(std::optional<double> healthPercent)
+{
+    if (!healthPercent) {
+        return HealthGrade::unknown;
+    }
+    if (*healthPercent >= 85.0) {
+        return HealthGrade::excellent;
+    }
+    if (*healthPercent >= 70.0) {
+        return HealthGrade::good;
+    }
+    if (*healthPercent >= 50.0) {
+        return HealthGrade::worn;
+    }
+    return HealthGrade::replace;
+}
+
+const char* gradeName(HealthGrade grade)
+{
+    switch (grade) {
+    case HealthGrade::excellent:
+        return "excellent";
+    case HealthGrade::good:
+        return "good";
+    case HealthGrade::worn:
+        return "worn";
+    case HealthGrade::replace:
+        return "replace";
+    case HealthGrade::unknown:
+        break;
+    }
+    return "unknown";
+}
+
+QString formatMwh(std::int64_t value)
+{
+    // Through unsigned so that the most negative value keeps its digits.
+    const std::uint64_t magnitude =
+        value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::string digits = std::to_string(magnitude);
+    QString out;
+    if (value < 0) {
+        out += u'-';
+    }
+    const auto n = digits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        out += QChar(static_cast<char16_t>(digits[i]));
+        const auto remaining = n - i;
+        if (remaining > 1 && remaining % 3 == 1) {
+            out += QChar(0x202F);
+        }
+    }
+    return out;
+}
+
+} // namespace ampora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace ampora {
+
+// Health grades in the order the card maps to labels and colours.
+enum class HealthGrade { excellent, good, worn, replace, unknown };
+
+// One battery as the report describes it; capacities in mWh.
+struct BatteryInfo {
+    std::optional<QString> manufacturer;
+    std::optional<QString> chemistry;
+    std::optional<std::int64_t> designCapacity;
+    std::optional<std::int64_t> fullChargeCapacity;
+    std::optional<std::int64_t> cycleCount;
+
+    // Full-charge capacity as a share of design capacity, clamped to 0–100.
+    [[nodiscard]] std::optional<double> healthPercent() const;
+    [[nodiscard]] std::optional<double> wearPercent() const;
+
+    friend bool operator==(const BatteryInfo&, const BatteryInfo&) = default;
+};
+
+struct BatteryReportData {
+    std::vector<BatteryInfo> batteries;
+    std::optional<QString> productName;
+
+    [[nodiscard]] bool hasBatteries() const { return !batteries.empty(); }
+
+    friend bool operator==(const BatteryReportData&, const BatteryReportData&) = default;
+};
+
+[[nodiscard]] HealthGrade gradeFor(std::optional<double> healthPercent);
+
+// The grade's name as scripts see it ("excellent", …, "unknown").
+[[nodiscard]] const char* gradeName(HealthGrade grade);
+
+// Digits grouped in threes by U+202F, e.g. "57 000"; no unit.
+[[nodiscard]] QString formatMwh(std::int64_t value);
+
+} // namespace ampora

@@ -1,0 +1,290 @@
+#include "logic/parser/battery_report_parser.h"
+
+#include "logic/parser/report_decoder.h"
+
+#include <libxml/parser.h>
+#include <libxml/xmlreader.h>
+
+#include <array>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace ampora {
+namespace {
+
+// Strict, offline and without entity substitution: predefined entities and character references
+// are still resolved, external ones are never fetched, and nesting stays within libxml2's limit.
+constexpr int kReaderOptions = XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+// Nothing outside the report is ever read, whatever the document declares.
+xmlParserInputPtr refuseExternalEntity(const char*, const char*, xmlParserCtxtPtr)
+{
+    return nullptr;
+}
+
+void initLibxml()
+{
+    static const bool once = [] {
+        xmlInitParser();
+        xmlSetExternalEntityLoader(refuseExternalEntity);
+        return true;
+    }();
+    (void)once;
+}
+
+enum Field { kId, kManufacturer, kChemistry, kDesignCapacity, kFullChargeCapacity, kCycleCount, kFieldCount };
+
+constexpr std::array<const char*, kFieldCount> kFieldNames = {
+    "Id", "Manufacturer", "Chemistry", "DesignCapacity", "FullChargeCapacity", "CycleCount",
+};
+
+struct PendingBattery {
+    // Text of the first direct child of each name; absent when there was none.
+    std::array<std::optional<std::string>, kFieldCount> fields;
+};
+
+struct Frame {
+    bool isBattery = false;
+    std::size_t battery = 0;
+    int collectors = 0; // collectors this element opened
+};
+
+[[nodiscard]] bool isTrimmed(QChar c)
+{
+    return c.isSpace() || c == QChar(0xFEFF);
+}
+
+[[nodiscard]] std::optional<QString> trimmedText(const std::optional<std::string>& raw)
+{
+    if (!raw) {
+        return std::nullopt;
+    }
+    const QString text = QString::fromUtf8(*raw);
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isTrimmed(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && isTrimmed(text[end - 1])) {
+        --end;
+    }
+    if (begin == end) {
+        return std::nullopt;
+    }
+    return text.mid(begin, end - begin);
+}
+
+// Keeps the ASCII digits only; absent when none are left or the number leaves the 64-bit range.
+[[nodiscard]] std::optional<std::int64_t> digitsValue(const std::optional<std::string>& raw)
+{
+    const auto text = trimmedText(raw);
+    if (!text) {
+        return std::nullopt;
+    }
+    bool any = false;
+    std::uint64_t value = 0;
+    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    for (const QChar c : *text) {
+        if (c < u'0' || c > u'9') {
+            continue;
+        }
+        any = true;
+        const auto digit = static_cast<std::uint64_t>(c.unicode() - u'0');
+        if (value > (kMax - digit) / 10) {
+            return std::nullopt;
+        }
+        value = value * 10 + digit;
+    }
+    if (!any) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(value);
+}
+
+struct ReaderDeleter {
+    void operator()(xmlTextReaderPtr r) const { xmlFreeTextReader(r); }
+};
+using Reader = std::unique_ptr<xmlTextReader, ReaderDeleter>;
+
+struct ErrorSink {
+    std::string message;
+    bool fatal = false;
+};
+
+void collectError(void* arg, xmlErrorPtr error)
+{
+    auto* sink = static_cast<ErrorSink*>(arg);
+    if (error == nullptr || error->level < XML_ERR_ERROR || (sink->fatal && error->level != XML_ERR_FATAL)) {
+        return;
+    }
+    if (!sink->message.empty() && sink->fatal) {
+        return; // The first fatal error explains the failure; later ones follow from it.
+    }
+    std::string text = error->message != nullptr ? error->message : "malformed document";
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
+        text.pop_back();
+    }
+    sink->message = "line " + std::to_string(error->line) + ", column " + std::to_string(error->int2) + ": " + text;
+    sink->fatal = error->level == XML_ERR_FATAL;
+}
+
+BatteryReportData walk(xmlTextReaderPtr reader, const std::function<void()>& checkSource)
+{
+    ErrorSink errors;
+    xmlTextReaderSetStructuredErrorHandler(reader, collectError, &errors);
+
+    std::deque<PendingBattery> batteries; // deque: collectors point into it while it grows
+    std::vector<Frame> stack;
+    std::vector<std::string*> collectors;
+    std::optional<std::string> productName;
+
+    const auto endElement = [&] {
+        collectors.resize(collectors.size() - static_cast<std::size_t>(stack.back().collectors));
+        stack.pop_back();
+    };
+
+    int status = 0;
+    while ((status = xmlTextReaderRead(reader)) == 1) {
+        switch (xmlTextReaderNodeType(reader)) {
+        case XML_READER_TYPE_ELEMENT: {
+            const char* name = reinterpret_cast<const char*>(xmlTextReaderConstName(reader));
+            Frame frame;
+            if (!stack.empty() && stack.back().isBattery) {
+                auto& parent = batteries[stack.back().battery];
+                for (std::size_t f = 0; f < kFieldCount; ++f) {
+                    if (std::strcmp(name, kFieldNames[f]) == 0 && !parent.fields[f]) {
+                        collectors.push_back(&parent.fields[f].emplace());
+                        ++frame.collectors;
+                        break;
+                    }
+                }
+            }
+            if (!productName && std::strcmp(name, "SystemProductName") == 0) {
+                collectors.push_back(&productName.emplace());
+                ++frame.collectors;
+            }
+            if (std::strcmp(name, "Battery") == 0) {
+                frame.isBattery = true;
+                frame.battery = batteries.size();
+                batteries.emplace_back();
+            }
+            stack.push_back(frame);
+            if (xmlTextReaderIsEmptyElement(reader) == 1) {
+                endElement();
+            }
+            break;
+        }
+        case XML_READER_TYPE_END_ELEMENT:
+            if (!stack.empty()) {
+                endElement();
+            }
+            break;
+        case XML_READER_TYPE_TEXT:
+        case XML_READER_TYPE_CDATA:
+        case XML_READER_TYPE_WHITESPACE:
+        case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
+            if (!collectors.empty()) {
+                const char* value = reinterpret_cast<const char*>(xmlTextReaderConstValue(reader));
+                for (std::string* c : collectors) {
+                    c->append(value != nullptr ? value : "");
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    checkSource();
+    if (status != 0) {
+        throw XmlFormatError(errors.message.empty() ? std::string("malformed document") : errors.message);
+    }
+
+    BatteryReportData data;
+    for (const PendingBattery& b : batteries) {
+        if (!trimmedText(b.fields[kId])) {
+            continue;
+        }
+        data.batteries.push_back(BatteryInfo{
+            .manufacturer = trimmedText(b.fields[kManufacturer]),
+            .chemistry = trimmedText(b.fields[kChemistry]),
+            .designCapacity = digitsValue(b.fields[kDesignCapacity]),
+            .fullChargeCapacity = digitsValue(b.fields[kFullChargeCapacity]),
+            .cycleCount = digitsValue(b.fields[kCycleCount]),
+        });
+    }
+    data.productName = trimmedText(productName);
+    return data;
+}
+
+// Feeds libxml2 decoded UTF-8 pulled from the device chunk by chunk.
+struct StreamSource {
+    explicit StreamSource(QIODevice& d) : device(&d) {}
+
+    QIODevice* device;
+    ReportByteDecoder decoder;
+    std::string buffer;
+    std::size_t offset = 0;
+    bool finished = false;
+    QString error;
+
+    int read(char* out, int len)
+    {
+        while (offset == buffer.size() && !finished) {
+            buffer.clear();
+            offset = 0;
+            std::array<char, 64 * 1024> chunk{};
+            const qint64 n = device->read(chunk.data(), chunk.size());
+            if (n < 0) {
+                error = device->errorString();
+                return -1;
+            }
+            if (n == 0) {
+                decoder.finish(buffer);
+                finished = true;
+            } else {
+                decoder.feed(std::string_view(chunk.data(), static_cast<std::size_t>(n)), buffer);
+            }
+        }
+        const std::size_t count = std::min(buffer.size() - offset, static_cast<std::size_t>(len));
+        std::memcpy(out, buffer.data() + offset, count);
+        offset += count;
+        return static_cast<int>(count);
+    }
+};
+
+} // namespace
+
+BatteryReportData parseBatteryReportXml(QStringView text)
+{
+    initLibxml();
+    const QByteArray utf8 = text.toUtf8();
+    Reader reader(xmlReaderForMemory(utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8",
+                                     kReaderOptions));
+    if (!reader) {
+        throw XmlFormatError("the XML reader could not start");
+    }
+    return walk(reader.get(), [] {});
+}
+
+BatteryReportData parseBatteryReportStream(QIODevice& device)
+{
+    initLibxml();
+    StreamSource source(device);
+    Reader reader(xmlReaderForIO(
+        [](void* ctx, char* out, int len) { return static_cast<StreamSource*>(ctx)->read(out, len); },
+        [](void*) { return 0; }, &source, nullptr, "UTF-8", kReaderOptions));
+    if (!reader) {
+        throw XmlFormatError("the XML reader could not start");
+    }
+    return walk(reader.get(), [&source] {
+        if (!source.error.isNull()) {
+            throw ReportReadError(source.error.toStdString());
+        }
+    });
+}
+
+} // namespace ampora

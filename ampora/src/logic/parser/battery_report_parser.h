@@ -1,0 +1,31 @@
+#pragma once
+
+#include "logic/models/battery_info.h"
+
+#include <QIODevice>
+#include <QStringView>
+
+#include <stdexcept>
+
+namespace ampora {
+
+// The report is not well-formed XML; what() is the reader's own message.
+class XmlFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The report file could not be read from its device; what() says why.
+class ReportReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads every Battery with a non-blank Id, and the first SystemProductName. Throws XmlFormatError.
+[[nodiscard]] BatteryReportData parseBatteryReportXml(QStringView text);
+
+// The same for a whole report file, decoded by byte-order mark as it streams past, in constant memory.
+// Throws XmlFormatError, or ReportReadError when the device fails.
+[[nodiscard]] BatteryReportData parseBatteryReportStream(QIODevice& device);
+
+} // namespace ampora

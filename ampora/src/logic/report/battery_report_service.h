@@ -1,0 +1,39 @@
+#pragma once
+
+#include "logic/models/battery_info.h"
+
+#include <QString>
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <stdexcept>
+
+namespace ampora {
+
+// A failure the report service understands; its text is shown to the user as it is.
+class BatteryReportException : public std::runtime_error {
+public:
+    explicit BatteryReportException(const QString& message) : std::runtime_error(message.toStdString()) {}
+    [[nodiscard]] QString message() const { return QString::fromStdString(what()); }
+};
+
+// A program or file the service needed failed; what() is the platform's own account.
+class PlatformError : public std::runtime_error {
+public:
+    explicit PlatformError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// Where the battery data comes from: the system's report tool on Windows, the kernel on Linux.
+class BatteryReportService {
+public:
+    virtual ~BatteryReportService() = default;
+
+    [[nodiscard]] virtual QCoro::Task<BatteryReportData> load() const = 0;
+    // Produces the detailed report and hands it to the user's default program.
+    [[nodiscard]] virtual QCoro::Task<void> openFullReport() const = 0;
+};
+
+// The service of the platform Ampora was built for.
+[[nodiscard]] std::shared_ptr<BatteryReportService> makePlatformReportService();
+
+} // namespace ampora

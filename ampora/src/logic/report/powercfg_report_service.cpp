@@ -1,0 +1,83 @@
+#include "logic/report/powercfg_report_service.h"
+
+#include "logic/report/report_file.h"
+
+#include <QCoro/QCoroProcess>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace ampora {
+namespace {
+
+[[nodiscard]] QString joinPath(const QString& folder, const QString& name)
+{
+    return QDir::toNativeSeparators(QDir(folder).filePath(name));
+}
+
+} // namespace
+
+QCoro::Task<int> runProgram(QString program, QStringList arguments)
+{
+    QProcess process;
+    // The tool's output is of no use and must not fill a pipe.
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    const bool started = co_await qCoro(process).start(program, arguments);
+    if (!started) {
+        throw PlatformError(QStringLiteral("cannot start ") + program + QStringLiteral(": ") +
+                            process.errorString());
+    }
+    process.closeWriteChannel();
+    co_await qCoro(process).waitForFinished(-1);
+    // A crash has no exit code of its own; -1 keeps it apart from every real one.
+    co_return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+PowercfgReportService::PowercfgReportService() : PowercfgReportService(Options{}) {}
+
+PowercfgReportService::PowercfgReportService(Options options) : options_(std::move(options))
+{
+    if (options_.tempFolder.isEmpty()) {
+        options_.tempFolder = QDir::tempPath();
+    }
+}
+
+QString PowercfgReportService::xmlPath() const
+{
+    return joinPath(options_.tempFolder, QStringLiteral("vantrel_battery_report.xml"));
+}
+
+QString PowercfgReportService::htmlPath() const
+{
+    return joinPath(options_.tempFolder, QStringLiteral("vantrel_battery_report.html"));
+}
+
+QCoro::Task<BatteryReportData> PowercfgReportService::load() const
+{
+    const QString path = xmlPath();
+    if (QFile::exists(path)) {
+        QFile::remove(path); // Best effort: a stale file is simply read again below.
+    }
+    const QStringList arguments{QStringLiteral("/batteryreport"), QStringLiteral("/xml"),
+                                QStringLiteral("/output"), path};
+    const int exitCode = co_await runProgram(options_.powercfg, arguments);
+    if (!QFile::exists(path)) {
+        throw BatteryReportException(QStringLiteral("powercfg exited with ") + QString::number(exitCode) +
+                                     QStringLiteral(" and produced no report"));
+    }
+    co_return readBatteryReportFile(path);
+}
+
+QCoro::Task<void> PowercfgReportService::openFullReport() const
+{
+    const QString path = htmlPath();
+    const QStringList reportArguments{QStringLiteral("/batteryreport"), QStringLiteral("/output"), path};
+    co_await runProgram(options_.powercfg, reportArguments); // its exit code tells nothing more than the file
+    if (QFile::exists(path)) {
+        const QStringList openArguments{path};
+        co_await runProgram(options_.explorer, openArguments);
+    }
+}
+
+} // namespace ampora

@@ -1,0 +1,119 @@
+#include "services/settings/json_settings_service.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace vantrel {
+namespace {
+
+[[nodiscard]] QString errorText(const QString& what, const QString& path, const QString& reason)
+{
+    return what + QStringLiteral(" \"") + QDir::toNativeSeparators(path) + QStringLiteral("\": ") + reason;
+}
+
+void writeFileSynced(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        throw FileSystemError(errorText(QStringLiteral("cannot write"), path, file.errorString()).toStdString());
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        throw FileSystemError(errorText(QStringLiteral("cannot write"), path, file.errorString()).toStdString());
+    }
+    if (::fsync(file.handle()) != 0) {
+        throw FileSystemError(errorText(QStringLiteral("cannot flush"), path,
+                                        QString::fromLocal8Bit(std::strerror(errno)))
+                                  .toStdString());
+    }
+}
+
+} // namespace
+
+JsonSettingsService::JsonSettingsService(const QString& folder, QObject* parent) : QObject(parent)
+{
+    if (!QDir().mkpath(folder)) {
+        throw FileSystemError(errorText(QStringLiteral("cannot create folder"), folder,
+                                        QStringLiteral("permission denied or not a folder"))
+                                  .toStdString());
+    }
+    file_ = QDir::toNativeSeparators(folder + QStringLiteral("/settings.json"));
+    loadSync();
+}
+
+void JsonSettingsService::loadSync()
+{
+    QFile file(file_);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    try {
+        // The parser rejects ill-formed UTF-8, comments and trailing commas.
+        auto parsed = nlohmann::ordered_json::parse(bytes.cbegin(), bytes.cend());
+        if (parsed.is_object()) {
+            values_ = std::move(parsed);
+        }
+    } catch (const nlohmann::json::exception&) {
+        values_ = nlohmann::ordered_json::object();
+    }
+}
+
+std::optional<QString> JsonSettingsService::getString(const QString& key) const
+{
+    const auto it = values_.find(key.toStdString());
+    if (it == values_.end() || !it->is_string()) {
+        return std::nullopt;
+    }
+    return QString::fromStdString(it->get<std::string>());
+}
+
+QFuture<void> JsonSettingsService::setString(const QString& key, const QString& value)
+{
+    values_[key.toStdString()] = value.toStdString();
+    QPromise<void>& promise = pending_.emplace_back();
+    promise.start();
+    QFuture<void> future = promise.future();
+    if (pending_.size() == 1) {
+        QMetaObject::invokeMethod(this, &JsonSettingsService::writeNext, Qt::QueuedConnection);
+    }
+    return future;
+}
+
+void JsonSettingsService::writeNext()
+{
+    if (pending_.empty()) {
+        return;
+    }
+    QPromise<void> promise = std::move(pending_.front());
+    pending_.pop_front();
+
+    const std::string text = values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    const QString tmp = file_ + QStringLiteral(".tmp");
+    try {
+        writeFileSynced(tmp, QByteArray::fromStdString(text));
+        // std::rename replaces an existing target atomically on POSIX; QFile::rename refuses to.
+        if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(file_).constData()) != 0) {
+            // Some file systems refuse to rename over a file: copy, then drop the temporary file.
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            QFile::remove(file_);
+            if (!QFile::copy(tmp, file_) || !QFile::remove(tmp)) {
+                throw FileSystemError(errorText(QStringLiteral("cannot replace"), file_, reason).toStdString());
+            }
+        }
+    } catch (...) {
+        promise.setException(std::current_exception());
+    }
+    promise.finish();
+
+    if (!pending_.empty()) {
+        QMetaObject::invokeMethod(this, &JsonSettingsService::writeNext, Qt::QueuedConnection);
+    }
+}
+
+} // namespace vantrel

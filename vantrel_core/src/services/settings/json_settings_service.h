@@ -1,0 +1,44 @@
+#pragma once
+
+#include "services/settings/settings_service.h"
+
+#include <QObject>
+#include <QPromise>
+
+#include <deque>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace vantrel {
+
+// Raised when the settings file or its folder cannot be written.
+class FileSystemError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Settings kept in "settings.json" of the data folder: written whole, through a temporary sibling
+// that is flushed and renamed, so a reader never sees half a file.
+class JsonSettingsService final : public QObject, public SettingsService {
+    Q_OBJECT
+public:
+    // Creates the folder when missing (throws FileSystemError when it cannot) and loads the file;
+    // a damaged file gives an empty store.
+    explicit JsonSettingsService(const QString& folder, QObject* parent = nullptr);
+
+    [[nodiscard]] std::optional<QString> getString(const QString& key) const override;
+    QFuture<void> setString(const QString& key, const QString& value) override;
+
+    [[nodiscard]] QString filePath() const { return file_; }
+
+private:
+    void loadSync();
+    void writeNext();
+
+    QString file_;
+    nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
+    // Writes waiting their turn, oldest first; each persists the map as it is when it runs.
+    std::deque<QPromise<void>> pending_;
+};
+
+} // namespace vantrel
