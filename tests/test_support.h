@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <QCoro/QCoroTask>
+#include "app/wait_for.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -41,7 +41,7 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
 template <typename T>
 T run(QCoro::Task<T> task)
 {
-    return QCoro::waitFor(std::move(task));
+    return vantrel::waitFor(std::move(task));
 }
 
 } // namespace testing_support

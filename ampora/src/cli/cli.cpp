@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "app/wait_for.h"
 #include "di/ampora_providers.h"
 #include "logic/report/report_file.h"
 #include "logic/report/sysfs_report_service.h"
@@ -115,7 +116,7 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err)
         const std::shared_ptr<BatteryReportService> service =
             options.sysfsRoot ? std::make_shared<SysfsReportService>(*options.sysfsRoot)
                               : makePlatformReportService();
-        emit(readOutcome(kThisMachineSource, [&] { return QCoro::waitFor(service->load()); }));
+        emit(readOutcome(kThisMachineSource, [&] { return vantrel::waitFor(service->load()); }));
     }
     for (const QString& path : options.reports) {
         emit(readOutcome(path, [&] { return readBatteryReportFile(path); }));

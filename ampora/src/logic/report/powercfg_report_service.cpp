@@ -2,7 +2,7 @@
 
 #include "logic/report/report_file.h"
 
-#include <QCoro/QCoroProcess>
+#include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -23,13 +23,19 @@ QCoro::Task<int> runProgram(QString program, QStringList arguments)
     // The tool's output is of no use and must not fill a pipe.
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    const bool started = co_await qCoro(process).start(program, arguments);
-    if (!started) {
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    // Wait on signals rather than with a timeout: a missing program fails at once, a slow tool may take long.
+    while (process.state() == QProcess::Starting) {
+        co_await qCoro(&process, &QProcess::stateChanged);
+    }
+    if (process.error() == QProcess::FailedToStart) {
         throw PlatformError(QStringLiteral("cannot start ") + program + QStringLiteral(": ") +
                             process.errorString());
     }
-    process.closeWriteChannel();
-    co_await qCoro(process).waitForFinished(-1);
+    if (process.state() != QProcess::NotRunning) {
+        co_await qCoro(&process, &QProcess::finished);
+    }
     // A crash has no exit code of its own; -1 keeps it apart from every real one.
     co_return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }

@@ -1,0 +1,113 @@
+#include "di/ampora_providers.h"
+#include "test_support.h"
+
+#include <QCoro/QCoroTimer>
+#include <QTimer>
+
+#include <functional>
+
+using namespace ampora;
+
+namespace {
+
+// A service whose outcome the test chooses; it yields to the event loop first, as a real load does.
+class FakeReportService final : public BatteryReportService {
+public:
+    std::function<BatteryReportData()> onLoad = [] { return BatteryReportData{}; };
+    std::function<void()> onOpen = [] {};
+
+    QCoro::Task<BatteryReportData> load() const override
+    {
+        QTimer timer;
+        timer.start(1);
+        co_await timer;
+        co_return onLoad();
+    }
+
+    QCoro::Task<void> openFullReport() const override
+    {
+        onOpen();
+        co_return;
+    }
+};
+
+class AmpoControllerTest : public ::testing::Test {
+protected:
+    AmpoControllerTest()
+    {
+        QObject::connect(&controller(), &AmpoController::stateChanged,
+                         [this] { phases_.push_back(controller().phase()); });
+    }
+
+    AmpoController& controller() { return container_.read(ampoProvider); }
+
+    std::shared_ptr<FakeReportService> service_ = std::make_shared<FakeReportService>();
+    vantrel::ProviderContainer container_{
+        {{batteryReportServiceProvider, std::shared_ptr<BatteryReportService>(service_)}}};
+    std::vector<AmpoPhase> phases_;
+};
+
+TEST_F(AmpoControllerTest, StartsLoadingAndEndsReadyWithTheReport)
+{
+    EXPECT_EQ(controller().state(), AmpoState::loading);
+    BatteryReportData report;
+    report.productName = QStringLiteral("X1");
+    report.batteries.push_back(BatteryInfo{.manufacturer = QStringLiteral("SMP"), .chemistry = {},
+                                           .designCapacity = 50000, .fullChargeCapacity = 43000, .cycleCount = 7});
+    service_->onLoad = [report] { return report; };
+
+    testing_support::run(controller().load());
+    EXPECT_EQ(controller().state().phase, AmpoPhase::ready);
+    EXPECT_EQ(controller().state().data, report);
+    EXPECT_FALSE(controller().state().error);
+
+    // What QML binds to.
+    const QVariantMap view = controller().property("data").toMap();
+    EXPECT_EQ(view[QStringLiteral("productName")].toString(), QStringLiteral("X1"));
+    const QVariantMap battery = view[QStringLiteral("batteries")].toList().at(0).toMap();
+    EXPECT_DOUBLE_EQ(battery[QStringLiteral("healthPercent")].toDouble(), 86.0);
+    EXPECT_TRUE(battery[QStringLiteral("chemistry")].isNull());
+    EXPECT_EQ(battery[QStringLiteral("grade")].toInt(), static_cast<int>(HealthGrade::excellent));
+}
+
+TEST_F(AmpoControllerTest, NoBatteryIsReadyNotFailed)
+{
+    testing_support::run(controller().load());
+    EXPECT_EQ(controller().phase(), AmpoPhase::ready);
+    EXPECT_FALSE(controller().state().data->hasBatteries());
+}
+
+TEST_F(AmpoControllerTest, EveryFailureEndsFailedWithItsTextAndARetryPassesThroughLoading)
+{
+    const std::pair<std::function<BatteryReportData()>, QString> cases[] = {
+        {[]() -> BatteryReportData {
+             throw BatteryReportException(QStringLiteral("powercfg exited with 1 and produced no report"));
+         },
+         QStringLiteral("powercfg exited with 1 and produced no report")},
+        {[]() -> BatteryReportData { throw PlatformError(QStringLiteral("cannot start powercfg: not found")); },
+         QStringLiteral("cannot start powercfg: not found")},
+        {[]() -> BatteryReportData { throw 42; }, QStringLiteral("unknown error")},
+    };
+    for (const auto& [fail, text] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        service_->onLoad = fail;
+        phases_.clear();
+        testing_support::run(controller().load());
+        EXPECT_EQ(controller().state(),
+                  (AmpoState{.phase = AmpoPhase::failed, .data = std::nullopt, .error = text}));
+        EXPECT_EQ(controller().property("error").toString(), text);
+        EXPECT_EQ(phases_, (std::vector{AmpoPhase::loading, AmpoPhase::failed}));
+    }
+}
+
+TEST_F(AmpoControllerTest, OpenFullReportPassesFailuresOnAndLeavesTheStateAlone)
+{
+    service_->onLoad = []() -> BatteryReportData { throw PlatformError(QStringLiteral("no tool")); };
+    testing_support::run(controller().load());
+    service_->onOpen = [] { throw PlatformError(QStringLiteral("nothing opened the report")); };
+    EXPECT_THROW(testing_support::run(controller().openFullReport()), PlatformError);
+    EXPECT_EQ(controller().phase(), AmpoPhase::failed);
+    EXPECT_EQ(controller().errorText(), QStringLiteral("no tool"));
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "logic/models/battery_info.h"
+#include "test_support.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace ampora;
+
+namespace {
+
+struct HealthCase {
+    std::optional<std::int64_t> design;
+    std::optional<std::int64_t> full;
+    std::optional<double> health;
+    std::optional<double> wear;
+    HealthGrade grade;
+};
+
+TEST(BatteryModel, HealthWearAndGradeFollowTheCapacities)
+{
+    const HealthCase cases[] = {
+        {50000, 43000, 86.0, 14.0, HealthGrade::excellent},
+        {50000, 42500, 85.0, 15.0, HealthGrade::excellent},
+        {50000, 42450, 84.9, 15.1, HealthGrade::good},
+        {50000, 35000, 70.0, 30.0, HealthGrade::good},
+        {50000, 25000, 50.0, 50.0, HealthGrade::worn},
+        {50000, 24950, 49.9, 50.1, HealthGrade::replace},
+        {50000, 0, 0.0, 100.0, HealthGrade::replace},
+        {50000, 61000, 100.0, 0.0, HealthGrade::excellent},
+        {50000, -10, 0.0, 100.0, HealthGrade::replace},
+        {0, 40000, std::nullopt, std::nullopt, HealthGrade::unknown},
+        {-5, 40000, std::nullopt, std::nullopt, HealthGrade::unknown},
+        {std::nullopt, 40000, std::nullopt, std::nullopt, HealthGrade::unknown},
+        {50000, std::nullopt, std::nullopt, std::nullopt, HealthGrade::unknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "design " << c.design.value_or(-999) << " full " << c.full.value_or(-999));
+        const BatteryInfo b{.manufacturer = {}, .chemistry = {}, .designCapacity = c.design,
+                            .fullChargeCapacity = c.full, .cycleCount = {}};
+        ASSERT_EQ(b.healthPercent().has_value(), c.health.has_value());
+        if (c.health) {
+            EXPECT_NEAR(*b.healthPercent(), *c.health, 1e-9);
+            EXPECT_NEAR(*b.wearPercent(), *c.wear, 1e-9);
+            EXPECT_LE(*b.healthPercent(), 100.0);
+        } else {
+            EXPECT_FALSE(b.wearPercent());
+        }
+        EXPECT_EQ(gradeFor(b.healthPercent()), c.grade);
+    }
+}
+
+TEST(BatteryModel, GradeThresholdsAreInclusiveAndNaNIsReplace)
+{
+    EXPECT_EQ(gradeFor(85.0), HealthGrade::excellent);
+    EXPECT_EQ(gradeFor(84.999), HealthGrade::good);
+    EXPECT_EQ(gradeFor(70.0), HealthGrade::good);
+    EXPECT_EQ(gradeFor(50.0), HealthGrade::worn);
+    EXPECT_EQ(gradeFor(std::nan("")), HealthGrade::replace);
+    EXPECT_EQ(gradeFor(std::nullopt), HealthGrade::unknown);
+}
+
+TEST(BatteryModel, WearIsTheUnroundedRemainder)
+{
+    const BatteryInfo b{.manufacturer = {}, .chemistry = {}, .designCapacity = 10000,
+                        .fullChargeCapacity = 8753, .cycleCount = {}};
+    EXPECT_EQ(*b.wearPercent(), 100.0 - (8753.0 / 10000.0 * 100.0));
+}
+
+TEST(BatteryModel, FormatMwhGroupsDigitsWithNarrowNoBreakSpaces)
+{
+    const QString nb(QChar(0x202F));
+    const std::pair<std::int64_t, QString> cases[] = {
+        {0, QStringLiteral("0")},
+        {100, QStringLiteral("100")},
+        {999, QStringLiteral("999")},
+        {1000, QStringLiteral("1") + nb + QStringLiteral("000")},
+        {57000, QStringLiteral("57") + nb + QStringLiteral("000")},
+        {1234567, QStringLiteral("1") + nb + QStringLiteral("234") + nb + QStringLiteral("567")},
+        {-4500, QStringLiteral("-4") + nb + QStringLiteral("500")},
+        {std::numeric_limits<std::int64_t>::min(),
+         QStringLiteral("-9") + nb + QStringLiteral("223") + nb + QStringLiteral("372") + nb + QStringLiteral("036") +
+             nb + QStringLiteral("854") + nb + QStringLiteral("775") + nb + QStringLiteral("808")},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(formatMwh(value), text) << value;
+    }
+}
+
+} // namespace

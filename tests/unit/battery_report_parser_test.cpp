@@ -1,0 +1,187 @@
+#include "logic/parser/battery_report_parser.h"
+#include "logic/parser/report_decoder.h"
+#include "test_support.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+
+using namespace ampora;
+using testing_support::readData;
+
+namespace {
+
+[[nodiscard]] BatteryReportData parse(const QString& xml)
+{
+    return parseBatteryReportXml(xml);
+}
+
+[[nodiscard]] QString batteryDoc(const QString& inner)
+{
+    return QStringLiteral("<Report><Batteries><Battery><Id>1</Id>") + inner +
+           QStringLiteral("</Battery></Batteries></Report>");
+}
+
+TEST(BatteryReportParser, ReadsARealReport)
+{
+    const BatteryReportData data = parseBatteryReportXml(decodeReportBytes(readData("report_two_batteries.xml")));
+    EXPECT_EQ(data.productName, QStringLiteral("Contoso Book 14 & Pen"));
+    ASSERT_EQ(data.batteries.size(), 2u); // RuntimeEstimates' capacities are not batteries
+    const BatteryInfo& first = data.batteries[0];
+    EXPECT_EQ(first.manufacturer, QStringLiteral("SMP"));
+    EXPECT_EQ(first.chemistry, QStringLiteral("LiP"));
+    EXPECT_EQ(first.designCapacity, 57000);
+    EXPECT_EQ(first.fullChargeCapacity, 48260);
+    EXPECT_EQ(first.cycleCount, 412);
+    const BatteryInfo& second = data.batteries[1];
+    EXPECT_EQ(second.manufacturer, QStringLiteral("Sunwoda, \"Ltd\""));
+    EXPECT_EQ(second.designCapacity, 0);
+    EXPECT_FALSE(second.cycleCount);
+    EXPECT_FALSE(second.healthPercent());
+}
+
+TEST(BatteryReportParser, StreamingAUtf16FileGivesTheSameResultDespiteItsDeclaration)
+{
+    const BatteryReportData expected = parseBatteryReportXml(decodeReportBytes(readData("report_two_batteries.xml")));
+    QByteArray utf16 = readData("report_utf16le.xml");
+    EXPECT_EQ(parseBatteryReportXml(decodeReportBytes(utf16)), expected);
+    QBuffer device(&utf16);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    EXPECT_EQ(parseBatteryReportStream(device), expected);
+}
+
+TEST(BatteryReportParser, NumbersKeepOnlyTheirDigits)
+{
+    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
+        {"57 000 mWh", 57000},
+        {"-5", 5},
+        {"1.5", 15},
+        {"007", 7},
+        {"no digits", std::nullopt},
+        {"   ", std::nullopt},
+        {"9223372036854775807", 9223372036854775807},
+        {"9223372036854775808", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
+    };
+    for (const auto& [text, value] : cases) {
+        SCOPED_TRACE(text);
+        const auto data = parse(batteryDoc(QStringLiteral("<DesignCapacity>") + QString::fromUtf8(text) +
+                                           QStringLiteral("</DesignCapacity>")));
+        ASSERT_EQ(data.batteries.size(), 1u);
+        EXPECT_EQ(data.batteries[0].designCapacity, value);
+    }
+}
+
+TEST(BatteryReportParser, TakesOnlyBatteriesWithAFilledFirstDirectId)
+{
+    const struct {
+        const char* name;
+        const char* battery;
+        bool taken;
+    } cases[] = {
+        {"filled id", "<Battery><Id>A</Id></Battery>", true},
+        {"id of CDATA", "<Battery><Id><![CDATA[A]]></Id></Battery>", true},
+        {"no id", "<Battery><Manufacturer>X</Manufacturer></Battery>", false},
+        {"blank id", "<Battery><Id> \t\u00A0\uFEFF </Id></Battery>", false},
+        {"first id blank, second filled", "<Battery><Id/><Id>B</Id></Battery>", false},
+        {"id one level deeper", "<Battery><Info><Id>C</Id></Info></Battery>", false},
+        {"prefixed name", "<b:Battery xmlns:b=\"urn:x\"><Id>D</Id></b:Battery>", false},
+        {"differently cased", "<battery><Id>E</Id></battery>", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto data = parse(QStringLiteral("<R>") + QString::fromUtf8(c.battery) + QStringLiteral("</R>"));
+        EXPECT_EQ(data.hasBatteries(), c.taken);
+    }
+}
+
+TEST(BatteryReportParser, VisitsNestedBatteriesInDocumentOrder)
+{
+    const auto data = parse(QStringLiteral(
+        "<R xmlns=\"http://schemas.microsoft.com/battery/2012\">"
+        "<Battery><Id>outer</Id><Manufacturer>Outer</Manufacturer>"
+        "  <Battery><Id>inner</Id><Manufacturer>Inner</Manufacturer></Battery>"
+        "</Battery><Battery><Id>last</Id><Manufacturer>Last</Manufacturer></Battery></R>"));
+    ASSERT_EQ(data.batteries.size(), 3u);
+    EXPECT_EQ(data.batteries[0].manufacturer, QStringLiteral("Outer"));
+    EXPECT_EQ(data.batteries[1].manufacturer, QStringLiteral("Inner"));
+    EXPECT_EQ(data.batteries[2].manufacturer, QStringLiteral("Last"));
+}
+
+TEST(BatteryReportParser, TextContentJoinsEveryInnerTextAndTrims)
+{
+    const auto data = parse(batteryDoc(QStringLiteral(
+        "<Manufacturer>\uFEFF AC<b>ME</b> <![CDATA[<Co>]]>&amp;&#x4E2D; </Manufacturer>"
+        "<Manufacturer>ignored</Manufacturer><Chemistry>  </Chemistry>")));
+    ASSERT_EQ(data.batteries.size(), 1u);
+    EXPECT_EQ(data.batteries[0].manufacturer, QStringLiteral("ACME <Co>&\u4E2D"));
+    EXPECT_FALSE(data.batteries[0].chemistry);
+}
+
+TEST(BatteryReportParser, FirstSystemProductNameCountsEvenWhenBlank)
+{
+    EXPECT_EQ(parse(QStringLiteral("<R><A><SystemProductName> X1 </SystemProductName></A>"
+                                   "<SystemProductName>Y</SystemProductName></R>"))
+                  .productName,
+              QStringLiteral("X1"));
+    EXPECT_FALSE(parse(QStringLiteral("<R><SystemProductName/><SystemProductName>Y</SystemProductName></R>"))
+                     .productName);
+    const auto none = parseBatteryReportXml(decodeReportBytes(readData("report_no_battery.xml")));
+    EXPECT_FALSE(none.hasBatteries());
+    EXPECT_EQ(none.productName, QStringLiteral("Tower 5000"));
+}
+
+TEST(BatteryReportParser, RejectsWhatIsNotWellFormedWithTheReadersMessage)
+{
+    const std::pair<const char*, QString> cases[] = {
+        {"truncated", decodeReportBytes(readData("report_truncated.xml"))},
+        {"html saved as xml", decodeReportBytes(readData("report_html_saved.xml"))},
+        {"empty", QString()},
+        {"two roots", QStringLiteral("<a/><b/>")},
+        {"mismatched tags", QStringLiteral("<a><b></a></b>")},
+        {"binary", QString::fromLatin1("\x01\x02\x7F garbage")},
+        {"deep nesting", QStringLiteral("<a>").repeated(100000)},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        try {
+            (void)parse(text);
+            ADD_FAILURE() << "parsed";
+        } catch (const XmlFormatError& e) {
+            EXPECT_FALSE(std::string(e.what()).empty());
+        }
+    }
+}
+
+TEST(BatteryReportParser, NeverExpandsEntityBombsOrReadsOtherFiles)
+{
+    const QString bomb = QStringLiteral(
+        "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\">"
+        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+        "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
+        "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\"><!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">"
+        "<!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\"><!ENTITY i \"&h;&h;&h;&h;&h;&h;&h;&h;&h;&h;\">]>"
+        "<r><Battery><Id>1</Id><Manufacturer>&i;</Manufacturer></Battery></r>");
+    try {
+        const auto data = parse(bomb);
+        ASSERT_EQ(data.batteries.size(), 1u);
+        EXPECT_LT(data.batteries[0].manufacturer.value_or(QString()).size(), 1000);
+    } catch (const XmlFormatError&) {
+        // Refusing the document is as good as not expanding it.
+    }
+
+    QTemporaryDir dir;
+    const QString secret = dir.filePath(QStringLiteral("secret.txt"));
+    testing_support::writeFile(secret, "TOP-SECRET");
+    const QString external = QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY x SYSTEM \"file://") +
+                             secret + QStringLiteral("\">]><r><Battery><Id>1</Id><Manufacturer>&x;</Manufacturer>"
+                                                     "</Battery><SystemProductName>&x;</SystemProductName></r>");
+    try {
+        const auto data = parse(external);
+        EXPECT_FALSE(data.productName.value_or(QString()).contains(QStringLiteral("SECRET")));
+        ASSERT_EQ(data.batteries.size(), 1u);
+        EXPECT_FALSE(data.batteries[0].manufacturer.value_or(QString()).contains(QStringLiteral("SECRET")));
+    } catch (const XmlFormatError&) {
+    }
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "services/settings/json_settings_service.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using vantrel::FileSystemError;
+using vantrel::JsonSettingsService;
+
+namespace {
+
+class JsonSettingsServiceTest : public ::testing::Test {
+protected:
+    [[nodiscard]] QString folder() const { return dir_.filePath(QStringLiteral("Vantrel/ampora")); }
+    [[nodiscard]] QString file() const { return folder() + QStringLiteral("/settings.json"); }
+
+    [[nodiscard]] QByteArray fileBytes() const
+    {
+        QFile f(file());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    void seed(const QByteArray& bytes)
+    {
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        testing_support::writeFile(file(), bytes);
+    }
+
+    // Waits for a write and rethrows its failure.
+    static void await(QFuture<void> f)
+    {
+        while (!f.isFinished()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        f.waitForFinished();
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(JsonSettingsServiceTest, FirstRunCreatesTheFolderButNoFileUntilTheFirstWrite)
+{
+    JsonSettingsService settings(folder());
+    EXPECT_TRUE(QDir(folder()).exists());
+    EXPECT_FALSE(QFile::exists(file()));
+    EXPECT_FALSE(settings.getString(QStringLiteral("locale")));
+
+    auto write = settings.setString(QStringLiteral("locale"), QStringLiteral("ru"));
+    // The store answers with the new value before the file is written.
+    EXPECT_EQ(settings.getString(QStringLiteral("locale")), QStringLiteral("ru"));
+    await(write);
+    EXPECT_EQ(fileBytes(), QByteArray("{\n  \"locale\": \"ru\"\n}"));
+    EXPECT_FALSE(QFile::exists(file() + QStringLiteral(".tmp")));
+}
+
+TEST_F(JsonSettingsServiceTest, DamagedFilesGiveAnEmptyStoreAndAreReplacedWhole)
+{
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"array", "[1, 2]"},
+        {"bare text", "\"dark\""},
+        {"invalid json", "{\"themeMode\": \"dark\""},
+        {"trailing comma", "{\"themeMode\": \"dark\",}"},
+        {"comment", "{/* x */ \"themeMode\": \"dark\"}"},
+        {"invalid utf-8", "{\"themeMode\": \"d\xFF\"}"},
+        {"binary", QByteArray("\x00\x01\x02", 3)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        seed(bytes);
+        JsonSettingsService settings(folder());
+        EXPECT_FALSE(settings.getString(QStringLiteral("themeMode")));
+        EXPECT_EQ(fileBytes(), bytes); // untouched until written
+        await(settings.setString(QStringLiteral("locale"), QStringLiteral("de")));
+        EXPECT_EQ(fileBytes(), QByteArray("{\n  \"locale\": \"de\"\n}"));
+    }
+}
+
+TEST_F(JsonSettingsServiceTest, KeepsUnknownKeysAndTheirOrderThroughEveryWrite)
+{
+    seed("{\"zeta\": [1, {\"a\": null}], \"themeMode\": 3, \"name\": \"Åsa \\\"Q\\\"\"}");
+    JsonSettingsService settings(folder());
+    EXPECT_FALSE(settings.getString(QStringLiteral("themeMode"))); // a number is not text
+    EXPECT_EQ(settings.getString(QStringLiteral("name")), QStringLiteral("Åsa \"Q\""));
+
+    auto first = settings.setString(QStringLiteral("locale"), QStringLiteral("日本"));
+    auto second = settings.setString(QStringLiteral("themeMode"), QStringLiteral("dark"));
+    await(first);
+    await(second);
+    EXPECT_EQ(fileBytes(), QByteArray("{\n"
+                                      "  \"zeta\": [\n    1,\n    {\n      \"a\": null\n    }\n  ],\n"
+                                      "  \"themeMode\": \"dark\",\n"
+                                      "  \"name\": \"Åsa \\\"Q\\\"\",\n"
+                                      "  \"locale\": \"日本\"\n"
+                                      "}"));
+    JsonSettingsService reloaded(folder());
+    EXPECT_EQ(reloaded.getString(QStringLiteral("locale")), QStringLiteral("日本"));
+}
+
+TEST_F(JsonSettingsServiceTest, AFailedWriteReportsItsErrorKeepsTheValueAndTheNextWriteRecovers)
+{
+    JsonSettingsService settings(folder());
+    // A folder where the temporary file must go makes the write fail even for root.
+    ASSERT_TRUE(QDir().mkpath(file() + QStringLiteral(".tmp")));
+    EXPECT_THROW(await(settings.setString(QStringLiteral("themeMode"), QStringLiteral("light"))), FileSystemError);
+    EXPECT_EQ(settings.getString(QStringLiteral("themeMode")), QStringLiteral("light"));
+
+    ASSERT_TRUE(QDir(file() + QStringLiteral(".tmp")).removeRecursively());
+    await(settings.setString(QStringLiteral("locale"), QStringLiteral("pl")));
+    EXPECT_EQ(fileBytes(), QByteArray("{\n  \"themeMode\": \"light\",\n  \"locale\": \"pl\"\n}"));
+}
+
+TEST_F(JsonSettingsServiceTest, AFolderThatCannotBeCreatedFailsConstruction)
+{
+    testing_support::writeFile(dir_.filePath(QStringLiteral("plain-file")), "x");
+    EXPECT_THROW(JsonSettingsService(dir_.filePath(QStringLiteral("plain-file/ampora"))), FileSystemError);
+}
+
+} // namespace
