@@ -152,6 +152,19 @@ TEST(BatteryReportParser, RejectsWhatIsNotWellFormedWithTheReadersMessage)
     }
 }
 
+TEST(BatteryReportParser, HostileSizesStayBounded)
+{
+    // Many text pieces inside one field: kept to a bounded length instead of growing with the file.
+    const auto wide = parse(batteryDoc(QStringLiteral("<Manufacturer>") + QStringLiteral("abcdefgh<x/>").repeated(20000) +
+                                       QStringLiteral("</Manufacturer>")));
+    ASSERT_EQ(wide.batteries.size(), 1u);
+    EXPECT_EQ(wide.batteries[0].manufacturer->size(), 64 * 1024);
+
+    const QString many = QStringLiteral("<R>") + QStringLiteral("<Battery><Id>1</Id></Battery>").repeated(5000) +
+                         QStringLiteral("</R>");
+    EXPECT_THROW((void)parse(many), XmlFormatError);
+}
+
 TEST(BatteryReportParser, NeverExpandsEntityBombsOrReadsOtherFiles)
 {
     const QString bomb = QStringLiteral(

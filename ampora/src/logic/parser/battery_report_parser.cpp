@@ -2,6 +2,8 @@
 
 #include "logic/parser/report_decoder.h"
 
+#include <QBuffer>
+
 #include <libxml/parser.h>
 #include <libxml/xmlreader.h>
 
@@ -35,6 +37,10 @@ void initLibxml()
     }();
     (void)once;
 }
+
+// Bounds that no real report comes near; they keep memory flat on a hostile file.
+constexpr std::size_t kMaxBatteries = 4096;
+constexpr std::size_t kMaxFieldBytes = 64 * 1024;
 
 enum Field { kId, kManufacturer, kChemistry, kDesignCapacity, kFullChargeCapacity, kCycleCount, kFieldCount };
 
@@ -168,6 +174,10 @@ BatteryReportData walk(xmlTextReaderPtr reader, const std::function<void()>& che
                 ++frame.collectors;
             }
             if (std::strcmp(name, "Battery") == 0) {
+                if (batteries.size() == kMaxBatteries) {
+                    throw XmlFormatError("more than " + std::to_string(kMaxBatteries) +
+                                         " Battery elements; this is not a battery report");
+                }
                 frame.isBattery = true;
                 frame.battery = batteries.size();
                 batteries.emplace_back();
@@ -189,8 +199,9 @@ BatteryReportData walk(xmlTextReaderPtr reader, const std::function<void()>& che
         case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
             if (!collectors.empty()) {
                 const char* value = reinterpret_cast<const char*>(xmlTextReaderConstValue(reader));
+                const std::string_view text = value != nullptr ? value : "";
                 for (std::string* c : collectors) {
-                    c->append(value != nullptr ? value : "");
+                    c->append(text.substr(0, kMaxFieldBytes - std::min(kMaxFieldBytes, c->size())));
                 }
             }
             break;
@@ -262,6 +273,12 @@ BatteryReportData parseBatteryReportXml(QStringView text)
 {
     initLibxml();
     const QByteArray utf8 = text.toUtf8();
+    if (utf8.size() > std::numeric_limits<int>::max()) {
+        QBuffer device;
+        device.setData(utf8);
+        device.open(QIODevice::ReadOnly);
+        return parseBatteryReportStream(device); // the reader's memory API takes an int length
+    }
     Reader reader(xmlReaderForMemory(utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8",
                                      kReaderOptions));
     if (!reader) {
