@@ -358,13 +358,14 @@ h2 {
 .explain { margin: 8px 0 0; color: var(--muted); font-size: 12px; line-height: 16px; letter-spacing: 0.4px; }
 hr { margin: 16px 0; border: 0; border-top: 1px solid var(--line); }
 table { width: 100%; border-collapse: collapse; }
-th, td { padding: 4px 0; vertical-align: top; overflow-wrap: anywhere; }
+th, td { padding: 4px 0; vertical-align: top; overflow-wrap: break-word; }
 th { text-align: left; font-weight: 400; color: var(--muted); }
 td { text-align: right; font-weight: 600; padding-left: 16px; }
 h3 { margin: 24px 0 8px; font-size: 14px; line-height: 20px; font-weight: 500; letter-spacing: 0.1px; }
+.attributes { table-layout: fixed; }
 .attributes tr { border-top: 1px solid var(--line); }
 .attributes th, .attributes td { padding: 6px 0; }
-.attributes th { color: var(--text); }
+.attributes th { width: 50%; color: var(--text); }
 .attributes td { font-weight: 400; padding-left: 16px; }
 .attributes .name {
   display: block; color: var(--muted); font: 11px/16px "Roboto Mono", "DejaVu Sans Mono", monospace; letter-spacing: 0;
@@ -375,6 +376,10 @@ h3 { margin: 24px 0 8px; font-size: 14px; line-height: 20px; font-weight: 500; l
 .empty h2 { color: var(--text); font-size: 16px; line-height: 24px; font-weight: 500; }
 .empty p { margin: 8px 0 0; color: var(--muted); }
 footer { padding-bottom: 32px; color: var(--muted); font-size: 12px; line-height: 16px; }
+@media (max-width: 480px) {
+  header, main, footer { padding-left: 12px; padding-right: 12px; }
+  .battery { padding: 16px; }
+}
 @media print {
   * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
   body { font-size: 10pt; line-height: 1.4; }
