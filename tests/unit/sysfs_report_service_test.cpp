@@ -1,5 +1,5 @@
 #include "logic/report/sysfs_report_service.h"
-#include "test_support.h"
+#include "sysfs_tree.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -12,54 +12,42 @@ namespace {
 
 using Attributes = std::map<QString, QByteArray>;
 
-// Builds a folder that stands for /sys with the given power supplies.
-class SysfsTree {
-public:
-    void supply(const QString& name, const Attributes& attributes)
-    {
-        const QString folder = root() + QStringLiteral("/class/power_supply/") + name;
-        QDir().mkpath(folder);
-        for (const auto& [attribute, value] : attributes) {
-            testing_support::writeFile(folder + u'/' + attribute, value);
-        }
+using testing_support::SysfsTree;
+
+// Writes attributes whose values are exact bytes (no newline added), for the odd-value cases.
+void writeAttributes(const SysfsTree& sys, const char* supply, const Attributes& attributes)
+{
+    const QString folder = sys.supplyFolder(supply);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto& [attribute, value] : attributes) {
+        testing_support::writeFile(folder + u'/' + attribute, value);
     }
-
-    void productName(const QByteArray& name)
-    {
-        QDir().mkpath(root() + QStringLiteral("/class/dmi/id"));
-        testing_support::writeFile(root() + QStringLiteral("/class/dmi/id/product_name"), name);
-    }
-
-    [[nodiscard]] QString root() const { return dir_.path(); }
-
-private:
-    QTemporaryDir dir_;
-};
+}
 
 TEST(SysfsReportService, ReadsSystemBatteriesInNameOrderAndSkipsOtherSupplies)
 {
     SysfsTree sys;
-    sys.productName("ThinkPad T14 Gen 3\n");
-    sys.supply(QStringLiteral("CMB0"), {{QStringLiteral("type"), "Battery\n"},
-                                        {QStringLiteral("charge_full_design"), "4000000\n"},
-                                        {QStringLiteral("charge_full"), "3000000\n"},
-                                        {QStringLiteral("voltage_min_design"), "11400000\n"},
-                                        {QStringLiteral("technology"), "Unknown\n"},
-                                        {QStringLiteral("cycle_count"), "0\n"}});
-    sys.supply(QStringLiteral("BAT1"), {{QStringLiteral("type"), "Battery\n"},
-                                        {QStringLiteral("scope"), "System\n"},
-                                        {QStringLiteral("charge_full_design"), "5000000\n"},
-                                        {QStringLiteral("charge_full"), "4000000\n"}});
-    sys.supply(QStringLiteral("BAT0"), {{QStringLiteral("type"), "Battery\n"},
-                                        {QStringLiteral("manufacturer"), " SMP \n"},
-                                        {QStringLiteral("technology"), "Li-poly\n"},
-                                        {QStringLiteral("energy_full_design"), "57000000\n"},
-                                        {QStringLiteral("energy_full"), "48260000\n"},
-                                        {QStringLiteral("cycle_count"), "412\n"}});
-    sys.supply(QStringLiteral("AC"), {{QStringLiteral("type"), "Mains\n"}, {QStringLiteral("online"), "1\n"}});
-    sys.supply(QStringLiteral("hidpp_battery_0"), {{QStringLiteral("type"), "Battery\n"},
-                                                   {QStringLiteral("scope"), "Device\n"},
-                                                   {QStringLiteral("energy_full_design"), "1000\n"}});
+    sys.product("ThinkPad T14 Gen 3");
+    sys.supply("CMB0", {{"type", "Battery"},
+                                        {"charge_full_design", "4000000"},
+                                        {"charge_full", "3000000"},
+                                        {"voltage_min_design", "11400000"},
+                                        {"technology", "Unknown"},
+                                        {"cycle_count", "0"}});
+    sys.supply("BAT1", {{"type", "Battery"},
+                                        {"scope", "System"},
+                                        {"charge_full_design", "5000000"},
+                                        {"charge_full", "4000000"}});
+    sys.supply("BAT0", {{"type", "Battery"},
+                                        {"manufacturer", " SMP "},
+                                        {"technology", "Li-poly"},
+                                        {"energy_full_design", "57000000"},
+                                        {"energy_full", "48260000"},
+                                        {"cycle_count", "412"}});
+    sys.supply("AC", {{"type", "Mains"}, {"online", "1"}});
+    sys.supply("hidpp_battery_0", {{"type", "Battery"},
+                                                   {"scope", "Device"},
+                                                   {"energy_full_design", "1000"}});
 
     const BatteryReportData data = testing_support::run(SysfsReportService(sys.root()).load());
     EXPECT_EQ(data.productName, QStringLiteral("ThinkPad T14 Gen 3"));
@@ -109,10 +97,10 @@ TEST(SysfsReportService, OddValuesAreLeftAbsentRatherThanInvented)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SysfsTree sys;
+        const SysfsTree sys;
         Attributes attributes = c.attributes;
         attributes[QStringLiteral("type")] = "Battery";
-        sys.supply(QStringLiteral("BAT0"), attributes);
+        writeAttributes(sys, "BAT0", attributes);
         const BatteryReportData data = readSysfsBatteries(sys.root());
         ASSERT_EQ(data.batteries.size(), 1u);
         EXPECT_EQ(data.batteries[0].designCapacity, c.design);
@@ -125,9 +113,9 @@ TEST(SysfsReportService, OddValuesAreLeftAbsentRatherThanInvented)
 TEST(SysfsReportService, AnAttributeThatFailsToReadIsAbsent)
 {
     SysfsTree sys;
-    sys.supply(QStringLiteral("BAT0"), {{QStringLiteral("type"), "Battery"}, {QStringLiteral("energy_full"), "1"}});
+    sys.supply("BAT0", {{"type", "Battery"}, {"energy_full", "1"}});
     // A folder in place of a file fails on read, as a driver answering ENODEV does.
-    QDir().mkpath(sys.root() + QStringLiteral("/class/power_supply/BAT0/energy_full_design"));
+    QDir().mkpath(sys.supplyFolder("BAT0") + QStringLiteral("/energy_full_design"));
     const BatteryReportData data = readSysfsBatteries(sys.root());
     ASSERT_EQ(data.batteries.size(), 1u);
     EXPECT_FALSE(data.batteries[0].designCapacity);

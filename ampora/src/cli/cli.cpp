@@ -2,7 +2,9 @@
 
 #include "app/wait_for.h"
 #include "di/ampora_providers.h"
+#include "logic/report/battery_report_page.h"
 #include "logic/report/report_file.h"
+#include "logic/report/report_page_store.h"
 #include "logic/report/sysfs_report_service.h"
 
 #include <ostream>
@@ -21,6 +23,27 @@ namespace {
     }
 }
 
+// The detailed page of this machine's batteries, written to a file or to standard output.
+int writeHtmlPage(const CliOptions& options, std::ostream& out, std::ostream& err)
+{
+    BatteryPageData data =
+        readSysfsBatteryPage(options.sysfsRoot.value_or(SysfsReportService::defaultRoot()));
+    data.generatedAt = QDateTime::currentDateTime();
+    const QByteArray page = buildBatteryReportPage(data, BatteryPageTexts{}).toUtf8();
+    if (*options.htmlFile == u'-') {
+        out.write(page.constData(), page.size());
+        out.flush();
+        return 0;
+    }
+    try {
+        writeFileAtomically(*options.htmlFile, page);
+    } catch (const PlatformError& e) {
+        err << "ampora: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 template <typename Read>
 ReportOutcome readOutcome(const QString& source, Read read)
 {
@@ -37,6 +60,7 @@ QString usageText()
 {
     return QStringLiteral(
         "Usage: ampora [--json | --csv] [--sysfs-root DIR] [--help] [--version] [REPORT.xml ...]\n"
+        "       ampora --html FILE [--sysfs-root DIR]\n"
         "\n"
         "Shows the health of every battery: design and full-charge capacity, cycles, health, wear and grade.\n"
         "Without files it reads this machine; with files it reads each as a powercfg XML battery report.\n"
@@ -44,6 +68,8 @@ QString usageText()
         "  --json             one JSON document with every report\n"
         "  --csv              one CSV row per battery\n"
         "  --sysfs-root DIR   read this machine's batteries from DIR instead of /sys\n"
+        "  --html FILE        write a detailed HTML page about this machine's batteries to FILE (- for\n"
+        "                     standard output): health, wear and every value the kernel reports\n"
         "  --help             show this text\n"
         "  --version          show the version\n"
         "\n"
@@ -74,6 +100,13 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
             options.sysfsRoot = arguments[++i];
         } else if (a.startsWith(QStringLiteral("--sysfs-root="))) {
             options.sysfsRoot = a.mid(13);
+        } else if (a == QStringLiteral("--html")) {
+            if (i + 1 >= arguments.size()) {
+                return UsageError{QStringLiteral("--html needs a file")};
+            }
+            options.htmlFile = arguments[++i];
+        } else if (a.startsWith(QStringLiteral("--html="))) {
+            options.htmlFile = a.mid(7);
         } else if (a == QStringLiteral("--help") || a == QStringLiteral("-h")) {
             options.help = true;
         } else if (a == QStringLiteral("--version")) {
@@ -84,6 +117,17 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
     }
     if (options.sysfsRoot && options.sysfsRoot->isEmpty()) {
         return UsageError{QStringLiteral("--sysfs-root needs a folder")};
+    }
+    if (options.htmlFile) {
+        if (options.htmlFile->isEmpty()) {
+            return UsageError{QStringLiteral("--html needs a file")};
+        }
+        if (formatGiven) {
+            return UsageError{QStringLiteral("--html writes a page; it does not go with --json or --csv")};
+        }
+        if (!options.reports.isEmpty()) {
+            return UsageError{QStringLiteral("--html describes this machine; it takes no report files")};
+        }
     }
     return options;
 }
@@ -103,6 +147,10 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err)
     if (options.version) {
         out << amporaAppSpec().version.toStdString() << '\n';
         return 0;
+    }
+
+    if (options.htmlFile) {
+        return writeHtmlPage(options, out, err);
     }
 
     auto writer = makeReportWriter(options.format, out);

@@ -13,6 +13,7 @@ namespace ampora::cli {
 struct CliOptions {
     OutputFormat format = OutputFormat::table;
     std::optional<QString> sysfsRoot;
+    std::optional<QString> htmlFile; // "-" for standard output
     bool help = false;
     bool version = false;
     QStringList reports;

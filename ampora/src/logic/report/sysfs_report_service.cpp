@@ -1,6 +1,9 @@
 #include "logic/report/sysfs_report_service.h"
 
+#include "logic/report/report_page_store.h"
+
 #include <QCoro/QCoroFuture>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QtConcurrent/QtConcurrentRun>
@@ -70,6 +73,11 @@ BatteryInfo readBattery(const QString& folder)
     return info;
 }
 
+[[nodiscard]] std::optional<QString> readProductName(const QString& sysfsRoot)
+{
+    return readSysfsText(sysfsRoot + QStringLiteral("/class/dmi/id"), QStringLiteral("product_name"));
+}
+
 } // namespace
 
 std::optional<QString> readSysfsText(const QString& folder, const QString& attribute)
@@ -126,11 +134,35 @@ BatteryReportData readSysfsBatteries(const QString& sysfsRoot)
     for (const QString& folder : sysfsBatteryFolders(sysfsRoot)) {
         data.batteries.push_back(readBattery(folder));
     }
-    data.productName = readSysfsText(sysfsRoot + QStringLiteral("/class/dmi/id"), QStringLiteral("product_name"));
+    data.productName = readProductName(sysfsRoot);
     return data;
 }
 
-SysfsReportService::SysfsReportService(QString sysfsRoot) : root_(std::move(sysfsRoot)) {}
+std::vector<SysfsAttribute> readSysfsAttributes(const QString& folder)
+{
+    std::vector<SysfsAttribute> attributes;
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    for (const QString& name : names) {
+        attributes.push_back(SysfsAttribute{name, readSysfsText(folder, name)});
+    }
+    return attributes;
+}
+
+BatteryPageData readSysfsBatteryPage(const QString& sysfsRoot)
+{
+    BatteryPageData data;
+    for (const QString& folder : sysfsBatteryFolders(sysfsRoot)) {
+        data.batteries.push_back(
+            BatteryDetails{QDir(folder).dirName(), readBattery(folder), readSysfsAttributes(folder)});
+    }
+    data.productName = readProductName(sysfsRoot);
+    return data;
+}
+
+SysfsReportService::SysfsReportService(QString sysfsRoot, Options options)
+    : root_(std::move(sysfsRoot)), options_(std::move(options))
+{
+}
 
 QString SysfsReportService::defaultRoot()
 {
@@ -146,8 +178,19 @@ QCoro::Task<BatteryReportData> SysfsReportService::load() const
 
 QCoro::Task<void> SysfsReportService::openFullReport() const
 {
-    throw PlatformError(QStringLiteral("the detailed battery report is not available yet on this system"));
-    co_return;
+    // Texts and time are taken here, on the caller's thread; only the kernel reads go to a worker.
+    const BatteryPageTexts texts = options_.pageTexts ? options_.pageTexts() : BatteryPageTexts{};
+    BatteryPageData data = co_await QtConcurrent::run(readSysfsBatteryPage, root_);
+    data.generatedAt = options_.clock ? options_.clock() : QDateTime::currentDateTime();
+
+    const QString folder = options_.reportFolder.isEmpty() ? defaultReportFolder() : options_.reportFolder;
+    const QString path = storeReportPage(folder, buildBatteryReportPage(data, texts));
+    const QUrl url = QUrl::fromLocalFile(path);
+    const bool opened = options_.openUrl ? options_.openUrl(url) : QDesktopServices::openUrl(url);
+    if (!opened) {
+        throw PlatformError(QStringLiteral("no program could open the battery report; it is saved as ") +
+                            QDir::toNativeSeparators(path));
+    }
 }
 
 } // namespace ampora

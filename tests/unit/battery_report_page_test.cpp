@@ -1,0 +1,254 @@
+#include "logic/report/battery_report_page.h"
+
+#include "test_support.h"
+
+#include <QTimeZone>
+
+#include <gmock/gmock.h>
+
+using namespace ampora;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+const QChar kThin(0x202F); // formatMwh's group separator
+
+[[nodiscard]] std::string utf8(const QString& s)
+{
+    return s.toStdString();
+}
+
+// What the page shows as the large health figure of its first battery.
+[[nodiscard]] QString shownHealth(const QString& page)
+{
+    const QString start = QStringLiteral("<span class=\"health\">");
+    const auto from = page.indexOf(start);
+    if (from < 0) {
+        return {};
+    }
+    const auto begin = from + start.size();
+    return page.mid(begin, page.indexOf(u'<', begin) - begin);
+}
+
+[[nodiscard]] BatteryDetails battery(std::optional<std::int64_t> design, std::optional<std::int64_t> full)
+{
+    BatteryDetails b;
+    b.supplyName = QStringLiteral("BAT0");
+    b.info.designCapacity = design;
+    b.info.fullChargeCapacity = full;
+    return b;
+}
+
+TEST(DescribeAttribute, ConvertsEveryUnitAndMarksOddValues)
+{
+    const QString unexpected = QStringLiteral("unexpected value");
+    struct Case {
+        const char* name;
+        std::optional<const char*> raw;
+        bool energyBased;
+        QString value;
+        QString note;
+    };
+    const Case cases[] = {
+        {"energy_full", "53190000", true, QStringLiteral("53") + kThin + QStringLiteral("190 mWh"), {}},
+        {"energy_full",
+         "9223372036854775807",
+         true,
+         QStringLiteral("9 223 372 036 854 775").replace(u' ', kThin) + QStringLiteral(" mWh"),
+         {}},
+        {"charge_now", "1690000", false, QStringLiteral("1") + kThin + QStringLiteral("690 mAh"), {}},
+        {"alarm", "2850000", true, QStringLiteral("2") + kThin + QStringLiteral("850 mWh"), {}},
+        {"alarm", "2850000", false, QStringLiteral("2") + kThin + QStringLiteral("850 mAh"), {}},
+        {"voltage_now", "11214000", false, QStringLiteral("11.21 V"), {}},
+        {"power_now", "8312000", true, QStringLiteral("8.31 W"), {}},
+        {"current_now", "-1287000", false, QStringLiteral("-1.29 A"), {}},
+        {"current_now", "-1", false, QStringLiteral("0.00 A"), {}},
+        {"temp", "312", false, QStringLiteral("31.2 °C"), {}},
+        {"temp", "-55", false, QStringLiteral("-5.5 °C"), {}},
+        {"capacity", "81", true, QStringLiteral("81 %"), {}},
+        {"charge_control_end_threshold", "80", true, QStringLiteral("80 %"), {}},
+        {"time_to_empty_now", "4680", true, QStringLiteral("1 h 18 min"), {}},
+        {"time_to_empty_now", "600", true, QStringLiteral("10 min"), {}},
+        {"time_to_full_now", "45", true, QStringLiteral("45 s"), {}},
+        {"time_to_full_now", "-5", true, QStringLiteral("-5"), unexpected},
+        {"cycle_count", "612", true, QStringLiteral("612"), {}},
+        {"cycle_count", "0", true, QStringLiteral("—"), QStringLiteral("not counted by this battery")},
+        {"cycle_count", "-3", true, QStringLiteral("-3"), unexpected},
+        {"present", "1", true, QStringLiteral("yes"), {}},
+        {"present", "2", true, QStringLiteral("2"), unexpected},
+        {"status", "Discharging", true, QStringLiteral("Discharging"), {}},
+        {"charge_behaviour",
+         "[auto] inhibit-charge force-discharge",
+         true,
+         QStringLiteral("auto (also possible: inhibit-charge, force-discharge)"),
+         {}},
+        {"charge_behaviour", "auto", true, QStringLiteral("auto"), {}},
+        // Odd readings: shown as the kernel wrote them and marked, never turned into a number.
+        {"energy_full", "-5000", true, QStringLiteral("-5 mWh"), unexpected},
+        {"energy_full", "garbage", true, QStringLiteral("garbage"), unexpected},
+        {"energy_full", "99999999999999999999", true, QStringLiteral("99999999999999999999"), unexpected},
+        {"energy_full", "4.2e6", true, QStringLiteral("4.2e6"), unexpected},
+        {"energy_full", std::nullopt, true, QStringLiteral("—"), QStringLiteral("could not be read")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " = " + c.raw.value_or("(unreadable)"));
+        const SysfsAttribute attribute{QString::fromUtf8(c.name),
+                                       c.raw ? std::optional(QString::fromUtf8(*c.raw)) : std::nullopt};
+        const AttributeLine line = describeAttribute(attribute, c.energyBased);
+        EXPECT_EQ(line.value, c.value);
+        EXPECT_EQ(line.note, c.note);
+    }
+}
+
+TEST(DescribeAttribute, LabelsKnownAttributesInWordsAndDriverOnesByName)
+{
+    EXPECT_EQ(describeAttribute({QStringLiteral("energy_full_design"), QStringLiteral("1")}, true).label,
+              QStringLiteral("Energy when full, as designed"));
+    EXPECT_EQ(
+        describeAttribute({QStringLiteral("charge_control_start_threshold"), QStringLiteral("75")}, true)
+            .label,
+        QStringLiteral("Starts charging below"));
+    const AttributeLine own =
+        describeAttribute({QStringLiteral("vendor_wear_level"), QStringLiteral("42")}, true);
+    EXPECT_EQ(own.label, QStringLiteral("Vendor wear level"));
+    EXPECT_EQ(own.value, QStringLiteral("42"));
+}
+
+TEST(OrderedAttributes, PutsDocumentedOnesInReadingOrderThenTheDriversOwnAndDropsUevent)
+{
+    std::vector<SysfsAttribute> attributes;
+    for (const char* name :
+         {"zz_vendor", "uevent", "type", "voltage_now", "energy_full", "status", "aa_vendor"}) {
+        attributes.push_back({QString::fromUtf8(name), QStringLiteral("1")});
+    }
+    QStringList order;
+    for (const SysfsAttribute& a : orderedAttributes(attributes)) {
+        order << a.name;
+    }
+    EXPECT_EQ(order.join(u' '), QStringLiteral("status energy_full voltage_now type aa_vendor zz_vendor"));
+}
+
+TEST(BatteryReportPage, ShowsTheCardFiguresThenEveryAttributeWithProductAndTime)
+{
+    BatteryDetails b = battery(57000, 53190);
+    b.info.manufacturer = QStringLiteral("SMP");
+    b.info.chemistry = QStringLiteral("Li-poly");
+    b.info.cycleCount = 87;
+    b.attributes = {{QStringLiteral("energy_full"), QStringLiteral("53190000")},
+                    {QStringLiteral("status"), QStringLiteral("Discharging")},
+                    {QStringLiteral("uevent"), QStringLiteral("POWER_SUPPLY_NAME=BAT0")}};
+    const BatteryPageData data{
+        QStringLiteral("Lumentra 14"), QDateTime(QDate(2024, 5, 1), QTime(14, 3, 9), QTimeZone(7200)), {b}};
+
+    const QString page = buildBatteryReportPage(data, BatteryPageTexts{});
+
+    EXPECT_TRUE(page.startsWith(QStringLiteral("<!DOCTYPE html>")));
+    EXPECT_THAT(utf8(page), HasSubstr("<html lang=\"en\">"));
+    EXPECT_THAT(utf8(page), HasSubstr("<h1>Lumentra 14</h1>"));
+    EXPECT_THAT(utf8(page),
+                HasSubstr("datetime=\"2024-05-01T14:03:09+02:00\">2024-05-01 14:03 (UTC+02:00)</time>"));
+    EXPECT_EQ(shownHealth(page), QStringLiteral("93.3"));
+    EXPECT_THAT(utf8(page), HasSubstr("Wear 6.7 %"));
+    EXPECT_THAT(utf8(page), HasSubstr("class=\"battery grade-excellent\""));
+    EXPECT_THAT(utf8(page), HasSubstr("<span class=\"badge\">Excellent</span>"));
+    EXPECT_THAT(utf8(page), HasSubstr("Battery · SMP<span class=\"supply\">BAT0</span>"));
+    EXPECT_THAT(utf8(page), HasSubstr(utf8(QStringLiteral("<tr><th>Design capacity</th><td>57") + kThin +
+                                           QStringLiteral("000 mWh</td></tr>"))));
+    EXPECT_THAT(utf8(page), HasSubstr("<tr><th>Charge cycles</th><td>87</td></tr>"));
+    EXPECT_THAT(utf8(page), HasSubstr("<tr><th>Chemistry</th><td>Li-poly</td></tr>"));
+    EXPECT_THAT(utf8(page), HasSubstr("width:93.3%"));
+    EXPECT_THAT(utf8(page), HasSubstr("still reaches this share"));
+
+    // The card's figures come first, then the attributes in reading order, without the uevent summary.
+    const auto health = page.indexOf(QStringLiteral("class=\"health\""));
+    const auto status = page.indexOf(QStringLiteral("<span class=\"name\">status</span>"));
+    const auto energy = page.indexOf(QStringLiteral("<span class=\"name\">energy_full</span>"));
+    EXPECT_LT(health, status);
+    EXPECT_LT(status, energy);
+    EXPECT_THAT(utf8(page),
+                HasSubstr("<th>Status<span class=\"name\">status</span></th><td>Discharging</td>"));
+    EXPECT_THAT(utf8(page), Not(HasSubstr("uevent")));
+
+    // Readable in both schemes and on paper.
+    EXPECT_THAT(utf8(page), HasSubstr("prefers-color-scheme: dark"));
+    EXPECT_THAT(utf8(page), HasSubstr("@media print"));
+}
+
+TEST(BatteryReportPage, ShowsHealthAsTheCardDoesAndNeverInventsIt)
+{
+    struct Case {
+        const char* what;
+        std::optional<std::int64_t> design;
+        std::optional<std::int64_t> full;
+        const char* health;
+        const char* wear;
+        const char* gradeClass;
+    };
+    const Case cases[] = {
+        {"worn", 48840, 29304, "60.0", "Wear 40 %", "grade-worn"},
+        {"just good", 100000, 84600, "84.6", "Wear 15.4 %", "grade-good"},
+        {"replace", 72000, 31680, "44.0", "Wear 56 %", "grade-replace"},
+        {"full above design", 50000, 52000, "100.0", "Wear 0 %", "grade-excellent"},
+        {"nothing left", 50000, 0, "0.0", "Wear 100 %", "grade-replace"},
+        {"no design", std::nullopt, 43000, "—", "Wear —", "grade-unknown"},
+        {"design zero", 0, 43000, "—", "Wear —", "grade-unknown"},
+        {"no full charge", 50000, std::nullopt, "—", "Wear —", "grade-unknown"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString page =
+            buildBatteryReportPage({std::nullopt, QDateTime(), {battery(c.design, c.full)}}, {});
+        EXPECT_EQ(shownHealth(page), QString::fromUtf8(c.health));
+        EXPECT_THAT(utf8(page), HasSubstr(c.wear));
+        EXPECT_THAT(utf8(page), HasSubstr(c.gradeClass));
+        // The explanation only makes sense next to a percentage.
+        EXPECT_EQ(page.contains(QStringLiteral("still reaches")), std::string(c.health) != "—");
+    }
+}
+
+TEST(BatteryReportPage, EscapesEverythingTheKernelWrites)
+{
+    const QString markup = QStringLiteral("<script>alert(\"x\")</script> & 'co'");
+    BatteryDetails b = battery(50000, 40000);
+    b.supplyName = markup;
+    b.info.manufacturer = markup;
+    b.info.chemistry = markup;
+    b.attributes = {{QStringLiteral("model_name"), markup},
+                    {QStringLiteral("<b>_attr"), markup},
+                    {QStringLiteral("serial_number"), QStringLiteral("12\u000134")}};
+    const QString page = buildBatteryReportPage({markup, QDateTime(), {b}}, {});
+
+    EXPECT_THAT(utf8(page), Not(HasSubstr("<script")));
+    EXPECT_THAT(utf8(page), Not(HasSubstr("<b>")));
+    EXPECT_THAT(utf8(page), Not(HasSubstr("'co'")));
+    EXPECT_THAT(utf8(page),
+                HasSubstr("<h1>&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; &#39;co&#39;</h1>"));
+    EXPECT_THAT(utf8(page), HasSubstr("<span class=\"name\">&lt;b&gt;_attr</span>"));
+    // A control character has no place in a page.
+    EXPECT_THAT(utf8(page), HasSubstr(utf8(QStringLiteral("<td>12\uFFFD34</td>"))));
+}
+
+TEST(BatteryReportPage, UsesTheGivenTextsAndSaysSoWhenThereIsNoBattery)
+{
+    BatteryPageTexts german;
+    german.language = QStringLiteral("de");
+    german.batteryId = QStringLiteral("Akku");
+    german.gradeExcellent = QStringLiteral("Ausgezeichnet");
+    german.wearLabel = QStringLiteral("Verschleiß");
+    german.noBatteryTitle = QStringLiteral("Kein Akku gefunden");
+
+    const QString withBattery =
+        buildBatteryReportPage({std::nullopt, QDateTime(), {battery(100, 100)}}, german);
+    EXPECT_THAT(utf8(withBattery), HasSubstr("<html lang=\"de\">"));
+    EXPECT_THAT(utf8(withBattery), HasSubstr("<h1>Akku</h1>")); // no product name: the generic word
+    EXPECT_THAT(utf8(withBattery), HasSubstr("<span class=\"badge\">Ausgezeichnet</span>"));
+    EXPECT_THAT(utf8(withBattery), HasSubstr("Verschleiß 0 %"));
+
+    const QString without = buildBatteryReportPage({QStringLiteral("Desk"), QDateTime(), {}}, german);
+    EXPECT_THAT(utf8(without), HasSubstr("Kein Akku gefunden"));
+    EXPECT_THAT(utf8(without), Not(HasSubstr("class=\"battery")));
+    EXPECT_THAT(utf8(without), Not(HasSubstr("<time")));
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "cli/cli.h"
+
+#include "sysfs_tree.h"
+#include "test_support.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+using namespace ampora::cli;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using testing_support::SysfsTree;
+
+namespace {
+
+[[nodiscard]] QStringList args(std::initializer_list<const char*> list)
+{
+    QStringList out;
+    for (const char* a : list) {
+        out << QString::fromUtf8(a);
+    }
+    return out;
+}
+
+TEST(CliHtml, TakesAFileAndRefusesWhatDoesNotGoWithIt)
+{
+    struct Case {
+        std::initializer_list<const char*> arguments;
+        const char* file;  // when accepted
+        const char* error; // when refused
+    };
+    const Case cases[] = {
+        {{"--html", "page.html"}, "page.html", nullptr},
+        {{"--html=page.html", "--sysfs-root", "samples/x"}, "page.html", nullptr},
+        {{"--html", "-"}, "-", nullptr},
+        {{"--html"}, nullptr, "--html needs a file"},
+        {{"--html="}, nullptr, "--html needs a file"},
+        {{"--html", "page.html", "--json"},
+         nullptr,
+         "--html writes a page; it does not go with --json or --csv"},
+        {{"--html", "page.html", "report.xml"},
+         nullptr,
+         "--html describes this machine; it takes no report files"},
+    };
+    for (const Case& c : cases) {
+        const QStringList arguments = args(c.arguments);
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const auto parsed = parseCliArguments(arguments);
+        if (c.file) {
+            ASSERT_TRUE(std::holds_alternative<CliOptions>(parsed));
+            EXPECT_EQ(std::get<CliOptions>(parsed).htmlFile, QString::fromUtf8(c.file));
+        } else {
+            ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
+            EXPECT_EQ(std::get<UsageError>(parsed).message, QString::fromUtf8(c.error));
+        }
+    }
+}
+
+class CliHtmlRun : public ::testing::Test {
+protected:
+    CliHtmlRun()
+    {
+        tree.product("Lumentra <14>");
+        tree.supply("BAT0",
+                    {{"type", "Battery"}, {"energy_full_design", "57000000"}, {"energy_full", "53190000"}});
+    }
+
+    int run(const QStringList& arguments)
+    {
+        return runCli(arguments + QStringList{QStringLiteral("--sysfs-root"), tree.root()}, out, err);
+    }
+
+    SysfsTree tree;
+    QTemporaryDir dir;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(CliHtmlRun, WritesThePageOfTheGivenRoot)
+{
+    const QString file = dir.filePath(QStringLiteral("page.html"));
+    EXPECT_EQ(run({QStringLiteral("--html"), file}), 0);
+    EXPECT_EQ(out.str(), "");
+    QFile page(file);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const std::string html = page.readAll().toStdString();
+    EXPECT_THAT(html, StartsWith("<!DOCTYPE html>"));
+    EXPECT_THAT(html, HasSubstr("<h1>Lumentra &lt;14&gt;</h1>"));
+    EXPECT_THAT(html, HasSubstr("<span class=\"health\">93.3"));
+}
+
+TEST_F(CliHtmlRun, WritesToStandardOutputForADash)
+{
+    EXPECT_EQ(run({QStringLiteral("--html"), QStringLiteral("-")}), 0);
+    EXPECT_THAT(out.str(), StartsWith("<!DOCTYPE html>"));
+    EXPECT_THAT(out.str(), HasSubstr("<h1>Lumentra &lt;14&gt;</h1>"));
+}
+
+TEST_F(CliHtmlRun, SaysWhyWhenTheFileCannotBeWritten)
+{
+    const QString file = dir.filePath(QStringLiteral("missing/page.html"));
+    EXPECT_EQ(run({QStringLiteral("--html"), file}), 1);
+    EXPECT_THAT(err.str(), StartsWith("ampora: cannot write " + file.toStdString() + ": "));
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+} // namespace
