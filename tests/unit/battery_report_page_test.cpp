@@ -148,7 +148,7 @@ TEST(BatteryReportPage, ShowsTheCardFiguresThenEveryAttributeWithProductAndTime)
     EXPECT_THAT(utf8(page), HasSubstr("<h1>Lumentra 14</h1>"));
     EXPECT_THAT(utf8(page),
                 HasSubstr("datetime=\"2024-05-01T14:03:09+02:00\">2024-05-01 14:03 (UTC+02:00)</time>"));
-    EXPECT_EQ(shownHealth(page), QStringLiteral("93.3"));
+    EXPECT_EQ(shownHealth(page), QStringLiteral("93"));
     EXPECT_THAT(utf8(page), HasSubstr("Wear 6.7 %"));
     EXPECT_THAT(utf8(page), HasSubstr("class=\"battery grade-excellent\""));
     EXPECT_THAT(utf8(page), HasSubstr("<span class=\"badge\">Excellent</span>"));
@@ -186,11 +186,11 @@ TEST(BatteryReportPage, ShowsHealthAsTheCardDoesAndNeverInventsIt)
         const char* gradeClass;
     };
     const Case cases[] = {
-        {"worn", 48840, 29304, "60.0", "Wear 40 %", "grade-worn"},
-        {"just good", 100000, 84600, "84.6", "Wear 15.4 %", "grade-good"},
-        {"replace", 72000, 31680, "44.0", "Wear 56 %", "grade-replace"},
-        {"full above design", 50000, 52000, "100.0", "Wear 0 %", "grade-excellent"},
-        {"nothing left", 50000, 0, "0.0", "Wear 100 %", "grade-replace"},
+        {"worn", 48840, 29304, "60", "Wear 40 %", "grade-worn"},
+        {"just good", 100000, 84600, "85", "Wear 15.4 %", "grade-good"},
+        {"replace", 72000, 31680, "44", "Wear 56 %", "grade-replace"},
+        {"full above design", 50000, 52000, "100", "Wear 0 %", "grade-excellent"},
+        {"nothing left", 50000, 0, "0", "Wear 100 %", "grade-replace"},
         {"no design", std::nullopt, 43000, "—", "Wear —", "grade-unknown"},
         {"design zero", 0, 43000, "—", "Wear —", "grade-unknown"},
         {"no full charge", 50000, std::nullopt, "—", "Wear —", "grade-unknown"},

@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace ampora {
@@ -396,7 +397,9 @@ void appendSummary(QString& out, const BatteryInfo& b, const BatteryPageTexts& t
     const auto health = b.healthPercent();
     out += QStringLiteral("<div class=\"figure\"><span class=\"health\">");
     if (health) {
-        out += QString::number(*health, 'f', 1) + QStringLiteral("<span class=\"unit\">%</span>");
+        // Whole, halves up, as the card shows it; the grade still uses the exact value.
+        out += QString::number(static_cast<std::int64_t>(std::floor(*health + 0.5))) +
+               QStringLiteral("<span class=\"unit\">%</span>");
     } else {
         out += kDash;
     }
