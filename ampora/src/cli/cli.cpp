@@ -12,17 +12,6 @@
 namespace ampora::cli {
 namespace {
 
-[[nodiscard]] QString failureText(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return QString::fromStdString(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
 // The detailed page of this machine's batteries, written to a file or to standard output.
 int writeHtmlPage(const CliOptions& options, std::ostream& out, std::ostream& err)
 {

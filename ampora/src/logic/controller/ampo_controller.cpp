@@ -24,17 +24,6 @@ template <typename T>
     return v ? QVariant::fromValue(*v) : QVariant();
 }
 
-[[nodiscard]] QString failureText(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return QString::fromStdString(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
 } // namespace
 
 const AmpoState AmpoState::loading{};

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QCoro/QCoroTask>
 
+#include <exception>
 #include <memory>
 #include <stdexcept>
 
@@ -32,6 +33,18 @@ public:
     // Produces the detailed report and hands it to the user's default program.
     [[nodiscard]] virtual QCoro::Task<void> openFullReport() const = 0;
 };
+
+// The text a user is shown for a failed load: a failure's own message, whatever its kind.
+[[nodiscard]] inline QString failureText(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return QString::fromStdString(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
 
 // The service of the platform Ampora was built for.
 [[nodiscard]] std::shared_ptr<BatteryReportService> makePlatformReportService();
