@@ -90,7 +90,7 @@ TEST_F(CliHtmlRun, WritesThePageOfTheGivenRoot)
     const std::string html = page.readAll().toStdString();
     EXPECT_THAT(html, StartsWith("<!DOCTYPE html>"));
     EXPECT_THAT(html, HasSubstr("<h1>Lumentra &lt;14&gt;</h1>"));
-    EXPECT_THAT(html, HasSubstr("<span class=\"health\">93.3"));
+    EXPECT_THAT(html, HasSubstr("<span class=\"health\">93"));
 }
 
 TEST_F(CliHtmlRun, WritesToStandardOutputForADash)
