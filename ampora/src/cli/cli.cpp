@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "cli/table_texts.h"
 #include "di/ampora_providers.h"
 #include "logic/report/report_file.h"
 #include "logic/report/sysfs_report_service.h"
@@ -104,7 +105,9 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err)
         return 0;
     }
 
-    auto writer = makeReportWriter(options.format, out);
+    // The table speaks the interface language; the keys of --json and --csv stay English for scripts.
+    auto writer = makeReportWriter(options.format, out,
+                                   options.format == OutputFormat::table ? interfaceTableTexts() : TableTexts{});
     writer->begin();
     bool allRead = true;
     const auto emit = [&](const ReportOutcome& outcome) {
