@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "scoped_env.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -74,6 +75,7 @@ TEST(AmporaCli, CsvQuotesAsRfc4180AndKeepsBatterylessReports)
 
 TEST(AmporaCli, TableShowsOneReadableLinePerBattery)
 {
+    const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
     const Result r = runWith({dataPath("report_two_batteries.xml"), dataPath("report_no_battery.xml"),
                               dataPath("missing.xml")});
     EXPECT_EQ(r.code, 1);

@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "app/wait_for.h"
+#include "cli/table_texts.h"
 #include "di/ampora_providers.h"
 #include "logic/report/battery_report_page.h"
 #include "logic/report/report_file.h"
@@ -142,7 +143,9 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err)
         return writeHtmlPage(options, out, err);
     }
 
-    auto writer = makeReportWriter(options.format, out);
+    // The table speaks the interface language; the keys of --json and --csv stay English for scripts.
+    auto writer = makeReportWriter(options.format, out,
+                                   options.format == OutputFormat::table ? interfaceTableTexts() : TableTexts{});
     writer->begin();
     bool allRead = true;
     const auto emit = [&](const ReportOutcome& outcome) {

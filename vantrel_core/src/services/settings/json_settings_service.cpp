@@ -33,6 +33,40 @@ void writeFileSynced(const QString& path, const QByteArray& bytes)
     }
 }
 
+[[nodiscard]] QString settingsFile(const QString& folder)
+{
+    return QDir::toNativeSeparators(folder + QStringLiteral("/settings.json"));
+}
+
+// The stored map; a missing, unreadable or damaged file reads as an empty one.
+[[nodiscard]] nlohmann::ordered_json loadValues(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+        return nlohmann::ordered_json::object();
+    }
+    const QByteArray bytes = file.readAll();
+    try {
+        // The parser rejects ill-formed UTF-8, comments and trailing commas.
+        auto parsed = nlohmann::ordered_json::parse(bytes.cbegin(), bytes.cend());
+        if (parsed.is_object()) {
+            return parsed;
+        }
+    } catch (const nlohmann::json::exception&) {
+        // Damaged: read as empty, like a missing file.
+    }
+    return nlohmann::ordered_json::object();
+}
+
+[[nodiscard]] std::optional<QString> stringValue(const nlohmann::ordered_json& values, const QString& key)
+{
+    const auto it = values.find(key.toStdString());
+    if (it == values.end() || !it->is_string()) {
+        return std::nullopt;
+    }
+    return QString::fromStdString(it->get<std::string>());
+}
+
 } // namespace
 
 JsonSettingsService::JsonSettingsService(const QString& folder, QObject* parent) : QObject(parent)
@@ -42,35 +76,18 @@ JsonSettingsService::JsonSettingsService(const QString& folder, QObject* parent)
                                         QStringLiteral("permission denied or not a folder"))
                                   .toStdString());
     }
-    file_ = QDir::toNativeSeparators(folder + QStringLiteral("/settings.json"));
-    loadSync();
-}
-
-void JsonSettingsService::loadSync()
-{
-    QFile file(file_);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    try {
-        // The parser rejects ill-formed UTF-8, comments and trailing commas.
-        auto parsed = nlohmann::ordered_json::parse(bytes.cbegin(), bytes.cend());
-        if (parsed.is_object()) {
-            values_ = std::move(parsed);
-        }
-    } catch (const nlohmann::json::exception&) {
-        values_ = nlohmann::ordered_json::object();
-    }
+    file_ = settingsFile(folder);
+    values_ = loadValues(file_);
 }
 
 std::optional<QString> JsonSettingsService::getString(const QString& key) const
 {
-    const auto it = values_.find(key.toStdString());
-    if (it == values_.end() || !it->is_string()) {
-        return std::nullopt;
-    }
-    return QString::fromStdString(it->get<std::string>());
+    return stringValue(values_, key);
+}
+
+std::optional<QString> JsonSettingsService::readString(const QString& folder, const QString& key)
+{
+    return stringValue(loadValues(settingsFile(folder)), key);
 }
 
 QFuture<void> JsonSettingsService::setString(const QString& key, const QString& value)

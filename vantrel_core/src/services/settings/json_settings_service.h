@@ -31,8 +31,11 @@ public:
 
     [[nodiscard]] QString filePath() const { return file_; }
 
+    // The text under `key` in the settings file of `folder`, read as the store would read it, without
+    // creating or writing anything; nothing when the file, the key or a text value is missing.
+    [[nodiscard]] static std::optional<QString> readString(const QString& folder, const QString& key);
+
 private:
-    void loadSync();
     void writeNext();
 
     QString file_;

@@ -1,0 +1,48 @@
+#include "cli/table_texts.h"
+
+#include "app/bootstrap/vantrel_bootstrap.h"
+#include "di/ampora_providers.h"
+#include "l10n/app_strings.h"
+#include "services/settings/json_settings_service.h"
+
+namespace ampora::cli {
+
+TableTexts tableTextsFor(vantrel::VantrelLocale locale)
+{
+    const AppStrings& s = appStringsFor(locale);
+    const AppExtraStrings& x = appExtraStringsFor(locale);
+    return TableTexts{
+        .source = x.source.toString(),
+        .product = x.product.toString(),
+        .manufacturer = x.manufacturer.toString(),
+        .chemistry = s.chemistry.toString(),
+        .designCapacity = s.designCapacity.toString(),
+        .fullChargeCapacity = s.fullChargeCapacity.toString(),
+        .cycleCount = s.cycleCount.toString(),
+        .health = x.health.toString(),
+        .wear = s.wearLabel.toString(),
+        .grade = x.grade.toString(),
+        .gradeExcellent = s.gradeExcellent.toString(),
+        .gradeGood = s.gradeGood.toString(),
+        .gradeWorn = s.gradeWorn.toString(),
+        .gradeReplace = s.gradeReplace.toString(),
+        .gradeUnknown = s.gradeUnknown.toString(),
+        .noBattery = s.noBatteryTitle.toString(),
+        .thisMachine = x.thisMachine.toString(),
+    };
+}
+
+vantrel::VantrelLocale commandLocale(const vantrel::LocaleSources& sources, const QString& dataFolder)
+{
+    const auto stored = vantrel::JsonSettingsService::readString(dataFolder, QStringLiteral("locale"));
+    return vantrel::resolveLocale(sources.environmentLocale(), std::nullopt, stored,
+                                  sources.systemLocaleName());
+}
+
+TableTexts interfaceTableTexts()
+{
+    const QString dataFolder = vantrel::VantrelBootstrap::settingsDirectory(amporaAppSpec().id);
+    return tableTextsFor(commandLocale(*vantrel::makeSystemLocaleSources(), dataFolder));
+}
+
+} // namespace ampora::cli

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/locale/locale_sources.h"
+#include "app/locale/vantrel_locale.h"
+#include "cli/report_writers.h"
+
+namespace ampora::cli {
+
+// The readable table's labels, grade names and no-battery words in `locale`.
+[[nodiscard]] TableTexts tableTextsFor(vantrel::VantrelLocale locale);
+
+// The command's language: VANTREL_LOCALE, else the choice stored in `dataFolder` (read, never written),
+// else the system's locale, else English. The installer's record is the window's business only.
+[[nodiscard]] vantrel::VantrelLocale commandLocale(const vantrel::LocaleSources& sources,
+                                                   const QString& dataFolder);
+
+// The table's texts for this process: its environment, its data folder and the system's locale.
+[[nodiscard]] TableTexts interfaceTableTexts();
+
+} // namespace ampora::cli

@@ -1,0 +1,39 @@
+#include "l10n/app_strings_model.h"
+
+#include "app/locale/vantrel_locale_controller.h"
+
+#include <QOperatingSystemVersion>
+
+namespace ampora {
+
+AppStringsModel::AppStringsModel(const vantrel::VantrelLocaleController& locale, ReportKind report,
+                                 QObject* parent)
+    : QObject(parent), report_(report), strings_(&appStringsFor(locale.locale())),
+      extra_(&appExtraStringsFor(locale.locale()))
+{
+    connect(&locale, &vantrel::VantrelLocaleController::localeChanged, this,
+            [this, &locale] { follow(locale.locale()); });
+}
+
+QString AppStringsModel::openReportHint() const
+{
+    return report_ == ReportKind::windows ? strings_->openReportHint.toString()
+                                          : extra_->openReportHintLinux.toString();
+}
+
+void AppStringsModel::follow(vantrel::VantrelLocale locale)
+{
+    strings_ = &appStringsFor(locale);
+    extra_ = &appExtraStringsFor(locale);
+    Q_EMIT changed();
+}
+
+const vantrel::Provider<AppStringsModel> appStringsProvider{[](vantrel::ProviderContainer& c) {
+    // powercfg writes the report on Windows; elsewhere we write our own.
+    const auto report = QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows
+                            ? AppStringsModel::ReportKind::windows
+                            : AppStringsModel::ReportKind::ours;
+    return std::make_shared<AppStringsModel>(c.read(vantrel::vantrelLocaleProvider), report);
+}};
+
+} // namespace ampora

@@ -1,0 +1,254 @@
+#include "app/locale/vantrel_locale_controller.h"
+#include "app/shell_strings/vantrel_shell_strings.h"
+#include "app/shell_strings/vantrel_shell_strings_model.h"
+#include "di/ampora_providers.h"
+#include "l10n/app_strings.h"
+#include "l10n/app_strings_model.h"
+#include "locale_fakes.h"
+#include "test_support.h"
+
+#include <QUrl>
+#include <algorithm>
+#include <array>
+
+using ampora::AppExtraStrings;
+using ampora::AppStrings;
+using vantrel::VantrelLocale;
+using vantrel::VantrelShellStrings;
+using vantrel::VantrelToolkitStrings;
+
+namespace {
+
+// Every text of a table, in declaration order. The bindings name each member once, so a table that
+// gains or loses a text stops this from compiling until the lists here are looked at again.
+[[nodiscard]] std::array<QStringView, 20> allTexts(const AppStrings& t)
+{
+    const auto& [a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, u] = t;
+    return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view(),
+            h.view(), i.view(), j.view(), k.view(), l.view(), m.view(), n.view(),
+            o.view(), p.view(), q.view(), r.view(), s.view(), u.view()};
+}
+
+[[nodiscard]] std::array<QStringView, 8> allTexts(const VantrelShellStrings& t)
+{
+    const auto& [a, b, c, d, e, f, g, h] = t;
+    return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view(), h.view()};
+}
+
+[[nodiscard]] std::array<QStringView, 7> allTexts(const AppExtraStrings& t)
+{
+    const auto& [a, b, c, d, e, f, g] = t;
+    return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view()};
+}
+
+[[nodiscard]] std::array<QStringView, 4> allTexts(const VantrelToolkitStrings& t)
+{
+    const auto& [a, b, c, d] = t;
+    return {a.view(), b.view(), c.view(), d.view()};
+}
+
+[[nodiscard]] std::string code(VantrelLocale l)
+{
+    return vantrel::localeCode(l).toStdString();
+}
+
+[[nodiscard]] QString siteHost()
+{
+    return QUrl(ampora::amporaAppSpec().website).host();
+}
+
+// Each table's texts are all present, trimmed, and its own: none is the English text for the same key.
+// `sameAsEnglish` lists the indexes where a language really uses the English word.
+template <typename Table, typename For>
+void expectOwnTexts(For tableFor,
+                    std::initializer_list<std::pair<VantrelLocale, std::size_t>> sameAsEnglish = {})
+{
+    const auto english = allTexts(tableFor(VantrelLocale::en));
+    for (const VantrelLocale locale : vantrel::allVantrelLocales) {
+        SCOPED_TRACE(code(locale));
+        const auto texts = allTexts(static_cast<const Table&>(tableFor(locale)));
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            SCOPED_TRACE("text " + std::to_string(i) + ": " + texts[i].toString().toStdString());
+            EXPECT_FALSE(texts[i].isEmpty());
+            EXPECT_EQ(texts[i], texts[i].trimmed());
+            const bool allowed = std::find(sameAsEnglish.begin(), sameAsEnglish.end(),
+                                           std::pair(locale, i)) != sameAsEnglish.end();
+            if (locale != VantrelLocale::en && !allowed) {
+                EXPECT_NE(texts[i], english[i]);
+            }
+        }
+    }
+}
+
+TEST(StringTables, EveryLanguageAnswersEveryKeyWithItsOwnText)
+{
+    expectOwnTexts<AppStrings>(ampora::appStringsFor);
+    expectOwnTexts<VantrelShellStrings>(vantrel::vantrelShellStringsFor);
+    expectOwnTexts<VantrelToolkitStrings>(vantrel::vantrelToolkitStringsFor);
+    // French says "Source" too.
+    expectOwnTexts<AppExtraStrings>(ampora::appExtraStringsFor, {{VantrelLocale::fr, 1}});
+}
+
+struct SpotCheck {
+    VantrelLocale locale;
+    vantrel::UiText AppStrings::*key;
+    const char16_t* text;
+};
+
+TEST(StringTables, SpotChecksReadTheExactTexts)
+{
+    const SpotCheck cases[] = {
+        {VantrelLocale::es, &AppStrings::chemistry, u"Química"},
+        {VantrelLocale::es, &AppStrings::cycleCount, u"Ciclos de carga"},
+        {VantrelLocale::es, &AppStrings::gradeExcellent, u"Excelente"},
+        {VantrelLocale::es, &AppStrings::gradeWorn, u"Desgastada"},
+        {VantrelLocale::es, &AppStrings::wearLabel, u"Desgaste"},
+        {VantrelLocale::pl, &AppStrings::batteryId, u"Bateria"},
+        {VantrelLocale::cs, &AppStrings::chemistry, u"Chemie"},
+        {VantrelLocale::de, &AppStrings::chemistry, u"Chemie"},
+        {VantrelLocale::ja, &AppStrings::gradeGood, u"良好"},
+        {VantrelLocale::tr, &AppStrings::gradeGood, u"İyi"},
+        {VantrelLocale::zh, &AppStrings::healthExplain, u"充满电后电池实际容量占原始设计容量的比例。"},
+        {VantrelLocale::ko, &AppStrings::noBatteryTitle, u"이 PC에서 배터리를 찾을 수 없습니다"},
+        {VantrelLocale::en, &AppStrings::openReportHint,
+         u"The detailed Windows battery report opens in your browser"},
+        {VantrelLocale::ru, &AppStrings::designCapacity, u"Проектная ёмкость"},
+        {VantrelLocale::id, &AppStrings::gradeWorn, u"Aus"},
+        {VantrelLocale::fr, &AppStrings::noBatterySubtitle,
+         u"Les PC de bureau n’ont pas de batterie. Sur un portable, cet écran affiche la capacité de "
+         u"conception, "
+         u"l’usure et le nombre de cycles."},
+        {VantrelLocale::it, &AppStrings::retry, u"Riprova"},
+        {VantrelLocale::nl, &AppStrings::noBatterySubtitle,
+         u"Desktop-pc’s hebben geen batterij. Op een laptop toont dit scherm de ontwerpcapaciteit, slijtage "
+         u"en het "
+         u"aantal laadcycli."},
+        {VantrelLocale::pt, &AppStrings::gradeReplace, u"Hora de trocar"},
+        {VantrelLocale::sv, &AppStrings::loading, u"Läser batterirapporten…"},
+    };
+    for (const SpotCheck& c : cases) {
+        SCOPED_TRACE(code(c.locale));
+        EXPECT_EQ((ampora::appStringsFor(c.locale).*c.key).toString(), QString::fromUtf16(c.text));
+    }
+}
+
+TEST(StringTables, KeepTheirTypography)
+{
+    for (const VantrelLocale locale : vantrel::allVantrelLocales) {
+        SCOPED_TRACE(code(locale));
+        const AppStrings& t = ampora::appStringsFor(locale);
+        // One line ending in the single ellipsis character.
+        EXPECT_TRUE(t.loading.view().endsWith(u'…'));
+        EXPECT_FALSE(t.loading.view().contains(u"..."));
+        EXPECT_FALSE(t.loading.view().contains(u'\n'));
+        // It continues a sentence, so it starts in lower case where the script has case.
+        const QStringView explain = t.healthExplain.view();
+        EXPECT_FALSE(explain.front().isUpper());
+        const bool ideographic = locale == VantrelLocale::zh || locale == VantrelLocale::ja;
+        EXPECT_TRUE(explain.endsWith(ideographic ? u'。' : u'.'));
+    }
+    // Typographic apostrophes where the tables have them; the shell's have the straight one.
+    EXPECT_TRUE(ampora::appStringsFr.openReportHint.view().contains(u"s’ouvre"));
+    EXPECT_TRUE(vantrel::vantrelShellStringsFr.languageTooltip.view().contains(u"l'interface"));
+    EXPECT_EQ(vantrel::vantrelShellStringsRu.freeToUse.toString(),
+              QStringLiteral(u"Эта утилита бесплатна — пользуйтесь и делитесь."));
+    EXPECT_EQ(vantrel::vantrelShellStringsJa.freeToUse.toString(),
+              QStringLiteral(u"このツールは無料です。ぜひ使って共有してください。"));
+}
+
+TEST(StringTables, FeedbackLinkNamesTheSiteWhereTheLanguagePutsIt)
+{
+    const QString host = siteHost();
+    ASSERT_FALSE(host.isEmpty());
+    for (const VantrelLocale locale : vantrel::allVantrelLocales) {
+        SCOPED_TRACE(code(locale));
+        const QString link = vantrel::vantrelShellStringsFor(locale).feedbackLink.toString();
+        EXPECT_EQ(link.count(host), 1);
+        switch (locale) {
+        case VantrelLocale::tr:
+            EXPECT_EQ(link, host + QStringLiteral(u" üzerinden geri bildirim"));
+            break;
+        case VantrelLocale::ja:
+            EXPECT_EQ(link, host + QStringLiteral(u" でフィードバック"));
+            break;
+        case VantrelLocale::ko:
+            EXPECT_EQ(link, host + QStringLiteral(u"에서 피드백"));
+            break;
+        case VantrelLocale::zh:
+            EXPECT_EQ(link, QStringLiteral(u"在 ") + host + QStringLiteral(u" 上反馈"));
+            break;
+        default:
+            EXPECT_TRUE(link.endsWith(u' ' + host));
+        }
+    }
+    EXPECT_EQ(vantrel::vantrelShellStringsEn.feedbackLink.toString(), QStringLiteral("Feedback on ") + host);
+    EXPECT_EQ(vantrel::vantrelShellStringsDe.feedbackLink.toString(), QStringLiteral("Feedback auf ") + host);
+}
+
+TEST(StringTables, LookupsGiveEachLanguageItsTableAndEnglishForAnythingElse)
+{
+    EXPECT_EQ(&ampora::appStringsFor(VantrelLocale::ru), &ampora::appStringsRu);
+    EXPECT_EQ(&vantrel::vantrelShellStringsFor(VantrelLocale::ko), &vantrel::vantrelShellStringsKo);
+    EXPECT_EQ(&vantrel::vantrelShellStringsFor(VantrelLocale::en), &vantrel::vantrelShellStringsEn);
+    const auto outside = static_cast<VantrelLocale>(99);
+    EXPECT_EQ(&ampora::appStringsFor(outside), &ampora::appStringsEn);
+    EXPECT_EQ(&ampora::appExtraStringsFor(outside), &ampora::appExtraStringsEn);
+    EXPECT_EQ(&vantrel::vantrelShellStringsFor(outside), &vantrel::vantrelShellStringsEn);
+    EXPECT_EQ(&vantrel::vantrelToolkitStringsFor(outside), &vantrel::vantrelToolkitStringsEn);
+}
+
+TEST(StringModels, FollowTheLanguageAtOnceWithOneChange)
+{
+    auto settings = std::make_shared<testing_support::FakeSettings>();
+    auto sources = std::make_shared<testing_support::FakeLocaleSources>();
+    sources->system = QStringLiteral("de_DE");
+    auto container = testing_support::makeContainer(settings, sources);
+
+    auto app = container->get(ampora::appStringsProvider);
+    auto shell = container->get(vantrel::vantrelShellStringsProvider);
+    EXPECT_EQ(app->chemistry(), QStringLiteral("Chemie"));
+    EXPECT_EQ(shell->aboutMenu(), QStringLiteral(u"Über"));
+
+    int appChanges = 0;
+    int shellChanges = 0;
+    QObject::connect(app.get(), &ampora::AppStringsModel::changed, [&] { ++appChanges; });
+    QObject::connect(shell.get(), &vantrel::VantrelShellStringsModel::changed, [&] { ++shellChanges; });
+    settings->failWrites = true; // the texts change before, and regardless of, the write
+    (void)container->read(vantrel::vantrelLocaleProvider).set(VantrelLocale::es);
+
+    EXPECT_EQ(appChanges, 1);
+    EXPECT_EQ(shellChanges, 1);
+    EXPECT_EQ(app->chemistry(), QStringLiteral(u"Química"));
+    EXPECT_EQ(app->cycleCount(), QStringLiteral("Ciclos de carga"));
+    EXPECT_EQ(app->gradeExcellent(), QStringLiteral("Excelente"));
+    EXPECT_EQ(app->gradeWorn(), QStringLiteral("Desgastada"));
+    EXPECT_EQ(app->wearLabel(), QStringLiteral("Desgaste"));
+    EXPECT_EQ(shell->switchToDark(), QStringLiteral("Cambiar a tema oscuro"));
+    EXPECT_EQ(shell->showMenu(), QStringLiteral(u"Mostrar menú"));
+
+    (void)container->read(vantrel::vantrelLocaleProvider).set(VantrelLocale::tr);
+    EXPECT_EQ(shell->feedbackLink(), siteHost() + QStringLiteral(u" üzerinden geri bildirim"));
+}
+
+TEST(StringModels, ReportHintNamesWindowsOnlyForWindowsReport)
+{
+    auto settings = std::make_shared<testing_support::FakeSettings>();
+    settings->values[QStringLiteral("locale")] = QStringLiteral("de");
+    auto container =
+        testing_support::makeContainer(settings, std::make_shared<testing_support::FakeLocaleSources>());
+    const auto& locale = container->read(vantrel::vantrelLocaleProvider);
+
+    const ampora::AppStringsModel windows(locale, ampora::AppStringsModel::ReportKind::windows);
+    const ampora::AppStringsModel ours(locale, ampora::AppStringsModel::ReportKind::ours);
+    EXPECT_EQ(windows.openReportHint(),
+              QStringLiteral("Der detaillierte Windows-Batteriebericht öffnet sich im Browser"));
+    EXPECT_EQ(ours.openReportHint(),
+              QStringLiteral(u"Der detaillierte Batteriebericht öffnet sich im Browser"));
+    for (const VantrelLocale l : vantrel::allVantrelLocales) {
+        SCOPED_TRACE(code(l));
+        EXPECT_FALSE(ampora::appExtraStringsFor(l).openReportHintLinux.view().contains(u"Windows"));
+        EXPECT_TRUE(ampora::appStringsFor(l).openReportHint.view().contains(u"Windows"));
+    }
+}
+
+} // namespace
