@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "scoped_env.h"
 #include "sysfs_tree.h"
 #include "test_support.h"
 
@@ -93,11 +94,15 @@ TEST_F(CliHtmlRun, WritesThePageOfTheGivenRoot)
     EXPECT_THAT(html, HasSubstr("<span class=\"health\">93"));
 }
 
-TEST_F(CliHtmlRun, WritesToStandardOutputForADash)
+TEST_F(CliHtmlRun, WritesToStandardOutputForADashInTheInterfaceLanguage)
 {
+    const testing_support::ScopedEnv german("VANTREL_LOCALE", "de");
     EXPECT_EQ(run({QStringLiteral("--html"), QStringLiteral("-")}), 0);
     EXPECT_THAT(out.str(), StartsWith("<!DOCTYPE html>"));
+    EXPECT_THAT(out.str(), HasSubstr("<html lang=\"de\">"));
     EXPECT_THAT(out.str(), HasSubstr("<h1>Lumentra &lt;14&gt;</h1>"));
+    EXPECT_THAT(out.str(), HasSubstr("<th>Designkapazität</th>"));
+    EXPECT_THAT(out.str(), HasSubstr("Verschleiß 6.7 %"));
 }
 
 TEST_F(CliHtmlRun, SaysWhyWhenTheFileCannotBeWritten)

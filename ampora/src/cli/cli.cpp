@@ -3,6 +3,7 @@
 #include "app/wait_for.h"
 #include "cli/table_texts.h"
 #include "di/ampora_providers.h"
+#include "l10n/battery_page_texts.h"
 #include "logic/report/battery_report_page.h"
 #include "logic/report/report_file.h"
 #include "logic/report/report_page_store.h"
@@ -19,7 +20,7 @@ int writeHtmlPage(const CliOptions& options, std::ostream& out, std::ostream& er
     BatteryPageData data =
         readSysfsBatteryPage(options.sysfsRoot.value_or(SysfsReportService::defaultRoot()));
     data.generatedAt = QDateTime::currentDateTime();
-    const QByteArray page = buildBatteryReportPage(data, BatteryPageTexts{}).toUtf8();
+    const QByteArray page = buildBatteryReportPage(data, batteryPageTextsFor(interfaceLocale())).toUtf8();
     if (*options.htmlFile == u'-') {
         out.write(page.constData(), page.size());
         out.flush();
@@ -145,7 +146,7 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err)
 
     // The table speaks the interface language; the keys of --json and --csv stay English for scripts.
     auto writer = makeReportWriter(options.format, out,
-                                   options.format == OutputFormat::table ? interfaceTableTexts() : TableTexts{});
+                                   options.format == OutputFormat::table ? tableTextsFor(interfaceLocale()) : TableTexts{});
     writer->begin();
     bool allRead = true;
     const auto emit = [&](const ReportOutcome& outcome) {

@@ -166,7 +166,7 @@ public:
             line({source, product, b.manufacturer.value_or(kDash), b.chemistry.value_or(kDash),
                   capacity(b.designCapacity), capacity(b.fullChargeCapacity),
                   b.cycleCount ? QString::number(*b.cycleCount) : kDash, percent(health),
-                  percent(b.wearPercent()), gradeText(gradeFor(health))});
+                  percent(b.wearPercent()), gradeLabel(t_, gradeFor(health))});
         }
     }
 
@@ -181,23 +181,6 @@ private:
     static QString percent(const std::optional<double>& v)
     {
         return v ? QString::number(*v, 'f', 1) + QStringLiteral(" %") : kDash;
-    }
-
-    [[nodiscard]] QString gradeText(HealthGrade g) const
-    {
-        switch (g) {
-        case HealthGrade::excellent:
-            return t_.gradeExcellent;
-        case HealthGrade::good:
-            return t_.gradeGood;
-        case HealthGrade::worn:
-            return t_.gradeWorn;
-        case HealthGrade::replace:
-            return t_.gradeReplace;
-        case HealthGrade::unknown:
-            break;
-        }
-        return t_.gradeUnknown;
     }
 
     void line(std::initializer_list<QString> cells)

@@ -39,10 +39,10 @@ vantrel::VantrelLocale commandLocale(const vantrel::LocaleSources& sources, cons
                                   sources.systemLocaleName());
 }
 
-TableTexts interfaceTableTexts()
+vantrel::VantrelLocale interfaceLocale()
 {
     const QString dataFolder = vantrel::VantrelBootstrap::settingsDirectory(amporaAppSpec().id);
-    return tableTextsFor(commandLocale(*vantrel::makeSystemLocaleSources(), dataFolder));
+    return commandLocale(*vantrel::makeSystemLocaleSources(), dataFolder);
 }
 
 } // namespace ampora::cli

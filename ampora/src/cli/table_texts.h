@@ -14,7 +14,7 @@ namespace ampora::cli {
 [[nodiscard]] vantrel::VantrelLocale commandLocale(const vantrel::LocaleSources& sources,
                                                    const QString& dataFolder);
 
-// The table's texts for this process: its environment, its data folder and the system's locale.
-[[nodiscard]] TableTexts interfaceTableTexts();
+// The command's language for this process: its environment, its data folder and the system's locale.
+[[nodiscard]] vantrel::VantrelLocale interfaceLocale();
 
 } // namespace ampora::cli

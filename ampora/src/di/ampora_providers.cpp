@@ -1,5 +1,7 @@
 #include "di/ampora_providers.h"
 
+#include "app/locale/vantrel_locale_controller.h"
+
 namespace ampora {
 
 const vantrel::AppSpec& amporaAppSpec()
@@ -17,7 +19,9 @@ const vantrel::AppSpec& amporaAppSpec()
 }
 
 const vantrel::Provider<BatteryReportService> batteryReportServiceProvider{
-    [](vantrel::ProviderContainer&) { return makePlatformReportService(); }};
+    [](vantrel::ProviderContainer& c) {
+        return makePlatformReportService([&c] { return c.read(vantrel::vantrelLocaleProvider).locale(); });
+    }};
 
 const vantrel::Provider<AmpoController> ampoProvider{
     [](vantrel::ProviderContainer& c) { return std::make_shared<AmpoController>(c); }};

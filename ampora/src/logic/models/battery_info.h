@@ -37,6 +37,25 @@ struct BatteryReportData {
 
 [[nodiscard]] HealthGrade gradeFor(std::optional<double> healthPercent);
 
+// The grade's label from any text table that names the five grades (gradeExcellent … gradeUnknown).
+template <typename Texts>
+[[nodiscard]] const auto& gradeLabel(const Texts& t, HealthGrade grade)
+{
+    switch (grade) {
+    case HealthGrade::excellent:
+        return t.gradeExcellent;
+    case HealthGrade::good:
+        return t.gradeGood;
+    case HealthGrade::worn:
+        return t.gradeWorn;
+    case HealthGrade::replace:
+        return t.gradeReplace;
+    case HealthGrade::unknown:
+        break;
+    }
+    return t.gradeUnknown;
+}
+
 // The grade's name as scripts see it ("excellent", …, "unknown").
 [[nodiscard]] const char* gradeName(HealthGrade grade);
 

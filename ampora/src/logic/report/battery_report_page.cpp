@@ -269,23 +269,6 @@ const QString kDash = QStringLiteral("—");
     return QStringLiteral("grade-") + QString::fromLatin1(gradeName(grade));
 }
 
-[[nodiscard]] QString gradeLabel(const BatteryPageTexts& t, HealthGrade grade)
-{
-    switch (grade) {
-    case HealthGrade::excellent:
-        return t.gradeExcellent;
-    case HealthGrade::good:
-        return t.gradeGood;
-    case HealthGrade::worn:
-        return t.gradeWorn;
-    case HealthGrade::replace:
-        return t.gradeReplace;
-    case HealthGrade::unknown:
-        break;
-    }
-    return t.gradeUnknown;
-}
-
 // As the card writes the wear: one decimal, none when it is exactly whole.
 [[nodiscard]] QString wearText(std::optional<double> wear)
 {

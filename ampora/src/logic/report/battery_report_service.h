@@ -2,10 +2,13 @@
 
 #include "logic/models/battery_info.h"
 
+#include "app/locale/vantrel_locale.h"
+
 #include <QString>
 #include <QCoro/QCoroTask>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -46,7 +49,9 @@ public:
     }
 }
 
-// The service of the platform Ampora was built for.
-[[nodiscard]] std::shared_ptr<BatteryReportService> makePlatformReportService();
+// The service of the platform Ampora was built for. `interfaceLanguage` names the language that pages
+// written by Ampora itself speak (English without it); the system's own report tool speaks the system's.
+[[nodiscard]] std::shared_ptr<BatteryReportService>
+makePlatformReportService(std::function<vantrel::VantrelLocale()> interfaceLanguage = {});
 
 } // namespace ampora

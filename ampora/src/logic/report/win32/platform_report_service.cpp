@@ -2,7 +2,8 @@
 
 namespace ampora {
 
-std::shared_ptr<BatteryReportService> makePlatformReportService()
+// powercfg writes its report in the system's language, whatever the interface speaks.
+std::shared_ptr<BatteryReportService> makePlatformReportService(std::function<vantrel::VantrelLocale()>)
 {
     return std::make_shared<PowercfgReportService>();
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/locale/vantrel_locale.h"
+#include "logic/report/battery_report_page.h"
+
+namespace ampora {
+
+// The detailed battery page's texts in `locale`, from the same tables as the cards.
+[[nodiscard]] BatteryPageTexts batteryPageTextsFor(vantrel::VantrelLocale locale);
+
+} // namespace ampora
