@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QList>
+
 #include <array>
 #include <charconv>
 
@@ -144,8 +146,16 @@ public:
 
     void begin() override
     {
-        line({t_.source, t_.product, t_.manufacturer, t_.chemistry, t_.designCapacity, t_.fullChargeCapacity,
-              t_.cycleCount, t_.health, t_.wear, t_.grade});
+        const std::initializer_list<QString> header{t_.source, t_.product, t_.manufacturer, t_.chemistry,
+                                                    t_.designCapacity, t_.fullChargeCapacity, t_.cycleCount,
+                                                    t_.health, t_.wear, t_.grade};
+        // Each column is as wide as its usual values or its label, whichever is wider.
+        std::size_t column = 0;
+        for (const QString& label : header) {
+            widths_[column] = std::max(widths_[column], displayWidth(label));
+            ++column;
+        }
+        line(header);
     }
 
     void write(const ReportOutcome& report) override
@@ -183,16 +193,28 @@ private:
         return v ? QString::number(*v, 'f', 1) + QStringLiteral(" %") : kDash;
     }
 
+    // Terminal columns a text takes: East Asian wide characters take two.
+    static qsizetype displayWidth(const QString& text)
+    {
+        qsizetype width = 0;
+        for (const char32_t c : text.toUcs4()) {
+            const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                              (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                              (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                              (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+            width += wide ? 2 : 1;
+        }
+        return width;
+    }
+
     void line(std::initializer_list<QString> cells)
     {
-        static constexpr std::array<int, 10> kWidths{24, 22, 14, 10, 16, 20, 13, 8, 8, 0};
         QString text;
         std::size_t column = 0;
         for (const QString& cell : cells) {
             text += cell;
             if (column + 1 < cells.size()) {
-                const int width = column < kWidths.size() ? kWidths[column] : 0;
-                text += QString(std::max<qsizetype>(1, width - cell.size() + 1), u' ');
+                text += QString(std::max<qsizetype>(1, widths_[column] - displayWidth(cell) + 1), u' ');
             }
             ++column;
         }
@@ -201,6 +223,7 @@ private:
 
     std::ostream& out_;
     TableTexts t_;
+    std::array<qsizetype, 10> widths_{24, 22, 14, 10, 16, 20, 13, 8, 8, 0};
 };
 
 } // namespace
