@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <sys/resource.h>
@@ -59,7 +58,8 @@ void BM_XmllintStream(benchmark::State& state)
     const QString path = reportOfSize(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         QProcess xmllint;
-        xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--stream"), QStringLiteral("--noout"), path});
+        xmllint.start(QStringLiteral("xmllint"),
+                      {QStringLiteral("--stream"), QStringLiteral("--noout"), path});
         if (!xmllint.waitForFinished(-1) || xmllint.exitCode() != 0) {
             state.SkipWithError("xmllint failed");
             break;

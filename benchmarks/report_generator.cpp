@@ -7,16 +7,19 @@ void writeReport(std::ostream& out, int batteries, int historyEntries)
     out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
            "<BatteryReport xmlns=\"http://schemas.microsoft.com/battery/2012\">\n"
            "  <ReportInformation><ReportVersion>1</ReportVersion><ScanTime>2026-12-01T09:14:02</ScanTime>"
-           "<LocalScanTime>2026-12-01T10:14:02</LocalScanTime><UtcOffset>PT1H</UtcOffset></ReportInformation>\n"
+           "<LocalScanTime>2026-12-01T10:14:02</LocalScanTime><UtcOffset>PT1H</UtcOffset></"
+           "ReportInformation>\n"
            "  <SystemInformation><ComputerName>FIELD-LAPTOP-07</ComputerName>"
-           "<SystemManufacturer>Contoso</SystemManufacturer><SystemProductName>Contoso Book 14</SystemProductName>"
+           "<SystemManufacturer>Contoso</SystemManufacturer><SystemProductName>Contoso Book "
+           "14</SystemProductName>"
            "<BIOS>1.24.0 09/12/2025</BIOS><OSBuild>22631.1.amd64fre.ni_release.220506-1250</OSBuild>"
            "<PlatformRole>Mobile</PlatformRole><ConnectedStandby>1</ConnectedStandby></SystemInformation>\n"
            "  <Batteries>\n";
     for (int b = 0; b < batteries; ++b) {
         out << "    <Battery><Id>CTS 5B10W1393" << b << "</Id><Manufacturer>SMP</Manufacturer>"
             << "<SerialNumber>" << 1000 + b << "</SerialNumber><ManufactureDate/><Chemistry>LiP</Chemistry>"
-            << "<LongTerm>1</LongTerm><RelativeCapacity>0</RelativeCapacity><DesignCapacity>57000</DesignCapacity>"
+            << "<LongTerm>1</LongTerm><RelativeCapacity>0</RelativeCapacity><DesignCapacity>57000</"
+               "DesignCapacity>"
             << "<FullChargeCapacity>" << 48260 - b * 1000 << "</FullChargeCapacity><CycleCount>" << 412 + b
             << "</CycleCount></Battery>\n";
     }
@@ -34,9 +37,10 @@ void writeReport(std::ostream& out, int batteries, int historyEntries)
     }
     out << "  </RecentUsage>\n  <History>\n";
     for (int i = 0; i < historyEntries; ++i) {
-        out << "    <HistoryEntry LocalStartDate=\"2026-11-" << 10 + i % 20 << "T00:00:00\" LocalEndDate=\"2026-11-"
-            << 11 + i % 20 << "T00:00:00\" StartDate=\"2026-11-" << 10 + i % 20
-            << "T00:00:00\" EndDate=\"2026-11-" << 11 + i % 20 << "T00:00:00\" DesignCapacity=\"57000\" "
+        out << "    <HistoryEntry LocalStartDate=\"2026-11-" << 10 + i % 20
+            << "T00:00:00\" LocalEndDate=\"2026-11-" << 11 + i % 20 << "T00:00:00\" StartDate=\"2026-11-"
+            << 10 + i % 20 << "T00:00:00\" EndDate=\"2026-11-" << 11 + i % 20
+            << "T00:00:00\" DesignCapacity=\"57000\" "
             << "FullChargeCapacity=\"" << 48260 + i % 900 << "\" CycleCount=\"" << i % 412 << "\" "
             << "ActiveAcTime=\"PT" << i % 24 << "H\" CsAcTime=\"PT0S\" ActiveDcTime=\"PT" << i % 7 << "H\" "
             << "CsDcTime=\"PT2H\" ActiveDcEnergy=\"" << i % 40000 << "\" CsDcEnergy=\"120\" />\n";

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/wait_for.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include "app/wait_for.h"
-
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -38,8 +38,7 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
 }
 
 // Runs a task to completion on the event loop and hands back its result.
-template <typename T>
-T run(QCoro::Task<T> task)
+template <typename T> T run(QCoro::Task<T> task)
 {
     return vantrel::waitFor(std::move(task));
 }

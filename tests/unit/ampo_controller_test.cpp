@@ -3,7 +3,6 @@
 
 #include <QCoro/QCoroTimer>
 #include <QTimer>
-
 #include <functional>
 
 using namespace ampora;
@@ -52,8 +51,11 @@ TEST_F(AmpoControllerTest, StartsLoadingAndEndsReadyWithTheReport)
     EXPECT_EQ(controller().state(), AmpoState::loading);
     BatteryReportData report;
     report.productName = QStringLiteral("X1");
-    report.batteries.push_back(BatteryInfo{.manufacturer = QStringLiteral("SMP"), .chemistry = {},
-                                           .designCapacity = 50000, .fullChargeCapacity = 43000, .cycleCount = 7});
+    report.batteries.push_back(BatteryInfo{.manufacturer = QStringLiteral("SMP"),
+                                           .chemistry = {},
+                                           .designCapacity = 50000,
+                                           .fullChargeCapacity = 43000,
+                                           .cycleCount = 7});
     service_->onLoad = [report] { return report; };
 
     testing_support::run(controller().load());
@@ -84,7 +86,9 @@ TEST_F(AmpoControllerTest, EveryFailureEndsFailedWithItsTextAndARetryPassesThrou
              throw BatteryReportException(QStringLiteral("powercfg exited with 1 and produced no report"));
          },
          QStringLiteral("powercfg exited with 1 and produced no report")},
-        {[]() -> BatteryReportData { throw PlatformError(QStringLiteral("cannot start powercfg: not found")); },
+        {[]() -> BatteryReportData {
+             throw PlatformError(QStringLiteral("cannot start powercfg: not found"));
+         },
          QStringLiteral("cannot start powercfg: not found")},
         {[]() -> BatteryReportData { throw 42; }, QStringLiteral("unknown error")},
     };

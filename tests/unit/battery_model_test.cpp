@@ -34,9 +34,13 @@ TEST(BatteryModel, HealthWearAndGradeFollowTheCapacities)
         {50000, std::nullopt, std::nullopt, std::nullopt, HealthGrade::unknown},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "design " << c.design.value_or(-999) << " full " << c.full.value_or(-999));
-        const BatteryInfo b{.manufacturer = {}, .chemistry = {}, .designCapacity = c.design,
-                            .fullChargeCapacity = c.full, .cycleCount = {}};
+        SCOPED_TRACE(testing::Message()
+                     << "design " << c.design.value_or(-999) << " full " << c.full.value_or(-999));
+        const BatteryInfo b{.manufacturer = {},
+                            .chemistry = {},
+                            .designCapacity = c.design,
+                            .fullChargeCapacity = c.full,
+                            .cycleCount = {}};
         ASSERT_EQ(b.healthPercent().has_value(), c.health.has_value());
         if (c.health) {
             EXPECT_NEAR(*b.healthPercent(), *c.health, 1e-9);
@@ -61,8 +65,11 @@ TEST(BatteryModel, GradeThresholdsAreInclusiveAndNaNIsReplace)
 
 TEST(BatteryModel, WearIsTheUnroundedRemainder)
 {
-    const BatteryInfo b{.manufacturer = {}, .chemistry = {}, .designCapacity = 10000,
-                        .fullChargeCapacity = 8753, .cycleCount = {}};
+    const BatteryInfo b{.manufacturer = {},
+                        .chemistry = {},
+                        .designCapacity = 10000,
+                        .fullChargeCapacity = 8753,
+                        .cycleCount = {}};
     EXPECT_EQ(*b.wearPercent(), 100.0 - (8753.0 / 10000.0 * 100.0));
 }
 
@@ -77,9 +84,10 @@ TEST(BatteryModel, FormatMwhGroupsDigitsWithNarrowNoBreakSpaces)
         {57000, QStringLiteral("57") + nb + QStringLiteral("000")},
         {1234567, QStringLiteral("1") + nb + QStringLiteral("234") + nb + QStringLiteral("567")},
         {-4500, QStringLiteral("-4") + nb + QStringLiteral("500")},
-        {std::numeric_limits<std::int64_t>::min(),
-         QStringLiteral("-9") + nb + QStringLiteral("223") + nb + QStringLiteral("372") + nb + QStringLiteral("036") +
-             nb + QStringLiteral("854") + nb + QStringLiteral("775") + nb + QStringLiteral("808")},
+        {std::numeric_limits<std::int64_t>::min(), QStringLiteral("-9") + nb + QStringLiteral("223") + nb +
+                                                       QStringLiteral("372") + nb + QStringLiteral("036") +
+                                                       nb + QStringLiteral("854") + nb +
+                                                       QStringLiteral("775") + nb + QStringLiteral("808")},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(formatMwh(value), text) << value;

@@ -1,9 +1,7 @@
 #include "logic/report/battery_report_page.h"
-
 #include "test_support.h"
 
 #include <QTimeZone>
-
 #include <gmock/gmock.h>
 
 using namespace ampora;

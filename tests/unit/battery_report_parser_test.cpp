@@ -23,7 +23,8 @@ namespace {
 
 TEST(BatteryReportParser, ReadsARealReport)
 {
-    const BatteryReportData data = parseBatteryReportXml(decodeReportBytes(readData("report_two_batteries.xml")));
+    const BatteryReportData data =
+        parseBatteryReportXml(decodeReportBytes(readData("report_two_batteries.xml")));
     EXPECT_EQ(data.productName, QStringLiteral("Contoso Book 14 & Pen"));
     ASSERT_EQ(data.batteries.size(), 2u); // RuntimeEstimates' capacities are not batteries
     const BatteryInfo& first = data.batteries[0];
@@ -41,7 +42,8 @@ TEST(BatteryReportParser, ReadsARealReport)
 
 TEST(BatteryReportParser, StreamingAUtf16FileGivesTheSameResultDespiteItsDeclaration)
 {
-    const BatteryReportData expected = parseBatteryReportXml(decodeReportBytes(readData("report_two_batteries.xml")));
+    const BatteryReportData expected =
+        parseBatteryReportXml(decodeReportBytes(readData("report_two_batteries.xml")));
     QByteArray utf16 = readData("report_utf16le.xml");
     EXPECT_EQ(parseBatteryReportXml(decodeReportBytes(utf16)), expected);
     QBuffer device(&utf16);
@@ -89,18 +91,19 @@ TEST(BatteryReportParser, TakesOnlyBatteriesWithAFilledFirstDirectId)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto data = parse(QStringLiteral("<R>") + QString::fromUtf8(c.battery) + QStringLiteral("</R>"));
+        const auto data =
+            parse(QStringLiteral("<R>") + QString::fromUtf8(c.battery) + QStringLiteral("</R>"));
         EXPECT_EQ(data.hasBatteries(), c.taken);
     }
 }
 
 TEST(BatteryReportParser, VisitsNestedBatteriesInDocumentOrder)
 {
-    const auto data = parse(QStringLiteral(
-        "<R xmlns=\"http://schemas.microsoft.com/battery/2012\">"
-        "<Battery><Id>outer</Id><Manufacturer>Outer</Manufacturer>"
-        "  <Battery><Id>inner</Id><Manufacturer>Inner</Manufacturer></Battery>"
-        "</Battery><Battery><Id>last</Id><Manufacturer>Last</Manufacturer></Battery></R>"));
+    const auto data = parse(
+        QStringLiteral("<R xmlns=\"http://schemas.microsoft.com/battery/2012\">"
+                       "<Battery><Id>outer</Id><Manufacturer>Outer</Manufacturer>"
+                       "  <Battery><Id>inner</Id><Manufacturer>Inner</Manufacturer></Battery>"
+                       "</Battery><Battery><Id>last</Id><Manufacturer>Last</Manufacturer></Battery></R>"));
     ASSERT_EQ(data.batteries.size(), 3u);
     EXPECT_EQ(data.batteries[0].manufacturer, QStringLiteral("Outer"));
     EXPECT_EQ(data.batteries[1].manufacturer, QStringLiteral("Inner"));
@@ -109,9 +112,9 @@ TEST(BatteryReportParser, VisitsNestedBatteriesInDocumentOrder)
 
 TEST(BatteryReportParser, TextContentJoinsEveryInnerTextAndTrims)
 {
-    const auto data = parse(batteryDoc(QStringLiteral(
-        "<Manufacturer>\uFEFF AC<b>ME</b> <![CDATA[<Co>]]>&amp;&#x4E2D; </Manufacturer>"
-        "<Manufacturer>ignored</Manufacturer><Chemistry>  </Chemistry>")));
+    const auto data = parse(batteryDoc(
+        QStringLiteral("<Manufacturer>\uFEFF AC<b>ME</b> <![CDATA[<Co>]]>&amp;&#x4E2D; </Manufacturer>"
+                       "<Manufacturer>ignored</Manufacturer><Chemistry>  </Chemistry>")));
     ASSERT_EQ(data.batteries.size(), 1u);
     EXPECT_EQ(data.batteries[0].manufacturer, QStringLiteral("ACME <Co>&\u4E2D"));
     EXPECT_FALSE(data.batteries[0].chemistry);
@@ -155,12 +158,14 @@ TEST(BatteryReportParser, RejectsWhatIsNotWellFormedWithTheReadersMessage)
 TEST(BatteryReportParser, HostileSizesStayBounded)
 {
     // Many text pieces inside one field: kept to a bounded length instead of growing with the file.
-    const auto wide = parse(batteryDoc(QStringLiteral("<Manufacturer>") + QStringLiteral("abcdefgh<x/>").repeated(20000) +
-                                       QStringLiteral("</Manufacturer>")));
+    const auto wide =
+        parse(batteryDoc(QStringLiteral("<Manufacturer>") + QStringLiteral("abcdefgh<x/>").repeated(20000) +
+                         QStringLiteral("</Manufacturer>")));
     ASSERT_EQ(wide.batteries.size(), 1u);
     EXPECT_EQ(wide.batteries[0].manufacturer->size(), 64 * 1024);
 
-    const QString many = QStringLiteral("<R>") + QStringLiteral("<Battery><Id>1</Id></Battery>").repeated(5000) +
+    const QString many = QStringLiteral("<R>") +
+                         QStringLiteral("<Battery><Id>1</Id></Battery>").repeated(5000) +
                          QStringLiteral("</R>");
     EXPECT_THROW((void)parse(many), XmlFormatError);
 }
@@ -185,9 +190,10 @@ TEST(BatteryReportParser, NeverExpandsEntityBombsOrReadsOtherFiles)
     QTemporaryDir dir;
     const QString secret = dir.filePath(QStringLiteral("secret.txt"));
     testing_support::writeFile(secret, "TOP-SECRET");
-    const QString external = QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY x SYSTEM \"file://") +
-                             secret + QStringLiteral("\">]><r><Battery><Id>1</Id><Manufacturer>&x;</Manufacturer>"
-                                                     "</Battery><SystemProductName>&x;</SystemProductName></r>");
+    const QString external =
+        QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY x SYSTEM \"file://") + secret +
+        QStringLiteral("\">]><r><Battery><Id>1</Id><Manufacturer>&x;</Manufacturer>"
+                       "</Battery><SystemProductName>&x;</SystemProductName></r>");
     try {
         const auto data = parse(external);
         EXPECT_FALSE(data.productName.value_or(QString()).contains(QStringLiteral("SECRET")));

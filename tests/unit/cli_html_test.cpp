@@ -1,14 +1,11 @@
 #include "cli/cli.h"
-
 #include "scoped_env.h"
 #include "sysfs_tree.h"
 #include "test_support.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gmock/gmock.h>
-
 #include <sstream>
 
 using namespace ampora::cli;

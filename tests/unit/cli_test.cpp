@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -42,8 +41,8 @@ TEST(AmporaCli, JsonHasOneEntryPerReportWithErrorsInPlaceOfData)
     const auto& first = reports[0].at("batteries")[0];
     EXPECT_EQ(first.dump(), R"({"manufacturer":"SMP","chemistry":"LiP","designCapacity":57000,)"
                             R"("fullChargeCapacity":48260,"cycleCount":412,"healthPercent":)" +
-                                nlohmann::json(48260.0 / 57000.0 * 100.0).dump() +
-                                R"(,"wearPercent":)" + nlohmann::json(100.0 - 48260.0 / 57000.0 * 100.0).dump() +
+                                nlohmann::json(48260.0 / 57000.0 * 100.0).dump() + R"(,"wearPercent":)" +
+                                nlohmann::json(100.0 - 48260.0 / 57000.0 * 100.0).dump() +
                                 R"(,"grade":"good"})");
     const auto& second = reports[0].at("batteries")[1];
     EXPECT_TRUE(second.at("healthPercent").is_null());
@@ -66,18 +65,20 @@ TEST(AmporaCli, CsvQuotesAsRfc4180AndKeepsBatterylessReports)
     std::getline(lines, first);
     std::getline(lines, second);
     std::getline(lines, none);
-    EXPECT_EQ(header, "source,productName,manufacturer,chemistry,designCapacity,fullChargeCapacity,cycleCount,"
-                      "healthPercent,wearPercent,grade,error\r");
+    EXPECT_EQ(header,
+              "source,productName,manufacturer,chemistry,designCapacity,fullChargeCapacity,cycleCount,"
+              "healthPercent,wearPercent,grade,error\r");
     EXPECT_NE(first.find(",Contoso Book 14 & Pen,SMP,LiP,57000,48260,412,84.66"), std::string::npos) << first;
-    EXPECT_NE(second.find(",\"Sunwoda, \"\"Ltd\"\"\",LION,0,21000,,,,unknown,\r"), std::string::npos) << second;
+    EXPECT_NE(second.find(",\"Sunwoda, \"\"Ltd\"\"\",LION,0,21000,,,,unknown,\r"), std::string::npos)
+        << second;
     EXPECT_NE(none.find(",Tower 5000,,,,,,,,,\r"), std::string::npos) << none;
 }
 
 TEST(AmporaCli, TableShowsOneReadableLinePerBattery)
 {
     const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
-    const Result r = runWith({dataPath("report_two_batteries.xml"), dataPath("report_no_battery.xml"),
-                              dataPath("missing.xml")});
+    const Result r = runWith(
+        {dataPath("report_two_batteries.xml"), dataPath("report_no_battery.xml"), dataPath("missing.xml")});
     EXPECT_EQ(r.code, 1);
     const QString out = QString::fromStdString(r.out);
     EXPECT_TRUE(out.contains(QStringLiteral("57\u202F000 mWh"))) << r.out;
@@ -95,7 +96,8 @@ TEST(AmporaCli, ReadsThisMachineFromTheSysfsRoot)
     testing_support::writeFile(sys.filePath(QStringLiteral("class/power_supply/BAT0/type")), "Battery\n");
     testing_support::writeFile(sys.filePath(QStringLiteral("class/power_supply/BAT0/energy_full_design")),
                                "50000000\n");
-    testing_support::writeFile(sys.filePath(QStringLiteral("class/power_supply/BAT0/energy_full")), "25000000\n");
+    testing_support::writeFile(sys.filePath(QStringLiteral("class/power_supply/BAT0/energy_full")),
+                               "25000000\n");
     const Result r = runWith({QStringLiteral("--json"), QStringLiteral("--sysfs-root"), sys.path()});
     EXPECT_EQ(r.code, 0);
     const auto report = nlohmann::json::parse(r.out).at("reports")[0];

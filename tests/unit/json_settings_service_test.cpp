@@ -101,7 +101,8 @@ TEST_F(JsonSettingsServiceTest, AFailedWriteReportsItsErrorKeepsTheValueAndTheNe
     JsonSettingsService settings(folder());
     // A folder where the temporary file must go makes the write fail even for root.
     ASSERT_TRUE(QDir().mkpath(file() + QStringLiteral(".tmp")));
-    EXPECT_THROW(await(settings.setString(QStringLiteral("themeMode"), QStringLiteral("light"))), FileSystemError);
+    EXPECT_THROW(await(settings.setString(QStringLiteral("themeMode"), QStringLiteral("light"))),
+                 FileSystemError);
     EXPECT_EQ(settings.getString(QStringLiteral("themeMode")), QStringLiteral("light"));
 
     ASSERT_TRUE(QDir(file() + QStringLiteral(".tmp")).removeRecursively());

@@ -45,8 +45,9 @@ protected:
 
     static void writeScript(const QString& path, const QString& copyFrom, int exitCode)
     {
-        const QString copy =
-            copyFrom.isEmpty() ? QString() : QStringLiteral("cp '") + copyFrom + QStringLiteral("' \"$last\"\n");
+        const QString copy = copyFrom.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral("cp '") + copyFrom + QStringLiteral("' \"$last\"\n");
         testing_support::writeFile(path, (QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do last=\"$a\"; done\n"
                                                          "echo \"$*|$#\" >> '") +
                                           path + QStringLiteral(".log'\n") + copy + QStringLiteral("exit ") +
@@ -66,7 +67,8 @@ TEST_F(PowercfgReportServiceTest, ReadsTheReportTheToolWroteWhateverItsExitCode)
     EXPECT_EQ(data.batteries.size(), 2u);
     const QString xml = QDir(temp_).filePath(QStringLiteral("vantrel_battery_report.xml"));
     // The folder with spaces arrives as one argument: four arguments in all.
-    EXPECT_EQ(calls(tool()), QStringList{QStringLiteral("/batteryreport /xml /output ") + xml + QStringLiteral("|4")});
+    EXPECT_EQ(calls(tool()),
+              QStringList{QStringLiteral("/batteryreport /xml /output ") + xml + QStringLiteral("|4")});
     EXPECT_TRUE(QFile::exists(xml)); // left in place after the load
 }
 
@@ -113,7 +115,8 @@ TEST_F(PowercfgReportServiceTest, OpensTheHtmlReportOnlyWhenTheToolWroteOne)
     const QString html = QDir(temp_).filePath(QStringLiteral("vantrel_battery_report.html"));
     setTool(QString(), 5);
     run(service().openFullReport());
-    EXPECT_EQ(calls(tool()), QStringList{QStringLiteral("/batteryreport /output ") + html + QStringLiteral("|3")});
+    EXPECT_EQ(calls(tool()),
+              QStringList{QStringLiteral("/batteryreport /output ") + html + QStringLiteral("|3")});
     EXPECT_TRUE(calls(explorer()).isEmpty());
 
     setTool(testing_support::dataPath("report_html_saved.xml"), 0);

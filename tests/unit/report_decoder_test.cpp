@@ -19,9 +19,10 @@ namespace {
     ReportByteDecoder decoder;
     std::string out;
     for (qsizetype i = 0; i < input.size(); i += static_cast<qsizetype>(chunk)) {
-        decoder.feed(std::string_view(input.constData() + i,
-                                      std::min<std::size_t>(chunk, static_cast<std::size_t>(input.size() - i))),
-                     out);
+        decoder.feed(
+            std::string_view(input.constData() + i,
+                             std::min<std::size_t>(chunk, static_cast<std::size_t>(input.size() - i))),
+            out);
     }
     decoder.finish(out);
     return QString::fromUtf8(out);
@@ -37,9 +38,11 @@ TEST(ReportDecoder, ChoosesTheEncodingByByteOrderMark)
 {
     const QString fffd(QChar(0xFFFD));
     const DecodeCase cases[] = {
-        {"utf-16le, odd last byte dropped", bytes({0xFF, 0xFE, 'h', 0, 0xE9, 0, 'x'}), QStringLiteral("h\u00E9")},
+        {"utf-16le, odd last byte dropped", bytes({0xFF, 0xFE, 'h', 0, 0xE9, 0, 'x'}),
+         QStringLiteral("h\u00E9")},
         {"utf-16be", bytes({0xFE, 0xFF, 0, 'h', 0x4E, 0x2D}), QStringLiteral("h\u4E2D")},
-        {"utf-16le surrogate pair", bytes({0xFF, 0xFE, 0x3D, 0xD8, 0x0B, 0xDD}), QStringLiteral("\U0001F50B")},
+        {"utf-16le surrogate pair", bytes({0xFF, 0xFE, 0x3D, 0xD8, 0x0B, 0xDD}),
+         QStringLiteral("\U0001F50B")},
         {"utf-8 mark removed", bytes({0xEF, 0xBB, 0xBF, 'o', 'k'}), QStringLiteral("ok")},
         {"utf-8 mark then bad bytes", bytes({0xEF, 0xBB, 0xBF, 'a', 0xFF, 'b', 0xC3}),
          QStringLiteral("a") + fffd + QStringLiteral("b") + fffd},

@@ -1,6 +1,5 @@
 #include "logic/report/report_page_store.h"
 #include "logic/report/sysfs_report_service.h"
-
 #include "sysfs_tree.h"
 #include "test_support.h"
 
@@ -9,7 +8,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimeZone>
-
 #include <gmock/gmock.h>
 
 using namespace ampora;

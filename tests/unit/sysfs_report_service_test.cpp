@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-
 #include <map>
 
 using namespace ampora;
@@ -29,25 +28,23 @@ TEST(SysfsReportService, ReadsSystemBatteriesInNameOrderAndSkipsOtherSupplies)
     SysfsTree sys;
     sys.product("ThinkPad T14 Gen 3");
     sys.supply("CMB0", {{"type", "Battery"},
-                                        {"charge_full_design", "4000000"},
-                                        {"charge_full", "3000000"},
-                                        {"voltage_min_design", "11400000"},
-                                        {"technology", "Unknown"},
-                                        {"cycle_count", "0"}});
+                        {"charge_full_design", "4000000"},
+                        {"charge_full", "3000000"},
+                        {"voltage_min_design", "11400000"},
+                        {"technology", "Unknown"},
+                        {"cycle_count", "0"}});
     sys.supply("BAT1", {{"type", "Battery"},
-                                        {"scope", "System"},
-                                        {"charge_full_design", "5000000"},
-                                        {"charge_full", "4000000"}});
+                        {"scope", "System"},
+                        {"charge_full_design", "5000000"},
+                        {"charge_full", "4000000"}});
     sys.supply("BAT0", {{"type", "Battery"},
-                                        {"manufacturer", " SMP "},
-                                        {"technology", "Li-poly"},
-                                        {"energy_full_design", "57000000"},
-                                        {"energy_full", "48260000"},
-                                        {"cycle_count", "412"}});
+                        {"manufacturer", " SMP "},
+                        {"technology", "Li-poly"},
+                        {"energy_full_design", "57000000"},
+                        {"energy_full", "48260000"},
+                        {"cycle_count", "412"}});
     sys.supply("AC", {{"type", "Mains"}, {"online", "1"}});
-    sys.supply("hidpp_battery_0", {{"type", "Battery"},
-                                                   {"scope", "Device"},
-                                                   {"energy_full_design", "1000"}});
+    sys.supply("hidpp_battery_0", {{"type", "Battery"}, {"scope", "Device"}, {"energy_full_design", "1000"}});
 
     const BatteryReportData data = testing_support::run(SysfsReportService(sys.root()).load());
     EXPECT_EQ(data.productName, QStringLiteral("ThinkPad T14 Gen 3"));
@@ -81,19 +78,35 @@ TEST(SysfsReportService, OddValuesAreLeftAbsentRatherThanInvented)
         std::optional<std::int64_t> full;
         std::optional<std::int64_t> cycles;
     } cases[] = {
-        {"non-numeric", {{QStringLiteral("energy_full_design"), "abc"}, {QStringLiteral("energy_full"), "12x"}},
-         std::nullopt, std::nullopt, std::nullopt},
-        {"negative", {{QStringLiteral("energy_full_design"), "50000000"}, {QStringLiteral("energy_full"), "-1"},
-                      {QStringLiteral("cycle_count"), "-3"}},
-         50000, std::nullopt, std::nullopt},
-        {"beyond 64 bits", {{QStringLiteral("energy_full_design"), "99999999999999999999999"}},
-         std::nullopt, std::nullopt, std::nullopt},
+        {"non-numeric",
+         {{QStringLiteral("energy_full_design"), "abc"}, {QStringLiteral("energy_full"), "12x"}},
+         std::nullopt,
+         std::nullopt,
+         std::nullopt},
+        {"negative",
+         {{QStringLiteral("energy_full_design"), "50000000"},
+          {QStringLiteral("energy_full"), "-1"},
+          {QStringLiteral("cycle_count"), "-3"}},
+         50000,
+         std::nullopt,
+         std::nullopt},
+        {"beyond 64 bits",
+         {{QStringLiteral("energy_full_design"), "99999999999999999999999"}},
+         std::nullopt,
+         std::nullopt,
+         std::nullopt},
         {"charge overflowing with voltage",
          {{QStringLiteral("charge_full_design"), "9223372036854775807"},
-          {QStringLiteral("charge_full"), "4000000"}, {QStringLiteral("voltage_min_design"), "11400000"}},
-         std::nullopt, 45600, std::nullopt},
-        {"empty", {{QStringLiteral("energy_full_design"), ""}, {QStringLiteral("cycle_count"), "\n"}},
-         std::nullopt, std::nullopt, std::nullopt},
+          {QStringLiteral("charge_full"), "4000000"},
+          {QStringLiteral("voltage_min_design"), "11400000"}},
+         std::nullopt,
+         45600,
+         std::nullopt},
+        {"empty",
+         {{QStringLiteral("energy_full_design"), ""}, {QStringLiteral("cycle_count"), "\n"}},
+         std::nullopt,
+         std::nullopt,
+         std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

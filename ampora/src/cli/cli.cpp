@@ -35,8 +35,7 @@ int writeHtmlPage(const CliOptions& options, std::ostream& out, std::ostream& er
     return 0;
 }
 
-template <typename Read>
-ReportOutcome readOutcome(const QString& source, Read read)
+template <typename Read> ReportOutcome readOutcome(const QString& source, Read read)
 {
     try {
         return {source, read()};
@@ -53,7 +52,8 @@ QString usageText()
         "Usage: ampora [--json | --csv] [--sysfs-root DIR] [--help] [--version] [REPORT.xml ...]\n"
         "       ampora --html FILE [--sysfs-root DIR]\n"
         "\n"
-        "Shows the health of every battery: design and full-charge capacity, cycles, health, wear and grade.\n"
+        "Shows the health of every battery: design and full-charge capacity, cycles, health, wear and "
+        "grade.\n"
         "Without files it reads this machine; with files it reads each as a powercfg XML battery report.\n"
         "\n"
         "  --json             one JSON document with every report\n"
@@ -146,7 +146,8 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err)
 
     // The table speaks the interface language; the keys of --json and --csv stay English for scripts.
     auto writer = makeReportWriter(options.format, out,
-                                   options.format == OutputFormat::table ? tableTextsFor(interfaceLocale()) : TableTexts{});
+                                   options.format == OutputFormat::table ? tableTextsFor(interfaceLocale())
+                                                                         : TableTexts{});
     writer->begin();
     bool allRead = true;
     const auto emit = [&](const ReportOutcome& outcome) {

@@ -3,7 +3,6 @@
 #include "cli/report_writers.h"
 
 #include <QStringList>
-
 #include <iosfwd>
 #include <optional>
 #include <variant>

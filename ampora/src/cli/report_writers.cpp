@@ -1,11 +1,9 @@
 #include "cli/report_writers.h"
 
-#include <nlohmann/json.hpp>
-
 #include <QList>
-
 #include <array>
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 namespace ampora::cli {
 namespace {
@@ -23,8 +21,7 @@ namespace {
     return ec == std::errc() ? std::string(buf.data(), end) : std::string();
 }
 
-template <typename T>
-[[nodiscard]] nlohmann::ordered_json jsonOrNull(const std::optional<T>& v)
+template <typename T> [[nodiscard]] nlohmann::ordered_json jsonOrNull(const std::optional<T>& v)
 {
     if (!v) {
         return nullptr;
@@ -146,9 +143,10 @@ public:
 
     void begin() override
     {
-        const std::initializer_list<QString> header{t_.source, t_.product, t_.manufacturer, t_.chemistry,
-                                                    t_.designCapacity, t_.fullChargeCapacity, t_.cycleCount,
-                                                    t_.health, t_.wear, t_.grade};
+        const std::initializer_list<QString> header{t_.source,     t_.product,        t_.manufacturer,
+                                                    t_.chemistry,  t_.designCapacity, t_.fullChargeCapacity,
+                                                    t_.cycleCount, t_.health,         t_.wear,
+                                                    t_.grade};
         // Each column is as wide as its usual values or its label, whichever is wider.
         std::size_t column = 0;
         for (const QString& label : header) {

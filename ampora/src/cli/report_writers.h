@@ -3,7 +3,6 @@
 #include "logic/models/battery_info.h"
 
 #include <QString>
-
 #include <memory>
 #include <ostream>
 #include <variant>

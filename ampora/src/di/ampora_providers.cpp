@@ -18,10 +18,9 @@ const vantrel::AppSpec& amporaAppSpec()
     return spec;
 }
 
-const vantrel::Provider<BatteryReportService> batteryReportServiceProvider{
-    [](vantrel::ProviderContainer& c) {
-        return makePlatformReportService([&c] { return c.read(vantrel::vantrelLocaleProvider).locale(); });
-    }};
+const vantrel::Provider<BatteryReportService> batteryReportServiceProvider{[](vantrel::ProviderContainer& c) {
+    return makePlatformReportService([&c] { return c.read(vantrel::vantrelLocaleProvider).locale(); });
+}};
 
 const vantrel::Provider<AmpoController> ampoProvider{
     [](vantrel::ProviderContainer& c) { return std::make_shared<AmpoController>(c); }};

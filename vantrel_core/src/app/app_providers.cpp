@@ -6,8 +6,9 @@ const Provider<AppSpec> appSpecProvider{[](ProviderContainer&) -> std::shared_pt
     throw NotImplementedError("appSpecProvider must be overridden by VantrelBootstrap.run");
 }};
 
-const Provider<SettingsService> settingsServiceProvider{[](ProviderContainer&) -> std::shared_ptr<SettingsService> {
-    throw NotImplementedError("settingsServiceProvider must be overridden by VantrelBootstrap.run");
-}};
+const Provider<SettingsService> settingsServiceProvider{
+    [](ProviderContainer&) -> std::shared_ptr<SettingsService> {
+        throw NotImplementedError("settingsServiceProvider must be overridden by VantrelBootstrap.run");
+    }};
 
 } // namespace vantrel

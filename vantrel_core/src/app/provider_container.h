@@ -18,8 +18,7 @@ public:
 
 // A typed handle to one shared value; the container creates the value on first use.
 // Providers are program-wide constants and are told apart by their address.
-template <typename T>
-class Provider {
+template <typename T> class Provider {
 public:
     using Create = std::shared_ptr<T> (*)(ProviderContainer&);
 
@@ -41,8 +40,7 @@ public:
         template <typename T>
         Override(const Provider<T>& provider, std::shared_ptr<T> value)
             : key_(&provider), value_(std::move(value))
-        {
-        }
+        {}
 
     private:
         friend class ProviderContainer;
@@ -60,8 +58,7 @@ public:
     ProviderContainer& operator=(const ProviderContainer&) = delete;
 
     // The provider's value, created now if this is its first use; a failed creation is not kept.
-    template <typename T>
-    [[nodiscard]] std::shared_ptr<T> get(const Provider<T>& provider)
+    template <typename T> [[nodiscard]] std::shared_ptr<T> get(const Provider<T>& provider)
     {
         if (const auto it = values_.find(&provider); it != values_.end()) {
             return std::static_pointer_cast<T>(it->second);
@@ -71,11 +68,7 @@ public:
         return value;
     }
 
-    template <typename T>
-    [[nodiscard]] T& read(const Provider<T>& provider)
-    {
-        return *get(provider);
-    }
+    template <typename T> [[nodiscard]] T& read(const Provider<T>& provider) { return *get(provider); }
 
 private:
     std::unordered_map<const void*, std::shared_ptr<void>> values_;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QEventLoop>
 #include <QCoro/QCoroTask>
-
+#include <QEventLoop>
 #include <exception>
 #include <optional>
 
@@ -10,15 +9,13 @@ namespace vantrel {
 
 namespace detail {
 
-template <typename T>
-struct Settled {
+template <typename T> struct Settled {
     std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> value{};
     std::exception_ptr error;
     bool done = false;
 };
 
-template <typename T>
-QCoro::Task<void> settle(QCoro::Task<T> task, Settled<T>* out, QEventLoop* loop)
+template <typename T> QCoro::Task<void> settle(QCoro::Task<T> task, Settled<T>* out, QEventLoop* loop)
 {
     try {
         if constexpr (std::is_void_v<T>) {
@@ -37,8 +34,7 @@ QCoro::Task<void> settle(QCoro::Task<T> task, Settled<T>* out, QEventLoop* loop)
 
 // Runs a task to its end in a local event loop (for command-line tools and tests, never the UI) and
 // rethrows its failure; QCoro's own waitFor never returns when the task throws.
-template <typename T>
-T waitFor(QCoro::Task<T> task)
+template <typename T> T waitFor(QCoro::Task<T> task)
 {
     QEventLoop loop;
     detail::Settled<T> settled;

@@ -18,8 +18,7 @@ Q_LOGGING_CATEGORY(lcController, "ampora.controller")
     return v ? QVariant(*v) : QVariant();
 }
 
-template <typename T>
-[[nodiscard]] QVariant orNull(const std::optional<T>& v)
+template <typename T> [[nodiscard]] QVariant orNull(const std::optional<T>& v)
 {
     return v ? QVariant::fromValue(*v) : QVariant();
 }
@@ -30,8 +29,7 @@ const AmpoState AmpoState::loading{};
 
 AmpoController::AmpoController(vantrel::ProviderContainer& container, QObject* parent)
     : QObject(parent), container_(container)
-{
-}
+{}
 
 QVariant AmpoController::dataForView() const
 {

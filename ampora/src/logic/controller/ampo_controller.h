@@ -2,10 +2,9 @@
 
 #include "logic/models/battery_info.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QVariant>
-#include <QCoro/QCoroTask>
-
 #include <optional>
 
 namespace vantrel {

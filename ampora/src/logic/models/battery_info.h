@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -38,8 +37,7 @@ struct BatteryReportData {
 [[nodiscard]] HealthGrade gradeFor(std::optional<double> healthPercent);
 
 // The grade's label from any text table that names the five grades (gradeExcellent … gradeUnknown).
-template <typename Texts>
-[[nodiscard]] const auto& gradeLabel(const Texts& t, HealthGrade grade)
+template <typename Texts> [[nodiscard]] const auto& gradeLabel(const Texts& t, HealthGrade grade)
 {
     switch (grade) {
     case HealthGrade::excellent:

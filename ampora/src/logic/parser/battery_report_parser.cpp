@@ -3,14 +3,12 @@
 #include "logic/parser/report_decoder.h"
 
 #include <QBuffer>
-
-#include <libxml/parser.h>
-#include <libxml/xmlreader.h>
-
 #include <array>
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <libxml/parser.h>
+#include <libxml/xmlreader.h>
 #include <limits>
 #include <memory>
 #include <string>
@@ -20,7 +18,8 @@ namespace {
 
 // Strict, offline and without entity substitution: predefined entities and character references
 // are still resolved, external ones are never fetched, and nesting stays within libxml2's limit.
-constexpr int kReaderOptions = XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+constexpr int kReaderOptions =
+    XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
 // Nothing outside the report is ever read, whatever the document declares.
 xmlParserInputPtr refuseExternalEntity(const char*, const char*, xmlParserCtxtPtr)
@@ -134,7 +133,8 @@ void collectError(void* arg, xmlErrorPtr error)
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
         text.pop_back();
     }
-    sink->message = "line " + std::to_string(error->line) + ", column " + std::to_string(error->int2) + ": " + text;
+    sink->message =
+        "line " + std::to_string(error->line) + ", column " + std::to_string(error->int2) + ": " + text;
     sink->fatal = error->level == XML_ERR_FATAL;
 }
 

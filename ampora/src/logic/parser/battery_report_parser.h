@@ -4,7 +4,6 @@
 
 #include <QIODevice>
 #include <QStringView>
-
 #include <stdexcept>
 
 namespace ampora {

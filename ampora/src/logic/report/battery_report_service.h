@@ -1,12 +1,10 @@
 #pragma once
 
+#include "app/locale/vantrel_locale.h"
 #include "logic/models/battery_info.h"
 
-#include "app/locale/vantrel_locale.h"
-
-#include <QString>
 #include <QCoro/QCoroTask>
-
+#include <QString>
 #include <exception>
 #include <functional>
 #include <memory>

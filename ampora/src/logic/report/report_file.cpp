@@ -11,8 +11,8 @@ namespace {
 
 [[noreturn]] void throwUnreadableFile(const QString& path, const QString& reason)
 {
-    throw PlatformError(QStringLiteral("cannot read ") + QDir::toNativeSeparators(path) + QStringLiteral(": ") +
-                        reason);
+    throw PlatformError(QStringLiteral("cannot read ") + QDir::toNativeSeparators(path) +
+                        QStringLiteral(": ") + reason);
 }
 
 } // namespace
@@ -26,7 +26,8 @@ BatteryReportData readBatteryReportFile(const QString& path)
     try {
         return parseBatteryReportStream(file);
     } catch (const XmlFormatError& e) {
-        throw BatteryReportException(QStringLiteral("unreadable report: ") + QString::fromStdString(e.what()));
+        throw BatteryReportException(QStringLiteral("unreadable report: ") +
+                                     QString::fromStdString(e.what()));
     } catch (const ReportReadError& e) {
         throwUnreadableFile(path, QString::fromStdString(e.what()));
     }

@@ -21,7 +21,8 @@ constexpr qint64 kMaxAttributeSize = 4096;
 }
 
 // µAh × µV ÷ 10⁹ = mWh, without overflow.
-[[nodiscard]] std::optional<std::int64_t> chargeToMwh(std::optional<std::int64_t> microAh, std::int64_t microV)
+[[nodiscard]] std::optional<std::int64_t> chargeToMwh(std::optional<std::int64_t> microAh,
+                                                      std::int64_t microV)
 {
     if (!microAh) {
         return std::nullopt;
@@ -161,8 +162,7 @@ BatteryPageData readSysfsBatteryPage(const QString& sysfsRoot)
 
 SysfsReportService::SysfsReportService(QString sysfsRoot, Options options)
     : root_(std::move(sysfsRoot)), options_(std::move(options))
-{
-}
+{}
 
 QString SysfsReportService::defaultRoot()
 {

@@ -4,7 +4,6 @@
 #include "logic/report/battery_report_service.h"
 
 #include <QUrl>
-
 #include <functional>
 
 namespace ampora {

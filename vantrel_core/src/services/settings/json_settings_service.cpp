@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -21,15 +20,17 @@ void writeFileSynced(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        throw FileSystemError(errorText(QStringLiteral("cannot write"), path, file.errorString()).toStdString());
+        throw FileSystemError(
+            errorText(QStringLiteral("cannot write"), path, file.errorString()).toStdString());
     }
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        throw FileSystemError(errorText(QStringLiteral("cannot write"), path, file.errorString()).toStdString());
+        throw FileSystemError(
+            errorText(QStringLiteral("cannot write"), path, file.errorString()).toStdString());
     }
     if (::fsync(file.handle()) != 0) {
-        throw FileSystemError(errorText(QStringLiteral("cannot flush"), path,
-                                        QString::fromLocal8Bit(std::strerror(errno)))
-                                  .toStdString());
+        throw FileSystemError(
+            errorText(QStringLiteral("cannot flush"), path, QString::fromLocal8Bit(std::strerror(errno)))
+                .toStdString());
     }
 }
 
@@ -120,7 +121,8 @@ void JsonSettingsService::writeNext()
             const QString reason = QString::fromLocal8Bit(std::strerror(errno));
             QFile::remove(file_);
             if (!QFile::copy(tmp, file_) || !QFile::remove(tmp)) {
-                throw FileSystemError(errorText(QStringLiteral("cannot replace"), file_, reason).toStdString());
+                throw FileSystemError(
+                    errorText(QStringLiteral("cannot replace"), file_, reason).toStdString());
             }
         }
     } catch (...) {

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QPromise>
-
 #include <deque>
 #include <nlohmann/json.hpp>
 #include <stdexcept>

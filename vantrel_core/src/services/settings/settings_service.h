@@ -2,7 +2,6 @@
 
 #include <QFuture>
 #include <QString>
-
 #include <optional>
 
 namespace vantrel {

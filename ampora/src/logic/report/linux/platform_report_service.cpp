@@ -3,12 +3,15 @@
 
 namespace ampora {
 
-std::shared_ptr<BatteryReportService> makePlatformReportService(std::function<vantrel::VantrelLocale()> interfaceLanguage)
+std::shared_ptr<BatteryReportService>
+makePlatformReportService(std::function<vantrel::VantrelLocale()> interfaceLanguage)
 {
     SysfsReportService::Options options;
     if (interfaceLanguage) {
         // Asked on every call, so the page follows a language chosen after start.
-        options.pageTexts = [language = std::move(interfaceLanguage)] { return batteryPageTextsFor(language()); };
+        options.pageTexts = [language = std::move(interfaceLanguage)] {
+            return batteryPageTextsFor(language());
+        };
     }
     return std::make_shared<SysfsReportService>(SysfsReportService::defaultRoot(), std::move(options));
 }
