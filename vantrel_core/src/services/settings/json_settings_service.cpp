@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <unistd.h>
 
 namespace vantrel {
@@ -115,10 +115,14 @@ void JsonSettingsService::writeNext()
     const QString tmp = file_ + QStringLiteral(".tmp");
     try {
         writeFileSynced(tmp, QByteArray::fromStdString(text));
-        // std::rename replaces an existing target atomically on POSIX; QFile::rename refuses to.
-        if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(file_).constData()) != 0) {
+        // std::filesystem::rename replaces the target in one step on POSIX and Windows alike;
+        // QFile::rename refuses to replace.
+        std::error_code renamed;
+        std::filesystem::rename(QFileInfo(tmp).filesystemFilePath(), QFileInfo(file_).filesystemFilePath(),
+                                renamed);
+        if (renamed) {
             // Some file systems refuse to rename over a file: copy, then drop the temporary file.
-            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            const QString reason = QString::fromStdString(renamed.message());
             QFile::remove(file_);
             if (!QFile::copy(tmp, file_) || !QFile::remove(tmp)) {
                 throw FileSystemError(
