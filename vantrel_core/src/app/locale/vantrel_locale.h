@@ -17,6 +17,17 @@ inline constexpr std::array<VantrelLocale, 16> allVantrelLocales{
     VantrelLocale::tr, VantrelLocale::zh, VantrelLocale::ja, VantrelLocale::ko,
 };
 
+// Picks one language's table from tables given in the declared order of the languages, English first;
+// a language left without its table fails to compile, a value outside the enumeration gets English.
+template <typename T, typename... Others>
+[[nodiscard]] const T& tableForLocale(VantrelLocale locale, const T& en, const Others&... others)
+{
+    static_assert(1 + sizeof...(Others) == allVantrelLocales.size(), "one table per interface language");
+    const std::array<const T*, allVantrelLocales.size()> tables{&en, &others...};
+    const auto index = static_cast<std::size_t>(locale);
+    return index < tables.size() ? *tables[index] : en;
+}
+
 // The two-letter code: what is stored, what the feedback address carries, what the toolkit locale is made of.
 [[nodiscard]] QString localeCode(VantrelLocale locale);
 
