@@ -28,7 +28,6 @@ public:
     [[nodiscard]] std::optional<QString> getString(const QString& key) const override;
     QFuture<void> setString(const QString& key, const QString& value) override;
 
-
     // The text under `key` in the settings file of `folder`, read as the store would read it, without
     // creating or writing anything; nothing when the file, the key or a text value is missing.
     [[nodiscard]] static std::optional<QString> readString(const QString& folder, const QString& key);
