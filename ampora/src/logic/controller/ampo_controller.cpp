@@ -44,6 +44,7 @@ QVariant AmpoController::dataForView() const
             {QStringLiteral("designCapacity"), orNull(b.designCapacity)},
             {QStringLiteral("fullChargeCapacity"), orNull(b.fullChargeCapacity)},
             {QStringLiteral("cycleCount"), orNull(b.cycleCount)},
+            {QStringLiteral("capacityUnit"), QString::fromLatin1(capacityUnitName(b.capacityUnit))},
             {QStringLiteral("healthPercent"), orNull(b.healthPercent())},
             {QStringLiteral("wearPercent"), orNull(b.wearPercent())},
             {QStringLiteral("grade"), static_cast<int>(gradeFor(b.healthPercent()))},

@@ -43,6 +43,11 @@ HealthGrade gradeFor(std::optional<double> healthPercent)
     return HealthGrade::replace;
 }
 
+const char* capacityUnitName(CapacityUnit unit)
+{
+    return unit == CapacityUnit::mAh ? "mAh" : "mWh";
+}
+
 const char* gradeName(HealthGrade grade)
 {
     switch (grade) {

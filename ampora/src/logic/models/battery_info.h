@@ -10,13 +10,17 @@ namespace ampora {
 // Health grades in the order the card maps to labels and colours.
 enum class HealthGrade { excellent, good, worn, replace, unknown };
 
-// One battery as the report describes it; capacities in mWh.
+// What a battery's capacities count: energy, or charge where the firmware gives no voltage to convert it.
+enum class CapacityUnit { mWh, mAh };
+
+// One battery as the report describes it; capacities in `capacityUnit`, mWh unless the source counts charge.
 struct BatteryInfo {
     std::optional<QString> manufacturer;
     std::optional<QString> chemistry;
     std::optional<std::int64_t> designCapacity;
     std::optional<std::int64_t> fullChargeCapacity;
     std::optional<std::int64_t> cycleCount;
+    CapacityUnit capacityUnit = CapacityUnit::mWh;
 
     // Full-charge capacity as a share of design capacity, clamped to 0–100.
     [[nodiscard]] std::optional<double> healthPercent() const;
@@ -56,6 +60,9 @@ template <typename Texts> [[nodiscard]] const auto& gradeLabel(const Texts& t, H
 
 // The grade's name as scripts see it ("excellent", …, "unknown").
 [[nodiscard]] const char* gradeName(HealthGrade grade);
+
+// "mWh" or "mAh", as every output writes it.
+[[nodiscard]] const char* capacityUnitName(CapacityUnit unit);
 
 // Digits grouped in threes by U+202F, e.g. "57 000"; no unit.
 [[nodiscard]] QString formatMwh(std::int64_t value);

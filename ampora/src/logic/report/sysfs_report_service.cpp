@@ -64,6 +64,7 @@ BatteryInfo readBattery(const QString& folder)
             // Without a voltage both stay in mAh: not energy, but their ratio is still the health.
             info.designCapacity = divided(chargeDesign, 1000);
             info.fullChargeCapacity = divided(chargeFull, 1000);
+            info.capacityUnit = CapacityUnit::mAh;
         }
     }
 
