@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <optional>
 
+class QQuickView;
+
 namespace vantrel {
+
+struct AppSpec;
 
 // What the data folder is made of: read from this process, or chosen by a test.
 struct DataFolderInputs {
@@ -28,6 +33,11 @@ public:
     // set and not empty, else <per-user base>/Vantrel/<appId>, else <temp>/Vantrel/<appId>. Never creates it.
     [[nodiscard]] static QString settingsDirectory(const QString& appId);
     [[nodiscard]] static QString settingsDirectory(const QString& appId, const DataFolderInputs& inputs);
+
+    // Sets `view`'s window up for `app`, opens the settings in the data folder, fills the provider
+    // container and mounts the application frame with `home` as its content. Built into vantrel_ui,
+    // which brings Qt Quick.
+    static void run(QQuickView& view, const AppSpec& app, const QUrl& home);
 };
 
 } // namespace vantrel

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Layouts
+import Vantrel.Ui
+
+// A centred message: icon, bold title, an optional muted subtitle and a row of actions.
+Item {
+    id: message
+    property string iconName
+    property string title
+    property string subtitle
+    default property alias actions: actionRow.data
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: subtitle ? title + ". " + subtitle : title
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(460, message.width - 48)
+        spacing: 0
+
+        M3Icon {
+            name: message.iconName
+            size: 40
+            color: Theme.outline
+            Layout.alignment: Qt.AlignHCenter
+        }
+        Text {
+            text: message.title
+            font.family: Theme.titleMedium.family
+            font.pixelSize: Theme.titleMedium.pixelSize
+            font.letterSpacing: Theme.titleMedium.letterSpacing
+            font.weight: Font.Bold
+            color: Theme.onSurface
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+        }
+        Text {
+            objectName: "messageSubtitle"
+            visible: message.subtitle !== ""
+            text: message.subtitle
+            font: Theme.bodyMedium
+            color: Theme.outline
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+        }
+        Flow {
+            id: actionRow
+            visible: children.length > 0
+            spacing: 8
+            Layout.topMargin: 20
+            Layout.alignment: Qt.AlignHCenter
+            // As wide as the actions need, so the row stays centred until it has to wrap.
+            Layout.preferredWidth: {
+                let w = 0
+                for (let i = 0; i < children.length; ++i)
+                    w += children[i].implicitWidth + (i > 0 ? spacing : 0)
+                return Math.min(w, message.width - 48)
+            }
+        }
+    }
+}

@@ -1,0 +1,169 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vantrel.Ui
+import Ampora.Ui
+
+// The results screen: progress, failure, no battery, or one card per battery. It starts the first load.
+Item {
+    id: area
+    // The controller's phases, in its order.
+    readonly property int loading: 0
+    readonly property int ready: 1
+    readonly property int failed: 2
+
+    readonly property var strings: Ampora.strings
+    readonly property int phase: Ampora.controller.phase
+    readonly property var report: Ampora.controller.data
+    readonly property bool scrolled: loader.item !== null && loader.item.contentY !== undefined
+                                     && loader.item.contentY > 0
+
+    Component.onCompleted: {
+        if (Ampora.controller.phase === loading)
+            Qt.callLater(() => Ampora.controller.startLoad())
+    }
+
+    Shortcut {
+        sequences: ["F5", "Ctrl+R"]
+        enabled: area.phase !== area.loading
+        onActivated: Ampora.controller.startLoad()
+    }
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        focus: true
+        sourceComponent: area.phase === area.failed ? failedView
+                       : area.phase === area.loading ? loadingView
+                       : area.report && area.report.hasBatteries ? resultList : noBatteryView
+    }
+
+    Component {
+        id: retryButton
+        M3Button {
+            objectName: "retryButton"
+            variant: "filled"
+            iconName: "refresh"
+            text: area.strings.retry
+            onClicked: Ampora.controller.startLoad()
+        }
+    }
+
+    Component {
+        id: openReportButton
+        M3Button {
+            objectName: "openReportButton"
+            variant: "outlined"
+            iconName: "description"
+            text: area.strings.openReport
+            toolTip: area.strings.openReportHint
+            onClicked: Ampora.controller.startOpenFullReport()
+        }
+    }
+
+    Component {
+        id: failedView
+        Message {
+            objectName: "failedView"
+            iconName: "error_outline"
+            title: area.strings.failedTitle
+            subtitle: Ampora.controller.error
+            Loader { sourceComponent: retryButton; focus: true }
+        }
+    }
+
+    Component {
+        id: loadingView
+        Item {
+            objectName: "loadingView"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: area.strings.loading
+            Column {
+                anchors.centerIn: parent
+                spacing: 16
+                M3CircularProgress {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                }
+                Text {
+                    text: area.strings.loading
+                    font: Theme.bodyMedium
+                    color: Theme.onSurface
+                    anchors.horizontalCenter: parent.horizontalCenter
+                }
+            }
+        }
+    }
+
+    Component {
+        id: noBatteryView
+        Message {
+            objectName: "noBatteryView"
+            iconName: "battery_alert"
+            title: area.strings.noBatteryTitle
+            subtitle: area.strings.noBatterySubtitle
+            Loader { sourceComponent: openReportButton; focus: true }
+            Loader { sourceComponent: retryButton }
+        }
+    }
+
+    Component {
+        id: resultList
+        Flickable {
+            id: flick
+            objectName: "resultList"
+            contentHeight: column.implicitHeight + 48
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollBar.vertical: ScrollBar {}
+            Keys.onUpPressed: ScrollBar.vertical.decrease()
+            Keys.onDownPressed: ScrollBar.vertical.increase()
+
+            ColumnLayout {
+                id: column
+                objectName: "resultColumn"
+                width: Math.min(680, flick.width - 48)
+                x: Math.round((flick.width - width) / 2)
+                y: 24
+                spacing: 12
+
+                RowLayout {
+                    spacing: 8
+                    Layout.fillWidth: true
+                    Text {
+                        objectName: "reportTitle"
+                        text: area.report.productName ? area.report.productName : area.strings.batteryId
+                        font.family: Theme.titleMedium.family
+                        font.pixelSize: Theme.titleMedium.pixelSize
+                        font.letterSpacing: Theme.titleMedium.letterSpacing
+                        font.weight: Font.Bold
+                        color: Theme.onSurface
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        Layout.fillWidth: true
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                    M3IconButton {
+                        objectName: "refreshButton"
+                        iconName: "refresh"
+                        toolTip: area.strings.refresh
+                        onClicked: Ampora.controller.startLoad()
+                    }
+                    Loader {
+                        sourceComponent: openReportButton
+                    }
+                }
+
+                Repeater {
+                    model: area.report.batteries
+                    BatteryCard {
+                        required property var modelData
+                        battery: modelData
+                        strings: area.strings
+                        Layout.fillWidth: true
+                    }
+                }
+            }
+        }
+    }
+}

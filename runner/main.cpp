@@ -1,0 +1,44 @@
+#include "app/bootstrap/vantrel_bootstrap.h"
+#include "di/ampora_providers.h"
+#include "screenshot.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QQuickView>
+#include <QtQml/QQmlExtensionPlugin>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Vantrel_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Ampora_UiPlugin)
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("quillmoss"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    QCommandLineParser parser;
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Save the window as a PNG once the batteries show, then exit."),
+                                        QStringLiteral("FILE"));
+    parser.addOption(screenshot);
+    parser.addHelpOption();
+    parser.process(app);
+
+    // The runner's own window: hidden until the application's set-up shows it.
+    QQuickView view;
+    view.setTitle(QStringLiteral("quillmoss"));
+    view.setGeometry(10, 10, 1280, 720);
+    QObject::connect(view.engine(), &QQmlEngine::quit, &app, &QGuiApplication::quit);
+
+    vantrel::VantrelBootstrap::run(view, ampora::amporaAppSpec(), QUrl(QStringLiteral("qrc:/Ampora/Ui/AmporaHome.qml")));
+    if (view.status() != QQuickView::Ready || view.rootObject() == nullptr) {
+        std::fputs("Failed to create view controller.\n", stderr);
+        return 1;
+    }
+    if (parser.isSet(screenshot)) {
+        quillmoss::saveScreenshotWhenLoaded(view, parser.value(screenshot));
+    }
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Templates as T
+import Vantrel.Ui
+
+// The maker's credit line across the window bottom; the whole bar opens the feedback page.
+T.AbstractButton {
+    id: control
+    readonly property string url: Shell.feedbackUrl
+    implicitHeight: 30
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    leftPadding: 16
+    rightPadding: 16
+    text: Shell.company + " — " + Shell.strings.tagline + " · " + Shell.strings.feedbackLink
+
+    Accessible.role: Accessible.Link
+    Accessible.name: text
+    Accessible.description: url
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    onClicked: Shell.openUrl(url)
+
+    contentItem: Row {
+        spacing: 6
+        M3Icon {
+            name: "mail_outline"
+            size: 13
+            color: Theme.outline
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            width: control.availableWidth - 19
+            text: control.text
+            font: Theme.labelSmall
+            color: Theme.outline
+            elide: Text.ElideRight
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+    background: Rectangle {
+        color: Theme.footerBackground
+        StateLayer {
+            control: control
+        }
+        Rectangle {
+            anchors.fill: parent
+            color: "transparent"
+            border.width: control.visualFocus ? 2 : 0
+            border.color: Theme.focusRing
+        }
+    }
+
+    M3ToolTip {
+        text: control.url
+        visible: control.hovered || control.visualFocus
+        y: -height - 6
+    }
+}

@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Vantrel.Ui
+
+// Every component we ship and its licence: a list, and the text of the one chosen.
+T.Popup {
+    id: page
+    parent: T.Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    modal: true
+    focus: true
+    padding: 0
+    closePolicy: T.Popup.CloseOnEscape
+    property int selected: -1
+    onAboutToShow: selected = -1
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: Shell.strings.licensesTitle
+
+    background: Rectangle { color: Theme.windowBackground }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 64
+            color: Theme.headerBackground
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                anchors.rightMargin: 16
+                spacing: 8
+                M3IconButton {
+                    iconName: "close"
+                    toolTip: Shell.strings.close
+                    onClicked: page.selected >= 0 ? page.selected = -1 : page.close()
+                }
+                Text {
+                    text: page.selected >= 0 ? Shell.licenses[page.selected].name : Shell.strings.licensesTitle
+                    font: Theme.titleLarge
+                    color: Theme.onSurface
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                    Accessible.role: Accessible.Heading
+                }
+            }
+        }
+
+        ListView {
+            id: list
+            visible: page.selected < 0
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: Shell.licenses
+            focus: visible
+            keyNavigationEnabled: true
+            ScrollBar.vertical: ScrollBar {}
+            delegate: T.ItemDelegate {
+                id: entry
+                required property var modelData
+                required property int index
+                width: ListView.view.width
+                implicitHeight: 64
+                leftPadding: 24
+                rightPadding: 24
+                hoverEnabled: true
+                focusPolicy: Qt.StrongFocus
+                Accessible.role: Accessible.ListItem
+                Accessible.name: modelData.name + ", " + modelData.license
+                Keys.onReturnPressed: clicked()
+                onClicked: page.selected = index
+                contentItem: Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text { text: entry.modelData.name; font: Theme.bodyLarge; color: Theme.onSurface }
+                    Text { text: entry.modelData.license; font: Theme.bodyMedium; color: Theme.onSurfaceVariant }
+                }
+                background: Rectangle {
+                    color: "transparent"
+                    StateLayer { control: entry }
+                    FocusRing { visible: entry.visualFocus; anchors.margins: 2 }
+                }
+            }
+        }
+
+        ScrollView {
+            visible: page.selected >= 0
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            TextArea {
+                readOnly: true
+                text: page.selected >= 0 ? Shell.licenseText(page.selected) : ""
+                font.family: "monospace"
+                font.pixelSize: 12
+                color: Theme.onSurface
+                wrapMode: TextEdit.Wrap
+                leftPadding: 24
+                rightPadding: 24
+                topPadding: 16
+                background: null
+            }
+        }
+    }
+}

@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Layouts
+import Vantrel.Ui
+
+// The maker's shared window layout: header with logo, name, version, theme switch, language and about
+// menus; the product's content; the credit footer.
+Item {
+    id: shell
+    default property alias content: body.data
+    // Set by the content while it is scrolled, so the header lifts off it.
+    property bool scrolledUnder: false
+
+    readonly property var strings: Shell.strings
+    readonly property string mode: Shell.themeMode.mode
+
+    Rectangle {
+        id: header
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 64
+        z: 1
+        color: shell.scrolledUnder ? Theme.surfaceContainer : Theme.headerBackground
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; top: parent.bottom }
+            height: 1
+            color: Theme.outlineVariant
+            opacity: shell.scrolledUnder ? 0.6 : 0
+        }
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 8
+            spacing: 0
+
+            VantrelLogo {
+                size: 26
+                Layout.rightMargin: 12
+            }
+            Text {
+                text: Shell.appName
+                font: Theme.titleLarge
+                color: Theme.onSurface
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                Layout.minimumWidth: 0
+                Accessible.role: Accessible.Heading
+            }
+            Text {
+                text: "v" + Shell.version
+                font: Theme.bodySmall
+                color: Theme.outline
+                Layout.leftMargin: 8
+                Layout.alignment: Qt.AlignVCenter
+            }
+            Item { Layout.fillWidth: true }
+
+            M3IconButton {
+                id: themeButton
+                objectName: "themeButton"
+                iconName: shell.mode === "light" ? "dark_mode" : shell.mode === "dark" ? "brightness_auto" : "light_mode"
+                toolTip: shell.mode === "light" ? shell.strings.switchToDark
+                       : shell.mode === "dark" ? shell.strings.switchToSystem : shell.strings.switchToLight
+                onClicked: Shell.themeMode.startToggle()
+            }
+            M3IconButton {
+                id: languageButton
+                objectName: "languageButton"
+                iconName: "language"
+                toolTip: shell.strings.languageTooltip
+                onClicked: languageMenu.popup(languageButton, 0, languageButton.height)
+                M3Menu {
+                    id: languageMenu
+                    objectName: "languageMenu"
+                    Repeater {
+                        model: Shell.locale.languages
+                        M3MenuItem {
+                            required property var modelData
+                            text: modelData.nativeName || modelData.code
+                            checkable: true
+                            checked: modelData.code === Shell.locale.locale
+                            onTriggered: Shell.locale.startSet(modelData.code)
+                        }
+                    }
+                }
+            }
+            M3IconButton {
+                id: aboutButton
+                objectName: "aboutButton"
+                iconName: "more_vert"
+                toolTip: shell.strings.showMenu
+                onClicked: aboutMenu.popup(aboutButton, 0, aboutButton.height)
+                M3Menu {
+                    id: aboutMenu
+                    objectName: "aboutMenu"
+                    M3MenuItem {
+                        readonly property string value: "about"
+                        text: shell.strings.aboutMenu
+                        onTriggered: if (value === "about") aboutBox.open()
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        id: body
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: footer.top }
+    }
+
+    FooterBar {
+        id: footer
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+    }
+
+    AboutBox {
+        id: aboutBox
+        objectName: "aboutBox"
+    }
+}

@@ -1,0 +1,109 @@
+#include "ui/theme/theme_model.h"
+
+#include "app/theme_mode/theme_mode_controller.h"
+#include "platform/desktop/system_appearance.h"
+#include "ui/ui_scope.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+
+namespace vantrel {
+namespace {
+
+constexpr int kBlendMs = 200;
+
+[[nodiscard]] QColor mixed(Argb from, Argb to, double t)
+{
+    const QColor a = QColor::fromRgba(from);
+    const QColor b = QColor::fromRgba(to);
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
+                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+}
+
+[[nodiscard]] bool effectiveDark(const ThemeModeController& mode, const SystemAppearance& appearance)
+{
+    switch (mode.mode()) {
+    case ThemeMode::light:
+        return false;
+    case ThemeMode::dark:
+        return true;
+    case ThemeMode::system:
+        break;
+    }
+    return appearance.prefersDark();
+}
+
+} // namespace
+
+ThemeModel::ThemeModel(ThemeModeController& mode, SystemAppearance& appearance, QObject* parent)
+    : QObject(parent), mode_(mode), appearance_(appearance), dark_(effectiveDark(mode, appearance)),
+      blend_(dark_ ? 1 : 0)
+{
+    animation_.setDuration(kBlendMs);
+    animation_.setEasingCurve(QEasingCurve::InOutQuad);
+    connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        blend_ = value.toDouble();
+        Q_EMIT colorsChanged();
+    });
+    connect(&mode_, &ThemeModeController::modeChanged, this, &ThemeModel::follow);
+    connect(&appearance_, &SystemAppearance::prefersDarkChanged, this, &ThemeModel::follow);
+}
+
+ThemeModel* ThemeModel::create(QQmlEngine*, QJSEngine*)
+{
+    ProviderContainer& c = uiContainer();
+    return new ThemeModel(c.read(themeModeProvider), c.read(systemAppearanceProvider));
+}
+
+void ThemeModel::follow()
+{
+    const bool dark = effectiveDark(mode_, appearance_);
+    if (dark == dark_) {
+        return;
+    }
+    dark_ = dark;
+    Q_EMIT darkChanged();
+    // From wherever a running blend is, so a quick second change turns back smoothly.
+    animation_.stop();
+    animation_.setStartValue(blend_);
+    animation_.setEndValue(dark ? 1.0 : 0.0);
+    animation_.start();
+}
+
+QColor ThemeModel::colour(Argb ColorScheme::*role) const
+{
+    return mixed(light_.scheme.*role, darkTheme_.scheme.*role, blend_);
+}
+
+QColor ThemeModel::cardBorder() const
+{
+    QColor c = outlineVariant();
+    c.setAlphaF(float(light_.cardBorderOpacity));
+    return c;
+}
+
+QColor ThemeModel::tooltipBackground() const
+{
+    // Grey 700 at 90 % on light, white at 90 % on dark.
+    QColor c = mixed(0xFF616161, 0xFFFFFFFF, blend_);
+    c.setAlphaF(0.9f);
+    return c;
+}
+
+QColor ThemeModel::tooltipText() const
+{
+    return mixed(0xFFFFFFFF, 0xFF000000, blend_);
+}
+
+QFont ThemeModel::font(int pixelSize, int weight, double letterSpacing)
+{
+    QFont f = QGuiApplication::font();
+    f.setPixelSize(pixelSize);
+    f.setWeight(QFont::Weight(weight));
+    f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    return f;
+}
+
+} // namespace vantrel

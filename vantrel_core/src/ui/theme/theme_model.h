@@ -1,0 +1,152 @@
+#pragma once
+
+#include "ui/theme/vantrel_theme.h"
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QVariantAnimation>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace vantrel {
+
+class ProviderContainer;
+class SystemAppearance;
+class ThemeModeController;
+
+// The theme every view reads: the colours of the theme in force, its shapes and its type scale. A change
+// of the effective theme (mode or desktop preference) blends the colours over 200 ms.
+class ThemeModel final : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Theme)
+    QML_SINGLETON
+    Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
+    Q_PROPERTY(QColor primary READ primary NOTIFY colorsChanged)
+    Q_PROPERTY(QColor onPrimary READ onPrimary NOTIFY colorsChanged)
+    Q_PROPERTY(QColor primaryContainer READ primaryContainer NOTIFY colorsChanged)
+    Q_PROPERTY(QColor onPrimaryContainer READ onPrimaryContainer NOTIFY colorsChanged)
+    Q_PROPERTY(QColor secondaryContainer READ secondaryContainer NOTIFY colorsChanged)
+    Q_PROPERTY(QColor onSecondaryContainer READ onSecondaryContainer NOTIFY colorsChanged)
+    Q_PROPERTY(QColor tertiary READ tertiary NOTIFY colorsChanged)
+    Q_PROPERTY(QColor onTertiary READ onTertiary NOTIFY colorsChanged)
+    Q_PROPERTY(QColor error READ error NOTIFY colorsChanged)
+    Q_PROPERTY(QColor onError READ onError NOTIFY colorsChanged)
+    Q_PROPERTY(QColor surface READ surface NOTIFY colorsChanged)
+    Q_PROPERTY(QColor surfaceContainerLowest READ surfaceContainerLowest NOTIFY colorsChanged)
+    Q_PROPERTY(QColor surfaceContainerLow READ surfaceContainerLow NOTIFY colorsChanged)
+    Q_PROPERTY(QColor surfaceContainer READ surfaceContainer NOTIFY colorsChanged)
+    Q_PROPERTY(QColor surfaceContainerHigh READ surfaceContainerHigh NOTIFY colorsChanged)
+    Q_PROPERTY(QColor surfaceContainerHighest READ surfaceContainerHighest NOTIFY colorsChanged)
+    Q_PROPERTY(QColor onSurface READ onSurface NOTIFY colorsChanged)
+    Q_PROPERTY(QColor onSurfaceVariant READ onSurfaceVariant NOTIFY colorsChanged)
+    Q_PROPERTY(QColor outline READ outline NOTIFY colorsChanged)
+    Q_PROPERTY(QColor outlineVariant READ outlineVariant NOTIFY colorsChanged)
+    Q_PROPERTY(QColor inverseSurface READ inverseSurface NOTIFY colorsChanged)
+    Q_PROPERTY(QColor inverseOnSurface READ inverseOnSurface NOTIFY colorsChanged)
+    Q_PROPERTY(QColor inversePrimary READ inversePrimary NOTIFY colorsChanged)
+    Q_PROPERTY(QColor scrim READ scrim NOTIFY colorsChanged)
+    Q_PROPERTY(QColor windowBackground READ windowBackground NOTIFY colorsChanged)
+    Q_PROPERTY(QColor headerBackground READ headerBackground NOTIFY colorsChanged)
+    Q_PROPERTY(QColor cardBackground READ cardBackground NOTIFY colorsChanged)
+    Q_PROPERTY(QColor footerBackground READ footerBackground NOTIFY colorsChanged)
+    Q_PROPERTY(QColor cardBorder READ cardBorder NOTIFY colorsChanged)
+    Q_PROPERTY(QColor gradeExcellent READ gradeExcellent NOTIFY colorsChanged)
+    Q_PROPERTY(QColor gradeWorn READ gradeWorn NOTIFY colorsChanged)
+    Q_PROPERTY(QColor tooltipBackground READ tooltipBackground NOTIFY colorsChanged)
+    Q_PROPERTY(QColor tooltipText READ tooltipText NOTIFY colorsChanged)
+    Q_PROPERTY(QColor focusRing READ focusRing NOTIFY colorsChanged)
+    Q_PROPERTY(double buttonRadius READ buttonRadius CONSTANT)
+    Q_PROPERTY(double inputRadius READ inputRadius CONSTANT)
+    Q_PROPERTY(double cardRadius READ cardRadius CONSTANT)
+    Q_PROPERTY(double dividerSpace READ dividerSpace CONSTANT)
+    Q_PROPERTY(QFont displaySmall READ displaySmall CONSTANT)
+    Q_PROPERTY(QFont headlineSmall READ headlineSmall CONSTANT)
+    Q_PROPERTY(QFont titleLarge READ titleLarge CONSTANT)
+    Q_PROPERTY(QFont titleMedium READ titleMedium CONSTANT)
+    Q_PROPERTY(QFont titleSmall READ titleSmall CONSTANT)
+    Q_PROPERTY(QFont bodyLarge READ bodyLarge CONSTANT)
+    Q_PROPERTY(QFont bodyMedium READ bodyMedium CONSTANT)
+    Q_PROPERTY(QFont bodySmall READ bodySmall CONSTANT)
+    Q_PROPERTY(QFont labelLarge READ labelLarge CONSTANT)
+    Q_PROPERTY(QFont labelMedium READ labelMedium CONSTANT)
+    Q_PROPERTY(QFont labelSmall READ labelSmall CONSTANT)
+public:
+    ThemeModel(ThemeModeController& mode, SystemAppearance& appearance, QObject* parent = nullptr);
+    static ThemeModel* create(QQmlEngine* engine, QJSEngine* js);
+
+    // Whether the dark theme is in force (the target while a blend runs).
+    [[nodiscard]] bool dark() const { return dark_; }
+    [[nodiscard]] QColor primary() const { return colour(&ColorScheme::primary); }
+    [[nodiscard]] QColor onPrimary() const { return colour(&ColorScheme::onPrimary); }
+    [[nodiscard]] QColor primaryContainer() const { return colour(&ColorScheme::primaryContainer); }
+    [[nodiscard]] QColor onPrimaryContainer() const { return colour(&ColorScheme::onPrimaryContainer); }
+    [[nodiscard]] QColor secondaryContainer() const { return colour(&ColorScheme::secondaryContainer); }
+    [[nodiscard]] QColor onSecondaryContainer() const { return colour(&ColorScheme::onSecondaryContainer); }
+    [[nodiscard]] QColor tertiary() const { return colour(&ColorScheme::tertiary); }
+    [[nodiscard]] QColor onTertiary() const { return colour(&ColorScheme::onTertiary); }
+    [[nodiscard]] QColor error() const { return colour(&ColorScheme::error); }
+    [[nodiscard]] QColor onError() const { return colour(&ColorScheme::onError); }
+    [[nodiscard]] QColor surface() const { return colour(&ColorScheme::surface); }
+    [[nodiscard]] QColor surfaceContainerLowest() const { return colour(&ColorScheme::surfaceContainerLowest); }
+    [[nodiscard]] QColor surfaceContainerLow() const { return colour(&ColorScheme::surfaceContainerLow); }
+    [[nodiscard]] QColor surfaceContainer() const { return colour(&ColorScheme::surfaceContainer); }
+    [[nodiscard]] QColor surfaceContainerHigh() const { return colour(&ColorScheme::surfaceContainerHigh); }
+    [[nodiscard]] QColor surfaceContainerHighest() const { return colour(&ColorScheme::surfaceContainerHighest); }
+    [[nodiscard]] QColor onSurface() const { return colour(&ColorScheme::onSurface); }
+    [[nodiscard]] QColor onSurfaceVariant() const { return colour(&ColorScheme::onSurfaceVariant); }
+    [[nodiscard]] QColor outline() const { return colour(&ColorScheme::outline); }
+    [[nodiscard]] QColor outlineVariant() const { return colour(&ColorScheme::outlineVariant); }
+    [[nodiscard]] QColor inverseSurface() const { return colour(&ColorScheme::inverseSurface); }
+    [[nodiscard]] QColor inverseOnSurface() const { return colour(&ColorScheme::inverseOnSurface); }
+    [[nodiscard]] QColor inversePrimary() const { return colour(&ColorScheme::inversePrimary); }
+    [[nodiscard]] QColor scrim() const { return colour(&ColorScheme::scrim); }
+    [[nodiscard]] QColor windowBackground() const { return surfaceContainerLowest(); }
+    [[nodiscard]] QColor headerBackground() const { return surface(); }
+    [[nodiscard]] QColor cardBackground() const { return surfaceContainerLow(); }
+    [[nodiscard]] QColor footerBackground() const { return surfaceContainerLowest(); }
+    [[nodiscard]] QColor cardBorder() const;
+    // The two grades whose colours do not follow the scheme.
+    [[nodiscard]] static QColor gradeExcellent() { return QColor::fromRgba(0xFF2E7D32); }
+    [[nodiscard]] static QColor gradeWorn() { return QColor::fromRgba(0xFFEF6C00); }
+    [[nodiscard]] QColor tooltipBackground() const;
+    [[nodiscard]] QColor tooltipText() const;
+    [[nodiscard]] QColor focusRing() const { return primary(); }
+    [[nodiscard]] double buttonRadius() const { return light_.buttonRadius; }
+    [[nodiscard]] double inputRadius() const { return light_.inputRadius; }
+    [[nodiscard]] double cardRadius() const { return light_.cardRadius; }
+    [[nodiscard]] double dividerSpace() const { return light_.dividerSpace; }
+    [[nodiscard]] QFont displaySmall() const { return font(36, 400, 0); }
+    [[nodiscard]] QFont headlineSmall() const { return font(24, 400, 0); }
+    [[nodiscard]] QFont titleLarge() const { return font(22, 400, 0); }
+    [[nodiscard]] QFont titleMedium() const { return font(16, 500, 0.15); }
+    [[nodiscard]] QFont titleSmall() const { return font(14, 500, 0.1); }
+    [[nodiscard]] QFont bodyLarge() const { return font(16, 400, 0.5); }
+    [[nodiscard]] QFont bodyMedium() const { return font(14, 400, 0.25); }
+    [[nodiscard]] QFont bodySmall() const { return font(12, 400, 0.4); }
+    [[nodiscard]] QFont labelLarge() const { return font(14, 500, 0.1); }
+    [[nodiscard]] QFont labelMedium() const { return font(12, 500, 0.5); }
+    [[nodiscard]] QFont labelSmall() const { return font(11, 500, 0.5); }
+
+Q_SIGNALS:
+    void darkChanged();
+    void colorsChanged();
+
+private:
+    void follow();
+    [[nodiscard]] QColor colour(Argb ColorScheme::*role) const;
+    [[nodiscard]] static QFont font(int pixelSize, int weight, double letterSpacing);
+
+    ThemeModeController& mode_;
+    SystemAppearance& appearance_;
+    const VantrelThemeData light_ = VantrelTheme::light();
+    const VantrelThemeData darkTheme_ = VantrelTheme::dark();
+    bool dark_ = false;
+    // 0 shows the light theme, 1 the dark one; in between while blending.
+    double blend_ = 0;
+    QVariantAnimation animation_;
+};
+
+} // namespace vantrel
