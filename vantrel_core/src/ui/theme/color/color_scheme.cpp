@@ -1,22 +1,65 @@
 #include "ui/theme/color/color_scheme.h"
 
-// Placeholder until the colour science lands.
+#include "ui/theme/color/hct.h"
+#include "ui/theme/color/tonal_palette.h"
+
+#include <cmath>
+
 namespace vantrel {
 
-ColorScheme tonalSpotScheme(Argb, bool dark)
+ColorScheme tonalSpotScheme(Argb seed, bool dark)
 {
-    if (dark) {
-        return ColorScheme{0xFFBAC3FF, 0xFF08218A, 0xFF293CA0, 0xFFDDE1FF, 0xFFC3C5DD, 0xFF2D2F42, 0xFF434659,
-                           0xFFDFE1F9, 0xFFE5BAD8, 0xFF44263E, 0xFF5D3C55, 0xFFFFD7F3, 0xFFFFB4AB, 0xFF690005,
-                           0xFF93000A, 0xFFFFDAD6, 0xFF121318, 0xFF121318, 0xFF38393F, 0xFF0D0E13, 0xFF1A1B21,
-                           0xFF1E1F25, 0xFF292A2F, 0xFF34343A, 0xFFE3E1E9, 0xFF45464F, 0xFFC6C5D0, 0xFF90909A,
-                           0xFF45464F, 0xFFE3E1E9, 0xFF2F3036, 0xFF4355B9, 0xFFBAC3FF, 0xFF000000, 0xFF000000};
-    }
-    return ColorScheme{0xFF4355B9, 0xFFFFFFFF, 0xFFDDE1FF, 0xFF293CA0, 0xFF5B5D72, 0xFFFFFFFF, 0xFFDFE1F9,
-                       0xFF434659, 0xFF77536D, 0xFFFFFFFF, 0xFFFFD7F3, 0xFF5D3C55, 0xFFBA1A1A, 0xFFFFFFFF,
-                       0xFFFFDAD6, 0xFF93000A, 0xFFFBF8FF, 0xFFDBD9E0, 0xFFFBF8FF, 0xFFFFFFFF, 0xFFF5F2FA,
-                       0xFFEFEDF4, 0xFFE9E7EF, 0xFFE3E1E9, 0xFF1B1B21, 0xFFE2E1EC, 0xFF45464F, 0xFF767680,
-                       0xFFC6C5D0, 0xFF303036, 0xFFF2EFF7, 0xFFBAC3FF, 0xFF4355B9, 0xFF000000, 0xFF000000};
+    // Only the seed's hue survives; each palette fixes its own chroma.
+    const double hue = hctFromArgb(seed).hue;
+    const TonalPalette primary(hue, 36.0);
+    const TonalPalette secondary(hue, 16.0);
+    const TonalPalette tertiary(std::fmod(hue + 60.0, 360.0), 24.0);
+    const TonalPalette neutral(hue, 6.0);
+    const TonalPalette neutralVariant(hue, 8.0);
+    const TonalPalette error(25.0, 84.0);
+
+    // Tone of a role in the light theme, then in the dark one; at contrast 0 none needs adjusting.
+    const auto at = [dark](const TonalPalette& palette, double light, double darkTone) {
+        return palette.tone(dark ? darkTone : light);
+    };
+
+    ColorScheme s{};
+    s.primary = at(primary, 40, 80);
+    s.onPrimary = at(primary, 100, 20);
+    s.primaryContainer = at(primary, 90, 30);
+    s.onPrimaryContainer = at(primary, 30, 90);
+    s.secondary = at(secondary, 40, 80);
+    s.onSecondary = at(secondary, 100, 20);
+    s.secondaryContainer = at(secondary, 90, 30);
+    s.onSecondaryContainer = at(secondary, 30, 90);
+    s.tertiary = at(tertiary, 40, 80);
+    s.onTertiary = at(tertiary, 100, 20);
+    s.tertiaryContainer = at(tertiary, 90, 30);
+    s.onTertiaryContainer = at(tertiary, 30, 90);
+    s.error = at(error, 40, 80);
+    s.onError = at(error, 100, 20);
+    s.errorContainer = at(error, 90, 30);
+    s.onErrorContainer = at(error, 30, 90);
+    s.surface = at(neutral, 98, 6);
+    s.surfaceDim = at(neutral, 87, 6);
+    s.surfaceBright = at(neutral, 98, 24);
+    s.surfaceContainerLowest = at(neutral, 100, 4);
+    s.surfaceContainerLow = at(neutral, 96, 10);
+    s.surfaceContainer = at(neutral, 94, 12);
+    s.surfaceContainerHigh = at(neutral, 92, 17);
+    s.surfaceContainerHighest = at(neutral, 90, 22);
+    s.onSurface = at(neutral, 10, 90);
+    s.surfaceVariant = at(neutralVariant, 90, 30);
+    s.onSurfaceVariant = at(neutralVariant, 30, 80);
+    s.outline = at(neutralVariant, 50, 60);
+    s.outlineVariant = at(neutralVariant, 80, 30);
+    s.inverseSurface = at(neutral, 20, 90);
+    s.inverseOnSurface = at(neutral, 95, 20);
+    s.inversePrimary = at(primary, 80, 40);
+    s.surfaceTint = at(primary, 40, 80);
+    s.shadow = at(neutral, 0, 0);
+    s.scrim = at(neutral, 0, 0);
+    return s;
 }
 
 } // namespace vantrel

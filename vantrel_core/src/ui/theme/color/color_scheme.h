@@ -6,6 +6,7 @@ namespace vantrel {
 
 using Argb = std::uint32_t; // 0xAARRGGBB
 
+// Every colour a Material 3 view names by role.
 struct ColorScheme {
     Argb primary, onPrimary, primaryContainer, onPrimaryContainer;
     Argb secondary, onSecondary, secondaryContainer, onSecondaryContainer;
