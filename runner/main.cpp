@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QQmlEngine>
 #include <QQuickView>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
