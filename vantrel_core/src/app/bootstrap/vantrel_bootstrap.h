@@ -1,6 +1,9 @@
 #pragma once
 
+#include "services/settings/settings_service.h"
+
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace vantrel {
@@ -28,6 +31,10 @@ public:
     // set and not empty, else <per-user base>/Vantrel/<appId>, else <temp>/Vantrel/<appId>. Never creates it.
     [[nodiscard]] static QString settingsDirectory(const QString& appId);
     [[nodiscard]] static QString settingsDirectory(const QString& appId, const DataFolderInputs& inputs);
+
+    // The settings store of `folder`; when the folder cannot be created, a store that lives in memory for
+    // this run, after one line on standard error that says so and why.
+    [[nodiscard]] static std::shared_ptr<SettingsService> openSettingsStore(const QString& folder);
 };
 
 } // namespace vantrel
