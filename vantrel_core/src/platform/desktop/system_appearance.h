@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/provider_container.h"
+
+#include <QObject>
+#include <memory>
+
+namespace vantrel {
+
+// Whether the desktop asks applications for dark colours; light when it does not say.
+class SystemAppearance : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool prefersDark READ prefersDark NOTIFY prefersDarkChanged)
+public:
+    using QObject::QObject;
+    [[nodiscard]] virtual bool prefersDark() const = 0;
+Q_SIGNALS:
+    void prefersDarkChanged();
+};
+
+// The desktop's own preference, followed while the program runs: the desktop portal on Linux, the
+// registry on Windows.
+[[nodiscard]] std::shared_ptr<SystemAppearance> makePlatformSystemAppearance();
+
+extern const Provider<SystemAppearance> systemAppearanceProvider; // tests override it
+
+} // namespace vantrel
