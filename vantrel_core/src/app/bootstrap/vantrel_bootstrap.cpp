@@ -1,8 +1,13 @@
 #include "app/bootstrap/vantrel_bootstrap.h"
 
+#include "services/settings/json_settings_service.h"
+#include "services/settings/memory_settings_service.h"
+
 #include <QDir>
 #include <QOperatingSystemVersion>
 #include <QStandardPaths>
+#include <algorithm>
+#include <cstdio>
 
 namespace vantrel {
 namespace {
@@ -30,6 +35,25 @@ namespace {
         --end;
     }
     return left.left(end) + separator + right;
+}
+
+// The folder comes from the environment: nothing in it may steer the terminal or break the line, and a
+// huge value is cut.
+[[nodiscard]] QString terminalSafe(const QString& text)
+{
+    constexpr qsizetype kMaxLength = 2000;
+    QString safe;
+    safe.reserve(std::min(text.size(), kMaxLength) + 1);
+    for (const QChar c : text) {
+        if (safe.size() >= kMaxLength) {
+            safe.append(QChar(0x2026));
+            break;
+        }
+        // Control characters, and format characters such as the bidirectional overrides.
+        const bool hidden = c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+        safe.append(hidden ? QChar(QChar::ReplacementCharacter) : c);
+    }
+    return safe;
 }
 
 } // namespace
@@ -67,6 +91,19 @@ QString VantrelBootstrap::settingsDirectory(const QString& appId, const DataFold
         base = joinPath(inputs.userBase.value_or(inputs.tempFolder), QStringLiteral("Vantrel"), inputs.style);
     }
     return joinPath(base, appId, inputs.style);
+}
+
+std::shared_ptr<SettingsService> VantrelBootstrap::openSettingsStore(const QString& folder)
+{
+    try {
+        return std::make_shared<JsonSettingsService>(folder);
+    } catch (const FileSystemError& e) {
+        const QString line = QStringLiteral("Settings will not be kept after this run: ") +
+                             terminalSafe(QString::fromUtf8(e.what())) + u'\n';
+        std::fputs(line.toUtf8().constData(), stderr);
+        std::fflush(stderr);
+        return std::make_shared<MemorySettingsService>();
+    }
 }
 
 } // namespace vantrel

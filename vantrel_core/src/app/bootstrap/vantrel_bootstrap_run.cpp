@@ -1,36 +1,25 @@
 #include "app/app_providers.h"
 #include "app/bootstrap/vantrel_bootstrap.h"
-#include "services/settings/json_settings_service.h"
+#include "app/bootstrap/window_setup.h"
+#include "platform/desktop/qt_display_control.h"
+#include "platform/desktop/qt_window_control.h"
 #include "ui/ui_scope.h"
 
 #include <QQuickView>
-#include <cstdio>
 #include <memory>
 
 namespace vantrel {
-namespace {
-
-[[nodiscard]] std::shared_ptr<SettingsService> openSettings(const QString& folder)
-{
-    return std::make_shared<JsonSettingsService>(folder);
-}
-
-void setUpWindow(QQuickView& view, const AppSpec& app)
-{
-    view.resize(app.windowSize.toSize());
-    view.setMinimumSize(app.minimumWindowSize.toSize());
-    view.setColor(Qt::transparent);
-    view.setTitle(app.name);
-    view.show();
-    view.requestActivate();
-}
-
-} // namespace
 
 void VantrelBootstrap::run(QQuickView& view, const AppSpec& app, const QUrl& home)
 {
-    setUpWindow(view, app);
-    std::shared_ptr<SettingsService> settings = openSettings(settingsDirectory(app.id));
+    // The queued show task still uses them after run returns: they live as long as the window.
+    static std::unique_ptr<QtWindowControl> window;
+    static std::unique_ptr<QtDisplayControl> displays;
+    window = std::make_unique<QtWindowControl>(view);
+    displays = std::make_unique<QtDisplayControl>();
+    setUpWindow(*window, *displays, app);
+
+    std::shared_ptr<SettingsService> settings = openSettingsStore(settingsDirectory(app.id));
 
     // Lives for the whole run: the views and every controller read it until the process ends.
     static std::unique_ptr<ProviderContainer> container;

@@ -2,44 +2,95 @@
 
 #include "app/app_providers.h"
 
+#include <QLoggingCategory>
+#include <QPromise>
+
 namespace vantrel {
+namespace {
+
+Q_LOGGING_CATEGORY(lcTheme, "vantrel.theme")
+
+const QString kThemeModeKey = QStringLiteral("themeMode");
+
+[[nodiscard]] QFuture<void> failedFuture(std::exception_ptr failure)
+{
+    QPromise<void> promise;
+    promise.start();
+    promise.setException(std::move(failure));
+    promise.finish();
+    return promise.future();
+}
+
+[[nodiscard]] ThemeMode next(ThemeMode mode)
+{
+    switch (mode) {
+    case ThemeMode::system:
+        return ThemeMode::light;
+    case ThemeMode::light:
+        return ThemeMode::dark;
+    case ThemeMode::dark:
+        return ThemeMode::system;
+    }
+    return ThemeMode::system;
+}
+
+} // namespace
+
+QString themeModeName(ThemeMode mode)
+{
+    switch (mode) {
+    case ThemeMode::system:
+        return QStringLiteral("system");
+    case ThemeMode::light:
+        return QStringLiteral("light");
+    case ThemeMode::dark:
+        return QStringLiteral("dark");
+    }
+    return QStringLiteral("system");
+}
 
 ThemeModeController::ThemeModeController(ProviderContainer& container, QObject* parent)
     : QObject(parent), container_(container), mode_(build())
 {}
 
-QString ThemeModeController::modeName() const
-{
-    return mode_ == ThemeMode::light ? QStringLiteral("light")
-           : mode_ == ThemeMode::dark ? QStringLiteral("dark")
-                                      : QStringLiteral("system");
-}
-
 ThemeMode ThemeModeController::build()
 {
-    const auto v = container_.read(settingsServiceProvider).getString(QStringLiteral("themeMode"));
-    return v == QStringLiteral("light") ? ThemeMode::light
-           : v == QStringLiteral("dark") ? ThemeMode::dark
-                                        : ThemeMode::system;
+    const std::optional<QString> stored = container_.read(settingsServiceProvider).getString(kThemeModeKey);
+    if (stored == QStringLiteral("light")) {
+        return ThemeMode::light;
+    }
+    if (stored == QStringLiteral("dark")) {
+        return ThemeMode::dark;
+    }
+    return ThemeMode::system;
 }
 
 QFuture<void> ThemeModeController::toggle()
 {
-    return set(mode_ == ThemeMode::system ? ThemeMode::light
-               : mode_ == ThemeMode::light ? ThemeMode::dark
-                                           : ThemeMode::system);
+    return set(next(mode_));
 }
 
 QFuture<void> ThemeModeController::set(ThemeMode mode)
 {
-    mode_ = mode;
-    Q_EMIT modeChanged();
-    return container_.read(settingsServiceProvider).setString(QStringLiteral("themeMode"), modeName());
+    if (mode_ != mode) {
+        mode_ = mode;
+        Q_EMIT modeChanged();
+    }
+    try {
+        return container_.read(settingsServiceProvider).setString(kThemeModeKey, themeModeName(mode));
+    } catch (...) {
+        return failedFuture(std::current_exception());
+    }
 }
 
 void ThemeModeController::startToggle()
 {
-    (void)toggle();
+    toggle()
+        .onFailed(this,
+                  [](const std::exception& e) {
+                      qCWarning(lcTheme) << "the theme mode could not be stored:" << e.what();
+                  })
+        .onFailed(this, [] { qCWarning(lcTheme) << "the theme mode could not be stored"; });
 }
 
 const Provider<ThemeModeController> themeModeProvider{

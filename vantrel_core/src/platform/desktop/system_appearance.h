@@ -7,7 +7,7 @@
 
 namespace vantrel {
 
-// Placeholder until the desktop preference lands.
+// Whether the desktop asks applications for dark colours; light when it does not say.
 class SystemAppearance : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool prefersDark READ prefersDark NOTIFY prefersDarkChanged)
@@ -18,7 +18,10 @@ Q_SIGNALS:
     void prefersDarkChanged();
 };
 
+// The desktop's own preference, followed while the program runs: the desktop portal on Linux, the
+// registry on Windows.
 [[nodiscard]] std::shared_ptr<SystemAppearance> makePlatformSystemAppearance();
-extern const Provider<SystemAppearance> systemAppearanceProvider;
+
+extern const Provider<SystemAppearance> systemAppearanceProvider; // tests override it
 
 } // namespace vantrel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/desktop/system_appearance.h"
+
+#include <QDBusConnection>
+#include <QDBusVariant>
+#include <QVariant>
+
+namespace vantrel {
+
+// Whether a colour-scheme value from the desktop portal (a uint, possibly wrapped in variants) means
+// dark: 1 is dark; 2 (light), 0 (no preference) and anything malformed are not.
+[[nodiscard]] bool colorSchemePrefersDark(const QVariant& value);
+
+// The "color-scheme" of the XDG desktop portal's settings on `bus`, asked without blocking and followed
+// through its change signal; light until the portal answers, and when nothing does.
+class PortalSystemAppearance final : public SystemAppearance {
+    Q_OBJECT
+public:
+    explicit PortalSystemAppearance(const QDBusConnection& bus, QObject* parent = nullptr);
+
+    [[nodiscard]] bool prefersDark() const override { return prefersDark_; }
+
+private Q_SLOTS:
+    void onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+
+private:
+    void ask(const QString& method);
+    void apply(const QVariant& value);
+
+    QDBusConnection bus_;
+    bool prefersDark_ = false;
+};
+
+} // namespace vantrel

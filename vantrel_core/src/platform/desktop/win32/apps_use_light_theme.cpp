@@ -1,0 +1,23 @@
+#include "platform/desktop/win32/apps_use_light_theme.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+namespace vantrel {
+
+bool windowsAppsPreferDark() noexcept
+{
+    DWORD value = 1;
+    DWORD size = sizeof value;
+    const LSTATUS status =
+        RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+                     L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &value, &size);
+    return status == ERROR_SUCCESS && size == sizeof value && value == 0;
+}
+
+} // namespace vantrel
