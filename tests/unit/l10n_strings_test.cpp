@@ -35,10 +35,10 @@ namespace {
     return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view(), h.view()};
 }
 
-[[nodiscard]] std::array<QStringView, 7> allTexts(const AppExtraStrings& t)
+[[nodiscard]] std::array<QStringView, 8> allTexts(const AppExtraStrings& t)
 {
-    const auto& [a, b, c, d, e, f, g] = t;
-    return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view()};
+    const auto& [a, b, c, d, e, f, g, h] = t;
+    return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view(), h.view()};
 }
 
 [[nodiscard]] std::array<QStringView, 4> allTexts(const VantrelToolkitStrings& t)
