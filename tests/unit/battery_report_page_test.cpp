@@ -1,3 +1,4 @@
+#include "l10n/battery_page_texts.h"
 #include "logic/report/battery_report_page.h"
 #include "test_support.h"
 
@@ -227,26 +228,65 @@ TEST(BatteryReportPage, EscapesEverythingTheKernelWrites)
     EXPECT_THAT(utf8(page), HasSubstr(utf8(QStringLiteral("<td>12\uFFFD34</td>"))));
 }
 
-TEST(BatteryReportPage, UsesTheGivenTextsAndSaysSoWhenThereIsNoBattery)
+// A German or Japanese reader gets the whole page in their language: headings, labels, notes, footer.
+TEST(BatteryReportPage, SpeaksTheInterfaceLanguageThroughout)
 {
-    BatteryPageTexts german;
-    german.language = QStringLiteral("de");
-    german.batteryId = QStringLiteral("Akku");
-    german.gradeExcellent = QStringLiteral("Ausgezeichnet");
-    german.wearLabel = QStringLiteral("Verschleiß");
-    german.noBatteryTitle = QStringLiteral("Kein Akku gefunden");
+    BatteryDetails b = battery(50000, 50000);
+    b.attributes = {{QStringLiteral("energy_full"), QStringLiteral("50000000")},
+                    {QStringLiteral("present"), QStringLiteral("1")},
+                    {QStringLiteral("cycle_count"), QStringLiteral("0")},
+                    {QStringLiteral("voltage_now"), QStringLiteral("oops")},
+                    {QStringLiteral("serial_number"), std::nullopt},
+                    {QStringLiteral("charge_behaviour"), QStringLiteral("[auto] inhibit-charge")}};
+    const BatteryPageData data{std::nullopt, QDateTime(QDate(2024, 5, 1), QTime(14, 3), QTimeZone(0)), {b}};
+    struct Case {
+        vantrel::VantrelLocale locale;
+        std::vector<const char16_t*> shown;
+    };
+    const Case cases[] = {
+        {vantrel::VantrelLocale::de,
+         {u"<html lang=\"de\">", u"<title>Batteriebericht · Akku</title>",
+          u"<p class=\"overline\">Ampora-Batteriebericht</p>", u"<h1>Akku</h1>", u"Bericht erstellt am <time",
+          u"<span class=\"badge\">Ausgezeichnet</span>", u"Verschleiß 0 %",
+          u"<h3>Alles, was der Kernel meldet</h3>", u"<th>Energie bei vollem Akku<span",
+          u"<th>Vorhanden<span", u">ja</td>", u"<th>Ladezyklen<span", u"von diesem Akku nicht gezählt",
+          u"unerwarteter Wert", u"<th>Seriennummer<span", u"nicht lesbar",
+          u"auto (auch möglich: inhibit-charge)", u"<footer>Erstellt von Ampora ",
+          u" aus den Angaben des Linux-Kernels in /sys/class/power_supply.</footer>"}},
+        {vantrel::VantrelLocale::ja,
+         {u"<html lang=\"ja\">", u"<title>バッテリーレポート · バッテリー</title>",
+          u"<p class=\"overline\">Ampora バッテリーレポート</p>", u"作成日時 <time",
+          u"<span class=\"badge\">非常に良好</span>", u"劣化 0 %", u"<h3>カーネルが報告するすべての値</h3>",
+          u"<th>満充電時のエネルギー<span", u"<th>装着済み<span", u">はい</td>", u"<th>充電回数<span",
+          u"このバッテリーはカウントしません", u"想定外の値", u"読み取れません",
+          u"auto (ほかの選択肢：inhibit-charge)", u"<footer>Ampora ",
+          u" が Linux カーネルの /sys/class/power_supply の情報から作成しました。</footer>"}},
+    };
+    // What an English page says in the same places, none of which may be left in another language's.
+    const char* const english[] = {"Battery report",   "Report made on",   "Everything the kernel reports",
+                                   "Energy when full", "Present",          ">yes<",
+                                   "not counted",      "unexpected value", "could not be read",
+                                   "also possible",    "Made by"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(vantrel::localeCode(c.locale).toStdString());
+        const std::string page = utf8(buildBatteryReportPage(data, batteryPageTextsFor(c.locale)));
+        for (const char16_t* text : c.shown) {
+            EXPECT_THAT(page, HasSubstr(utf8(QString::fromUtf16(text))));
+        }
+        for (const char* text : english) {
+            EXPECT_THAT(page, Not(HasSubstr(text)));
+        }
+    }
+}
 
-    const QString withBattery =
-        buildBatteryReportPage({std::nullopt, QDateTime(), {battery(100, 100)}}, german);
-    EXPECT_THAT(utf8(withBattery), HasSubstr("<html lang=\"de\">"));
-    EXPECT_THAT(utf8(withBattery), HasSubstr("<h1>Akku</h1>")); // no product name: the generic word
-    EXPECT_THAT(utf8(withBattery), HasSubstr("<span class=\"badge\">Ausgezeichnet</span>"));
-    EXPECT_THAT(utf8(withBattery), HasSubstr("Verschleiß 0 %"));
-
-    const QString without = buildBatteryReportPage({QStringLiteral("Desk"), QDateTime(), {}}, german);
-    EXPECT_THAT(utf8(without), HasSubstr("Kein Akku gefunden"));
-    EXPECT_THAT(utf8(without), Not(HasSubstr("class=\"battery")));
-    EXPECT_THAT(utf8(without), Not(HasSubstr("<time")));
+TEST(BatteryReportPage, SaysSoWhenThereIsNoBattery)
+{
+    const QString page = buildBatteryReportPage({QStringLiteral("Desk"), QDateTime(), {}},
+                                                batteryPageTextsFor(vantrel::VantrelLocale::de));
+    EXPECT_THAT(utf8(page), HasSubstr("<h1>Desk</h1>"));
+    EXPECT_THAT(utf8(page), HasSubstr("Kein Akku auf diesem PC gefunden"));
+    EXPECT_THAT(utf8(page), Not(HasSubstr("class=\"battery")));
+    EXPECT_THAT(utf8(page), Not(HasSubstr("<time")));
 }
 
 } // namespace

@@ -76,6 +76,65 @@ TEST(CommandTable, SpeaksTheLanguageInLabelsGradesAndTheNoBatteryLine)
     }
 }
 
+// The machine the command runs on is "this PC" in the window's words; a report file is only a report.
+TEST(CommandTable, TellsAReportWithoutBatteryFromThisPcWithoutOne)
+{
+    const struct {
+        VantrelLocale locale;
+        const char16_t* thisPc;
+        const char16_t* noBatteryHere;
+        const char16_t* noBatteryInReport;
+    } cases[] = {
+        {VantrelLocale::en, u"this PC", u"No battery found on this PC", u"No battery in this report"},
+        {VantrelLocale::id, u"PC ini", u"Baterai tidak ditemukan di PC ini",
+         u"Tidak ada baterai dalam laporan ini"},
+        {VantrelLocale::zh, u"此电脑", u"此电脑上未找到电池", u"此报告中没有电池"},
+        {VantrelLocale::de, u"dieser PC", u"Kein Akku auf diesem PC gefunden",
+         u"Kein Akku in diesem Bericht"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(vantrel::localeCode(c.locale).toStdString());
+        std::ostringstream out;
+        auto writer = ampora::cli::makeReportWriter(ampora::cli::OutputFormat::table, out,
+                                                    ampora::cli::tableTextsFor(c.locale));
+        writer->begin();
+        writer->write({ampora::cli::kThisMachineSource, ampora::BatteryReportData{}});
+        writer->write({QStringLiteral("desk.xml"), ampora::BatteryReportData{}});
+        writer->end();
+        std::istringstream lines(out.str());
+        std::string header, machine, file;
+        std::getline(lines, header);
+        std::getline(lines, machine);
+        std::getline(lines, file);
+        EXPECT_EQ(machine.rfind(utf8(c.thisPc), 0), 0u) << machine;
+        EXPECT_NE(machine.find(utf8(c.noBatteryHere)), std::string::npos) << machine;
+        EXPECT_EQ(machine.find(utf8(c.noBatteryInReport)), std::string::npos) << machine;
+        EXPECT_EQ(file.rfind("desk.xml", 0), 0u) << file;
+        EXPECT_NE(file.find(utf8(c.noBatteryInReport)), std::string::npos) << file;
+        EXPECT_EQ(file.find(utf8(c.noBatteryHere)), std::string::npos) << file;
+    }
+}
+
+TEST(CommandTable, NamesTheGradeAndTheDeviceAsTheirReadersDo)
+{
+    const struct {
+        VantrelLocale locale;
+        const char16_t* device;
+        const char16_t* grade;
+    } cases[] = {
+        {VantrelLocale::en, u"Device", u"Grade"},
+        {VantrelLocale::tr, u"Cihaz", u"Değerlendirme"},
+        {VantrelLocale::id, u"Perangkat", u"Penilaian"},
+        {VantrelLocale::es, u"Dispositivo", u"Valoración"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(vantrel::localeCode(c.locale).toStdString());
+        const ampora::cli::TableTexts texts = ampora::cli::tableTextsFor(c.locale);
+        EXPECT_EQ(texts.product, QString::fromUtf16(c.device));
+        EXPECT_EQ(texts.grade, QString::fromUtf16(c.grade));
+    }
+}
+
 // The command as a user runs it, with the choice stored by the window in the data folder.
 class CommandRun : public ::testing::Test {
 protected:

@@ -85,7 +85,7 @@ TEST(AmporaCli, TableShowsOneReadableLinePerBattery)
     EXPECT_TRUE(out.contains(QStringLiteral("84.7 %")));
     EXPECT_TRUE(out.contains(QStringLiteral("15.3 %")));
     EXPECT_TRUE(out.contains(QStringLiteral("Good")));
-    EXPECT_TRUE(out.contains(QStringLiteral("No battery found on this PC")));
+    EXPECT_TRUE(out.contains(QStringLiteral("No battery in this report")));
     EXPECT_TRUE(out.contains(QStringLiteral("cannot read")));
 }
 

@@ -4,6 +4,7 @@
 #include "di/ampora_providers.h"
 #include "l10n/app_strings.h"
 #include "l10n/app_strings_model.h"
+#include "l10n/battery_page_strings.h"
 #include "locale_fakes.h"
 #include "test_support.h"
 
@@ -13,6 +14,7 @@
 
 using ampora::AppExtraStrings;
 using ampora::AppStrings;
+using ampora::BatteryPageStrings;
 using vantrel::VantrelLocale;
 using vantrel::VantrelShellStrings;
 using vantrel::VantrelToolkitStrings;
@@ -35,10 +37,123 @@ namespace {
     return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view(), h.view()};
 }
 
-[[nodiscard]] std::array<QStringView, 7> allTexts(const AppExtraStrings& t)
+[[nodiscard]] std::array<QStringView, 8> allTexts(const AppExtraStrings& t)
 {
-    const auto& [a, b, c, d, e, f, g] = t;
-    return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view()};
+    const auto& [a, b, c, d, e, f, g, h] = t;
+    return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view(), h.view()};
+}
+
+struct PageText {
+    const char* name;
+    vantrel::UiText BatteryPageStrings::*member;
+};
+
+// Every text of the page's table. Too many for the bindings above; the size check stands in for them,
+// so a text added to the table and not here stops this from compiling.
+constexpr PageText kPageTexts[] = {
+    {"reportTitle", &BatteryPageStrings::reportTitle},
+    {"overline", &BatteryPageStrings::overline},
+    {"reportMadeOn", &BatteryPageStrings::reportMadeOn},
+    {"kernelHeading", &BatteryPageStrings::kernelHeading},
+    {"footer", &BatteryPageStrings::footer},
+    {"yes", &BatteryPageStrings::yes},
+    {"no", &BatteryPageStrings::no},
+    {"unexpectedValue", &BatteryPageStrings::unexpectedValue},
+    {"unreadable", &BatteryPageStrings::unreadable},
+    {"cyclesNotCounted", &BatteryPageStrings::cyclesNotCounted},
+    {"alsoPossible", &BatteryPageStrings::alsoPossible},
+    {"status", &BatteryPageStrings::status},
+    {"capacity", &BatteryPageStrings::capacity},
+    {"capacityLevel", &BatteryPageStrings::capacityLevel},
+    {"energyNow", &BatteryPageStrings::energyNow},
+    {"energyAvg", &BatteryPageStrings::energyAvg},
+    {"energyFull", &BatteryPageStrings::energyFull},
+    {"energyFullDesign", &BatteryPageStrings::energyFullDesign},
+    {"energyEmpty", &BatteryPageStrings::energyEmpty},
+    {"energyEmptyDesign", &BatteryPageStrings::energyEmptyDesign},
+    {"chargeNow", &BatteryPageStrings::chargeNow},
+    {"chargeAvg", &BatteryPageStrings::chargeAvg},
+    {"chargeCounter", &BatteryPageStrings::chargeCounter},
+    {"chargeFull", &BatteryPageStrings::chargeFull},
+    {"chargeFullDesign", &BatteryPageStrings::chargeFullDesign},
+    {"chargeEmpty", &BatteryPageStrings::chargeEmpty},
+    {"chargeEmptyDesign", &BatteryPageStrings::chargeEmptyDesign},
+    {"powerNow", &BatteryPageStrings::powerNow},
+    {"powerAvg", &BatteryPageStrings::powerAvg},
+    {"currentNow", &BatteryPageStrings::currentNow},
+    {"currentAvg", &BatteryPageStrings::currentAvg},
+    {"currentMax", &BatteryPageStrings::currentMax},
+    {"voltageNow", &BatteryPageStrings::voltageNow},
+    {"voltageAvg", &BatteryPageStrings::voltageAvg},
+    {"voltageOcv", &BatteryPageStrings::voltageOcv},
+    {"voltageBoot", &BatteryPageStrings::voltageBoot},
+    {"voltageMin", &BatteryPageStrings::voltageMin},
+    {"voltageMax", &BatteryPageStrings::voltageMax},
+    {"voltageMinDesign", &BatteryPageStrings::voltageMinDesign},
+    {"voltageMaxDesign", &BatteryPageStrings::voltageMaxDesign},
+    {"temp", &BatteryPageStrings::temp},
+    {"tempAmbient", &BatteryPageStrings::tempAmbient},
+    {"tempMin", &BatteryPageStrings::tempMin},
+    {"tempMax", &BatteryPageStrings::tempMax},
+    {"tempAlertMin", &BatteryPageStrings::tempAlertMin},
+    {"tempAlertMax", &BatteryPageStrings::tempAlertMax},
+    {"tempAmbientAlertMin", &BatteryPageStrings::tempAmbientAlertMin},
+    {"tempAmbientAlertMax", &BatteryPageStrings::tempAmbientAlertMax},
+    {"timeToEmptyNow", &BatteryPageStrings::timeToEmptyNow},
+    {"timeToEmptyAvg", &BatteryPageStrings::timeToEmptyAvg},
+    {"timeToFullNow", &BatteryPageStrings::timeToFullNow},
+    {"timeToFullAvg", &BatteryPageStrings::timeToFullAvg},
+    {"cycleCount", &BatteryPageStrings::cycleCount},
+    {"chargeStartThreshold", &BatteryPageStrings::chargeStartThreshold},
+    {"chargeStopThreshold", &BatteryPageStrings::chargeStopThreshold},
+    {"chargeBehaviour", &BatteryPageStrings::chargeBehaviour},
+    {"chargeType", &BatteryPageStrings::chargeType},
+    {"chargeControlLimit", &BatteryPageStrings::chargeControlLimit},
+    {"chargeControlLimitMax", &BatteryPageStrings::chargeControlLimitMax},
+    {"constantChargeCurrent", &BatteryPageStrings::constantChargeCurrent},
+    {"constantChargeCurrentMax", &BatteryPageStrings::constantChargeCurrentMax},
+    {"constantChargeVoltage", &BatteryPageStrings::constantChargeVoltage},
+    {"constantChargeVoltageMax", &BatteryPageStrings::constantChargeVoltageMax},
+    {"chargeTermCurrent", &BatteryPageStrings::chargeTermCurrent},
+    {"prechargeCurrent", &BatteryPageStrings::prechargeCurrent},
+    {"inputCurrentLimit", &BatteryPageStrings::inputCurrentLimit},
+    {"inputVoltageLimit", &BatteryPageStrings::inputVoltageLimit},
+    {"inputPowerLimit", &BatteryPageStrings::inputPowerLimit},
+    {"alarm", &BatteryPageStrings::alarm},
+    {"capacityAlertMin", &BatteryPageStrings::capacityAlertMin},
+    {"capacityAlertMax", &BatteryPageStrings::capacityAlertMax},
+    {"capacityErrorMargin", &BatteryPageStrings::capacityErrorMargin},
+    {"health", &BatteryPageStrings::health},
+    {"technology", &BatteryPageStrings::technology},
+    {"manufacturer", &BatteryPageStrings::manufacturer},
+    {"modelName", &BatteryPageStrings::modelName},
+    {"serialNumber", &BatteryPageStrings::serialNumber},
+    {"manufactureYear", &BatteryPageStrings::manufactureYear},
+    {"manufactureMonth", &BatteryPageStrings::manufactureMonth},
+    {"manufactureDay", &BatteryPageStrings::manufactureDay},
+    {"present", &BatteryPageStrings::present},
+    {"online", &BatteryPageStrings::online},
+    {"type", &BatteryPageStrings::type},
+    {"scope", &BatteryPageStrings::scope},
+    {"usbType", &BatteryPageStrings::usbType},
+};
+static_assert(sizeof(BatteryPageStrings) == std::size(kPageTexts) * sizeof(vantrel::UiText),
+              "every text of the page's table is listed here");
+
+[[nodiscard]] std::array<QStringView, std::size(kPageTexts)> allTexts(const BatteryPageStrings& t)
+{
+    std::array<QStringView, std::size(kPageTexts)> out;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = (t.*kPageTexts[i].member).view();
+    }
+    return out;
+}
+
+[[nodiscard]] std::size_t pageIndex(vantrel::UiText BatteryPageStrings::*member)
+{
+    const auto* found = std::find_if(std::begin(kPageTexts), std::end(kPageTexts),
+                                     [&](const PageText& t) { return t.member == member; });
+    return static_cast<std::size_t>(found - std::begin(kPageTexts));
 }
 
 [[nodiscard]] std::array<QStringView, 4> allTexts(const VantrelToolkitStrings& t)
@@ -87,6 +202,37 @@ TEST(StringTables, EveryLanguageAnswersEveryKeyWithItsOwnText)
     expectOwnTexts<VantrelToolkitStrings>(vantrel::vantrelToolkitStringsFor);
     // French says "Source" too.
     expectOwnTexts<AppExtraStrings>(ampora::appExtraStringsFor, {{VantrelLocale::fr, 1}});
+    // Words these languages share with English.
+    const std::size_t status = pageIndex(&BatteryPageStrings::status);
+    const std::size_t model = pageIndex(&BatteryPageStrings::modelName);
+    const std::size_t no = pageIndex(&BatteryPageStrings::no);
+    const std::initializer_list<std::pair<VantrelLocale, std::size_t>> shared = {
+        {VantrelLocale::de, status}, {VantrelLocale::nl, status}, {VantrelLocale::sv, status},
+        {VantrelLocale::id, status}, {VantrelLocale::id, model},  {VantrelLocale::cs, model},
+        {VantrelLocale::nl, model},  {VantrelLocale::pl, model},  {VantrelLocale::tr, model},
+        {VantrelLocale::es, no},     {VantrelLocale::it, no}};
+    expectOwnTexts<BatteryPageStrings>(ampora::batteryPageStringsFor, shared);
+}
+
+TEST(StringTables, ThePageSpeaksAsTheWindowAndKeepsItsPlaceholders)
+{
+    for (const VantrelLocale locale : vantrel::allVantrelLocales) {
+        SCOPED_TRACE(code(locale));
+        const BatteryPageStrings& page = ampora::batteryPageStringsFor(locale);
+        EXPECT_EQ(page.cycleCount.view(), ampora::appStringsFor(locale).cycleCount.view());
+        EXPECT_EQ(page.manufacturer.view(), ampora::appExtraStringsFor(locale).manufacturer.view());
+        // Each placeholder exactly once where the page fills one, and no stray one anywhere.
+        for (const PageText& t : kPageTexts) {
+            SCOPED_TRACE(t.name);
+            const QStringView text = (page.*t.member).view();
+            const bool product =
+                t.member == &BatteryPageStrings::overline || t.member == &BatteryPageStrings::footer;
+            const bool time = t.member == &BatteryPageStrings::reportMadeOn;
+            EXPECT_EQ(text.count(u"%1"), product || time ? 1 : 0);
+            EXPECT_EQ(text.count(u"%2"), t.member == &BatteryPageStrings::footer ? 1 : 0);
+            EXPECT_EQ(text.count(u'%'), text.count(u"%1") + text.count(u"%2"));
+        }
+    }
 }
 
 struct SpotCheck {
@@ -193,6 +339,8 @@ TEST(StringTables, LookupsGiveEachLanguageItsTableAndEnglishForAnythingElse)
     const auto outside = static_cast<VantrelLocale>(99);
     EXPECT_EQ(&ampora::appStringsFor(outside), &ampora::appStringsEn);
     EXPECT_EQ(&ampora::appExtraStringsFor(outside), &ampora::appExtraStringsEn);
+    EXPECT_EQ(&ampora::batteryPageStringsFor(VantrelLocale::ja), &ampora::batteryPageStringsJa);
+    EXPECT_EQ(&ampora::batteryPageStringsFor(outside), &ampora::batteryPageStringsEn);
     EXPECT_EQ(&vantrel::vantrelShellStringsFor(outside), &vantrel::vantrelShellStringsEn);
     EXPECT_EQ(&vantrel::vantrelToolkitStringsFor(outside), &vantrel::vantrelToolkitStringsEn);
 }

@@ -166,7 +166,8 @@ public:
         const auto& data = std::get<BatteryReportData>(report.result);
         const QString product = data.productName.value_or(QStringLiteral("–"));
         if (!data.hasBatteries()) {
-            line({source, product, t_.noBattery});
+            line(
+                {source, product, report.source == kThisMachineSource ? t_.noBattery : t_.noBatteryInReport});
             return;
         }
         for (const BatteryInfo& b : data.batteries) {

@@ -18,7 +18,7 @@ struct ReportOutcome {
 // Texts of the readable table, in the interface language.
 struct TableTexts {
     QString source = QStringLiteral("Source");
-    QString product = QStringLiteral("Product");
+    QString product = QStringLiteral("Device");
     QString manufacturer = QStringLiteral("Manufacturer");
     QString chemistry = QStringLiteral("Chemistry");
     QString designCapacity = QStringLiteral("Design capacity");
@@ -32,8 +32,9 @@ struct TableTexts {
     QString gradeWorn = QStringLiteral("Worn");
     QString gradeReplace = QStringLiteral("Time to replace");
     QString gradeUnknown = QStringLiteral("Unknown");
-    QString noBattery = QStringLiteral("No battery found on this PC");
-    QString thisMachine = QStringLiteral("this machine");
+    QString noBattery = QStringLiteral("No battery found on this PC"); // the machine the command runs on
+    QString noBatteryInReport = QStringLiteral("No battery in this report");
+    QString thisMachine = QStringLiteral("this PC");
 };
 
 // Writes reports one at a time as they are read, so thousands of them need no more memory than one.

@@ -28,6 +28,7 @@ TableTexts tableTextsFor(vantrel::VantrelLocale locale)
         .gradeReplace = s.gradeReplace.toString(),
         .gradeUnknown = s.gradeUnknown.toString(),
         .noBattery = s.noBatteryTitle.toString(),
+        .noBatteryInReport = x.noBatteryInReport.toString(),
         .thisMachine = x.thisMachine.toString(),
     };
 }

@@ -40,8 +40,10 @@ struct AppExtraStrings {
     vantrel::UiText manufacturer;
     vantrel::UiText health;
     vantrel::UiText grade;
-    // Names the machine the command runs on, in the source column.
+    // Names the machine the command runs on, in the source column, with the word the window uses for it.
     vantrel::UiText thisMachine;
+    // A report file that lists no battery; the machine the command runs on has noBatteryTitle instead.
+    vantrel::UiText noBatteryInReport;
 };
 
 extern const AppStrings appStringsEn;

@@ -37,6 +37,7 @@ const AppExtraStrings appExtraStringsCs{
     .health = u"Stav",
     .grade = u"Hodnocení",
     .thisMachine = u"tento počítač",
+    .noBatteryInReport = u"V této zprávě není žádná baterie",
 };
 
 // clang-format on

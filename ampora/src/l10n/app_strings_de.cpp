@@ -37,6 +37,7 @@ const AppExtraStrings appExtraStringsDe{
     .health = u"Zustand",
     .grade = u"Bewertung",
     .thisMachine = u"dieser PC",
+    .noBatteryInReport = u"Kein Akku in diesem Bericht",
 };
 
 // clang-format on

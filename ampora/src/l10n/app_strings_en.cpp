@@ -32,11 +32,12 @@ const AppStrings appStringsEn{
 const AppExtraStrings appExtraStringsEn{
     .openReportHintLinux = u"The detailed battery report opens in your browser",
     .source = u"Source",
-    .product = u"Product",
+    .product = u"Device",
     .manufacturer = u"Manufacturer",
     .health = u"Health",
     .grade = u"Grade",
-    .thisMachine = u"this machine",
+    .thisMachine = u"this PC",
+    .noBatteryInReport = u"No battery in this report",
 };
 
 // clang-format on

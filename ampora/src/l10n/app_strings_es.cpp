@@ -32,11 +32,12 @@ const AppStrings appStringsEs{
 const AppExtraStrings appExtraStringsEs{
     .openReportHintLinux = u"El informe detallado de la batería se abre en tu navegador",
     .source = u"Origen",
-    .product = u"Equipo",
+    .product = u"Dispositivo",
     .manufacturer = u"Fabricante",
     .health = u"Salud",
     .grade = u"Valoración",
     .thisMachine = u"este PC",
+    .noBatteryInReport = u"No hay ninguna batería en este informe",
 };
 
 // clang-format on

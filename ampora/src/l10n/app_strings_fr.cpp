@@ -37,6 +37,7 @@ const AppExtraStrings appExtraStringsFr{
     .health = u"Santé",
     .grade = u"Évaluation",
     .thisMachine = u"ce PC",
+    .noBatteryInReport = u"Aucune batterie dans ce rapport",
 };
 
 // clang-format on

@@ -32,11 +32,12 @@ const AppStrings appStringsId{
 const AppExtraStrings appExtraStringsId{
     .openReportHintLinux = u"Laporan baterai yang terperinci terbuka di browser Anda",
     .source = u"Sumber",
-    .product = u"Produk",
+    .product = u"Perangkat",
     .manufacturer = u"Produsen",
     .health = u"Kesehatan",
-    .grade = u"Peringkat",
-    .thisMachine = u"komputer ini",
+    .grade = u"Penilaian",
+    .thisMachine = u"PC ini",
+    .noBatteryInReport = u"Tidak ada baterai dalam laporan ini",
 };
 
 // clang-format on

@@ -37,6 +37,7 @@ const AppExtraStrings appExtraStringsIt{
     .health = u"Salute",
     .grade = u"Valutazione",
     .thisMachine = u"questo PC",
+    .noBatteryInReport = u"Nessuna batteria in questo report",
 };
 
 // clang-format on

@@ -37,6 +37,7 @@ const AppExtraStrings appExtraStringsJa{
     .health = u"状態",
     .grade = u"評価",
     .thisMachine = u"この PC",
+    .noBatteryInReport = u"このレポートにはバッテリーがありません",
 };
 
 // clang-format on

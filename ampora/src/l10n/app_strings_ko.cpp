@@ -37,6 +37,7 @@ const AppExtraStrings appExtraStringsKo{
     .health = u"상태",
     .grade = u"등급",
     .thisMachine = u"이 PC",
+    .noBatteryInReport = u"이 보고서에는 배터리가 없습니다",
 };
 
 // clang-format on

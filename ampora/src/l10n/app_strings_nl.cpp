@@ -37,6 +37,7 @@ const AppExtraStrings appExtraStringsNl{
     .health = u"Conditie",
     .grade = u"Beoordeling",
     .thisMachine = u"deze pc",
+    .noBatteryInReport = u"Geen batterij in dit rapport",
 };
 
 // clang-format on

@@ -37,6 +37,7 @@ const AppExtraStrings appExtraStringsPl{
     .health = u"Kondycja",
     .grade = u"Ocena",
     .thisMachine = u"ten komputer",
+    .noBatteryInReport = u"Brak baterii w tym raporcie",
 };
 
 // clang-format on

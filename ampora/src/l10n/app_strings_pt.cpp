@@ -37,6 +37,7 @@ const AppExtraStrings appExtraStringsPt{
     .health = u"Saúde",
     .grade = u"Avaliação",
     .thisMachine = u"este PC",
+    .noBatteryInReport = u"Nenhuma bateria neste relatório",
 };
 
 // clang-format on

@@ -36,7 +36,8 @@ const AppExtraStrings appExtraStringsRu{
     .manufacturer = u"Производитель",
     .health = u"Состояние",
     .grade = u"Оценка",
-    .thisMachine = u"этот компьютер",
+    .thisMachine = u"этот ПК",
+    .noBatteryInReport = u"В этом отчёте нет батареи",
 };
 
 // clang-format on

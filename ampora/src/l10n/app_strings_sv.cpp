@@ -37,6 +37,7 @@ const AppExtraStrings appExtraStringsSv{
     .health = u"Hälsa",
     .grade = u"Betyg",
     .thisMachine = u"den här datorn",
+    .noBatteryInReport = u"Inget batteri i den här rapporten",
 };
 
 // clang-format on

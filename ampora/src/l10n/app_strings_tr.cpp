@@ -35,8 +35,9 @@ const AppExtraStrings appExtraStringsTr{
     .product = u"Cihaz",
     .manufacturer = u"Üretici",
     .health = u"Sağlık",
-    .grade = u"Derece",
+    .grade = u"Değerlendirme",
     .thisMachine = u"bu bilgisayar",
+    .noBatteryInReport = u"Bu raporda pil yok",
 };
 
 // clang-format on

@@ -36,7 +36,8 @@ const AppExtraStrings appExtraStringsZh{
     .manufacturer = u"制造商",
     .health = u"健康度",
     .grade = u"等级",
-    .thisMachine = u"本机",
+    .thisMachine = u"此电脑",
+    .noBatteryInReport = u"此报告中没有电池",
 };
 
 // clang-format on

@@ -1,6 +1,7 @@
 #include "l10n/battery_page_texts.h"
 
 #include "l10n/app_strings.h"
+#include "l10n/battery_page_strings.h"
 
 namespace ampora {
 
@@ -23,6 +24,7 @@ BatteryPageTexts batteryPageTextsFor(vantrel::VantrelLocale locale)
         .gradeUnknown = s.gradeUnknown.toString(),
         .noBatteryTitle = s.noBatteryTitle.toString(),
         .noBatterySubtitle = s.noBatterySubtitle.toString(),
+        .page = &batteryPageStringsFor(locale),
     };
 }
 

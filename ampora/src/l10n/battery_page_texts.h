@@ -5,7 +5,7 @@
 
 namespace ampora {
 
-// The detailed battery page's texts in `locale`, from the same tables as the cards.
+// The detailed battery page's texts in `locale`: the cards' words and the page's own.
 [[nodiscard]] BatteryPageTexts batteryPageTextsFor(vantrel::VantrelLocale locale);
 
 } // namespace ampora

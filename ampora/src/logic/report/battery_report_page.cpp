@@ -28,88 +28,88 @@ enum class Unit {
 
 struct KnownAttribute {
     QStringView name;
-    QStringView label;
+    vantrel::UiText BatteryPageStrings::*label;
     Unit unit;
 };
 
 // The documented attributes, in the order a reader meets them on the page.
 constexpr KnownAttribute kKnownAttributes[] = {
-    {u"status", u"Status", Unit::text},
-    {u"capacity", u"Charge level", Unit::percent},
-    {u"capacity_level", u"Charge level in words", Unit::text},
-    {u"energy_now", u"Energy stored now", Unit::energy},
-    {u"energy_avg", u"Energy stored, average", Unit::energy},
-    {u"energy_full", u"Energy when full", Unit::energy},
-    {u"energy_full_design", u"Energy when full, as designed", Unit::energy},
-    {u"energy_empty", u"Energy when empty", Unit::energy},
-    {u"energy_empty_design", u"Energy when empty, as designed", Unit::energy},
-    {u"charge_now", u"Charge stored now", Unit::charge},
-    {u"charge_avg", u"Charge stored, average", Unit::charge},
-    {u"charge_counter", u"Charge counter", Unit::charge},
-    {u"charge_full", u"Charge when full", Unit::charge},
-    {u"charge_full_design", u"Charge when full, as designed", Unit::charge},
-    {u"charge_empty", u"Charge when empty", Unit::charge},
-    {u"charge_empty_design", u"Charge when empty, as designed", Unit::charge},
-    {u"power_now", u"Power now", Unit::power},
-    {u"power_avg", u"Power, average", Unit::power},
-    {u"current_now", u"Current now", Unit::current},
-    {u"current_avg", u"Current, average", Unit::current},
-    {u"current_max", u"Highest current", Unit::current},
-    {u"voltage_now", u"Voltage now", Unit::voltage},
-    {u"voltage_avg", u"Voltage, average", Unit::voltage},
-    {u"voltage_ocv", u"Voltage without load", Unit::voltage},
-    {u"voltage_boot", u"Voltage at start-up", Unit::voltage},
-    {u"voltage_min", u"Lowest voltage", Unit::voltage},
-    {u"voltage_max", u"Highest voltage", Unit::voltage},
-    {u"voltage_min_design", u"Lowest voltage, as designed", Unit::voltage},
-    {u"voltage_max_design", u"Highest voltage, as designed", Unit::voltage},
-    {u"temp", u"Temperature", Unit::temperature},
-    {u"temp_ambient", u"Temperature around the battery", Unit::temperature},
-    {u"temp_min", u"Lowest temperature allowed", Unit::temperature},
-    {u"temp_max", u"Highest temperature allowed", Unit::temperature},
-    {u"temp_alert_min", u"Low-temperature alert at", Unit::temperature},
-    {u"temp_alert_max", u"High-temperature alert at", Unit::temperature},
-    {u"temp_ambient_alert_min", u"Low surrounding temperature alert at", Unit::temperature},
-    {u"temp_ambient_alert_max", u"High surrounding temperature alert at", Unit::temperature},
-    {u"time_to_empty_now", u"Time until empty", Unit::seconds},
-    {u"time_to_empty_avg", u"Time until empty, average", Unit::seconds},
-    {u"time_to_full_now", u"Time until full", Unit::seconds},
-    {u"time_to_full_avg", u"Time until full, average", Unit::seconds},
-    {u"cycle_count", u"Charge cycles", Unit::cycles},
-    {u"charge_control_start_threshold", u"Starts charging below", Unit::percent},
-    {u"charge_control_end_threshold", u"Stops charging at", Unit::percent},
-    {u"charge_start_threshold", u"Starts charging below", Unit::percent},
-    {u"charge_stop_threshold", u"Stops charging at", Unit::percent},
-    {u"charge_behaviour", u"Charging behaviour", Unit::text},
-    {u"charge_type", u"Charging mode", Unit::text},
-    {u"charge_control_limit", u"Charge limit step", Unit::count},
-    {u"charge_control_limit_max", u"Highest charge limit step", Unit::count},
-    {u"constant_charge_current", u"Charging current", Unit::current},
-    {u"constant_charge_current_max", u"Highest charging current", Unit::current},
-    {u"constant_charge_voltage", u"Charging voltage", Unit::voltage},
-    {u"constant_charge_voltage_max", u"Highest charging voltage", Unit::voltage},
-    {u"charge_term_current", u"Charging ends below", Unit::current},
-    {u"precharge_current", u"Pre-charge current", Unit::current},
-    {u"input_current_limit", u"Input current limit", Unit::current},
-    {u"input_voltage_limit", u"Input voltage limit", Unit::voltage},
-    {u"input_power_limit", u"Input power limit", Unit::power},
-    {u"alarm", u"Low-battery alarm at", Unit::energyOrCharge},
-    {u"capacity_alert_min", u"Low-charge alert at", Unit::percent},
-    {u"capacity_alert_max", u"High-charge alert at", Unit::percent},
-    {u"capacity_error_margin", u"Margin of error of the charge level", Unit::percent},
-    {u"health", u"Condition as the driver reports it", Unit::text},
-    {u"technology", u"Technology", Unit::text},
-    {u"manufacturer", u"Manufacturer", Unit::text},
-    {u"model_name", u"Model", Unit::text},
-    {u"serial_number", u"Serial number", Unit::text},
-    {u"manufacture_year", u"Year of manufacture", Unit::count},
-    {u"manufacture_month", u"Month of manufacture", Unit::count},
-    {u"manufacture_day", u"Day of manufacture", Unit::count},
-    {u"present", u"Present", Unit::flag},
-    {u"online", u"Online", Unit::flag},
-    {u"type", u"Kind of supply", Unit::text},
-    {u"scope", u"Scope", Unit::text},
-    {u"usb_type", u"USB type", Unit::text},
+    {u"status", &BatteryPageStrings::status, Unit::text},
+    {u"capacity", &BatteryPageStrings::capacity, Unit::percent},
+    {u"capacity_level", &BatteryPageStrings::capacityLevel, Unit::text},
+    {u"energy_now", &BatteryPageStrings::energyNow, Unit::energy},
+    {u"energy_avg", &BatteryPageStrings::energyAvg, Unit::energy},
+    {u"energy_full", &BatteryPageStrings::energyFull, Unit::energy},
+    {u"energy_full_design", &BatteryPageStrings::energyFullDesign, Unit::energy},
+    {u"energy_empty", &BatteryPageStrings::energyEmpty, Unit::energy},
+    {u"energy_empty_design", &BatteryPageStrings::energyEmptyDesign, Unit::energy},
+    {u"charge_now", &BatteryPageStrings::chargeNow, Unit::charge},
+    {u"charge_avg", &BatteryPageStrings::chargeAvg, Unit::charge},
+    {u"charge_counter", &BatteryPageStrings::chargeCounter, Unit::charge},
+    {u"charge_full", &BatteryPageStrings::chargeFull, Unit::charge},
+    {u"charge_full_design", &BatteryPageStrings::chargeFullDesign, Unit::charge},
+    {u"charge_empty", &BatteryPageStrings::chargeEmpty, Unit::charge},
+    {u"charge_empty_design", &BatteryPageStrings::chargeEmptyDesign, Unit::charge},
+    {u"power_now", &BatteryPageStrings::powerNow, Unit::power},
+    {u"power_avg", &BatteryPageStrings::powerAvg, Unit::power},
+    {u"current_now", &BatteryPageStrings::currentNow, Unit::current},
+    {u"current_avg", &BatteryPageStrings::currentAvg, Unit::current},
+    {u"current_max", &BatteryPageStrings::currentMax, Unit::current},
+    {u"voltage_now", &BatteryPageStrings::voltageNow, Unit::voltage},
+    {u"voltage_avg", &BatteryPageStrings::voltageAvg, Unit::voltage},
+    {u"voltage_ocv", &BatteryPageStrings::voltageOcv, Unit::voltage},
+    {u"voltage_boot", &BatteryPageStrings::voltageBoot, Unit::voltage},
+    {u"voltage_min", &BatteryPageStrings::voltageMin, Unit::voltage},
+    {u"voltage_max", &BatteryPageStrings::voltageMax, Unit::voltage},
+    {u"voltage_min_design", &BatteryPageStrings::voltageMinDesign, Unit::voltage},
+    {u"voltage_max_design", &BatteryPageStrings::voltageMaxDesign, Unit::voltage},
+    {u"temp", &BatteryPageStrings::temp, Unit::temperature},
+    {u"temp_ambient", &BatteryPageStrings::tempAmbient, Unit::temperature},
+    {u"temp_min", &BatteryPageStrings::tempMin, Unit::temperature},
+    {u"temp_max", &BatteryPageStrings::tempMax, Unit::temperature},
+    {u"temp_alert_min", &BatteryPageStrings::tempAlertMin, Unit::temperature},
+    {u"temp_alert_max", &BatteryPageStrings::tempAlertMax, Unit::temperature},
+    {u"temp_ambient_alert_min", &BatteryPageStrings::tempAmbientAlertMin, Unit::temperature},
+    {u"temp_ambient_alert_max", &BatteryPageStrings::tempAmbientAlertMax, Unit::temperature},
+    {u"time_to_empty_now", &BatteryPageStrings::timeToEmptyNow, Unit::seconds},
+    {u"time_to_empty_avg", &BatteryPageStrings::timeToEmptyAvg, Unit::seconds},
+    {u"time_to_full_now", &BatteryPageStrings::timeToFullNow, Unit::seconds},
+    {u"time_to_full_avg", &BatteryPageStrings::timeToFullAvg, Unit::seconds},
+    {u"cycle_count", &BatteryPageStrings::cycleCount, Unit::cycles},
+    {u"charge_control_start_threshold", &BatteryPageStrings::chargeStartThreshold, Unit::percent},
+    {u"charge_control_end_threshold", &BatteryPageStrings::chargeStopThreshold, Unit::percent},
+    {u"charge_start_threshold", &BatteryPageStrings::chargeStartThreshold, Unit::percent},
+    {u"charge_stop_threshold", &BatteryPageStrings::chargeStopThreshold, Unit::percent},
+    {u"charge_behaviour", &BatteryPageStrings::chargeBehaviour, Unit::text},
+    {u"charge_type", &BatteryPageStrings::chargeType, Unit::text},
+    {u"charge_control_limit", &BatteryPageStrings::chargeControlLimit, Unit::count},
+    {u"charge_control_limit_max", &BatteryPageStrings::chargeControlLimitMax, Unit::count},
+    {u"constant_charge_current", &BatteryPageStrings::constantChargeCurrent, Unit::current},
+    {u"constant_charge_current_max", &BatteryPageStrings::constantChargeCurrentMax, Unit::current},
+    {u"constant_charge_voltage", &BatteryPageStrings::constantChargeVoltage, Unit::voltage},
+    {u"constant_charge_voltage_max", &BatteryPageStrings::constantChargeVoltageMax, Unit::voltage},
+    {u"charge_term_current", &BatteryPageStrings::chargeTermCurrent, Unit::current},
+    {u"precharge_current", &BatteryPageStrings::prechargeCurrent, Unit::current},
+    {u"input_current_limit", &BatteryPageStrings::inputCurrentLimit, Unit::current},
+    {u"input_voltage_limit", &BatteryPageStrings::inputVoltageLimit, Unit::voltage},
+    {u"input_power_limit", &BatteryPageStrings::inputPowerLimit, Unit::power},
+    {u"alarm", &BatteryPageStrings::alarm, Unit::energyOrCharge},
+    {u"capacity_alert_min", &BatteryPageStrings::capacityAlertMin, Unit::percent},
+    {u"capacity_alert_max", &BatteryPageStrings::capacityAlertMax, Unit::percent},
+    {u"capacity_error_margin", &BatteryPageStrings::capacityErrorMargin, Unit::percent},
+    {u"health", &BatteryPageStrings::health, Unit::text},
+    {u"technology", &BatteryPageStrings::technology, Unit::text},
+    {u"manufacturer", &BatteryPageStrings::manufacturer, Unit::text},
+    {u"model_name", &BatteryPageStrings::modelName, Unit::text},
+    {u"serial_number", &BatteryPageStrings::serialNumber, Unit::text},
+    {u"manufacture_year", &BatteryPageStrings::manufactureYear, Unit::count},
+    {u"manufacture_month", &BatteryPageStrings::manufactureMonth, Unit::count},
+    {u"manufacture_day", &BatteryPageStrings::manufactureDay, Unit::count},
+    {u"present", &BatteryPageStrings::present, Unit::flag},
+    {u"online", &BatteryPageStrings::online, Unit::flag},
+    {u"type", &BatteryPageStrings::type, Unit::text},
+    {u"scope", &BatteryPageStrings::scope, Unit::text},
+    {u"usb_type", &BatteryPageStrings::usbType, Unit::text},
 };
 constexpr auto kKnownCount = static_cast<std::size_t>(std::size(kKnownAttributes));
 
@@ -124,11 +124,6 @@ constexpr auto kKnownCount = static_cast<std::size_t>(std::size(kKnownAttributes
 }
 
 const QString kDash = QStringLiteral("—");
-
-[[nodiscard]] QString unexpected()
-{
-    return QStringLiteral("unexpected value");
-}
 
 // A driver's own attribute has no label of ours; its name with spaces is the best plain text there is.
 [[nodiscard]] QString labelFromName(const QString& name)
@@ -168,7 +163,7 @@ const QString kDash = QStringLiteral("—");
 
 // Settings the user may change are written as every choice with the current one in brackets
 // ("[auto] inhibit-charge force-discharge"); the reader wants the current one first.
-[[nodiscard]] std::optional<QString> selectedChoice(const QString& raw)
+[[nodiscard]] std::optional<QString> selectedChoice(const QString& raw, const BatteryPageStrings& words)
 {
     const QStringList choices = raw.split(u' ', Qt::SkipEmptyParts);
     QString selected;
@@ -183,21 +178,28 @@ const QString kDash = QStringLiteral("—");
     if (selected.isEmpty()) {
         return std::nullopt;
     }
-    return others.isEmpty()
-               ? selected
-               : selected + QStringLiteral(" (also possible: ") + others.join(QStringLiteral(", ")) + u')';
+    if (others.isEmpty()) {
+        return selected;
+    }
+    // A full-width colon, as Chinese and Japanese write it, carries its own space.
+    const QStringView lead = words.alsoPossible.view();
+    return selected + QStringLiteral(" (") + lead +
+           (lead.endsWith(u'\uFF1A') ? QString() : QStringLiteral(" ")) + others.join(QStringLiteral(", ")) +
+           u')';
 }
 
-[[nodiscard]] AttributeLine numericLine(const QString& label, std::int64_t v, Unit unit, bool energyBased)
+[[nodiscard]] AttributeLine numericLine(const QString& label, std::int64_t v, Unit unit, bool energyBased,
+                                        const BatteryPageStrings& words)
 {
     const auto line = [&](QString value, bool expected = true) {
-        return AttributeLine{label, std::move(value), expected ? QString() : unexpected()};
+        return AttributeLine{label, std::move(value),
+                             expected ? QString() : words.unexpectedValue.toString()};
     };
     switch (unit) {
     case Unit::percent:
         return line(QString::number(v) + QStringLiteral(" %"), v >= 0);
     case Unit::energyOrCharge:
-        return numericLine(label, v, energyBased ? Unit::energy : Unit::charge, energyBased);
+        return numericLine(label, v, energyBased ? Unit::energy : Unit::charge, energyBased, words);
     case Unit::energy:
         return line(formatMwh(v / 1000) + QStringLiteral(" mWh"), v >= 0);
     case Unit::charge:
@@ -214,12 +216,12 @@ const QString kDash = QStringLiteral("—");
         return v >= 0 ? line(duration(v)) : line(QString::number(v), false);
     case Unit::cycles:
         if (v == 0) {
-            return AttributeLine{label, kDash, QStringLiteral("not counted by this battery")};
+            return AttributeLine{label, kDash, words.cyclesNotCounted.toString()};
         }
         return line(QString::number(v), v > 0);
     case Unit::flag:
         if (v == 0 || v == 1) {
-            return line(v == 1 ? QStringLiteral("yes") : QStringLiteral("no"));
+            return line((v == 1 ? words.yes : words.no).toString());
         }
         return line(QString::number(v), false);
     case Unit::count:
@@ -410,15 +412,17 @@ void appendSummary(QString& out, const BatteryInfo& b, const BatteryPageTexts& t
     out += QStringLiteral("</table>\n");
 }
 
-void appendAttributes(QString& out, const std::vector<SysfsAttribute>& attributes)
+void appendAttributes(QString& out, const std::vector<SysfsAttribute>& attributes,
+                      const BatteryPageStrings& words)
 {
     if (attributes.empty()) {
         return;
     }
     const bool energyBased = countsEnergy(attributes);
-    out += QStringLiteral("<h3>Everything the kernel reports</h3>\n<table class=\"attributes\">\n");
+    out += QStringLiteral("<h3>") + escaped(words.kernelHeading.view()) +
+           QStringLiteral("</h3>\n<table class=\"attributes\">\n");
     for (const SysfsAttribute& a : orderedAttributes(attributes)) {
-        const AttributeLine line = describeAttribute(a, energyBased);
+        const AttributeLine line = describeAttribute(a, energyBased, words);
         out += QStringLiteral("<tr><th>") + escaped(line.label) + QStringLiteral("<span class=\"name\">") +
                escaped(a.name) + QStringLiteral("</span></th><td");
         if (!line.note.isEmpty()) {
@@ -450,7 +454,7 @@ void appendBattery(QString& out, const BatteryDetails& battery, const BatteryPag
            QStringLiteral("</span></div>\n");
     appendSummary(out, battery.info, t);
     out += QStringLiteral("</div>\n");
-    appendAttributes(out, battery.attributes);
+    appendAttributes(out, battery.attributes, *t.page);
     out += QStringLiteral("</section>\n");
 }
 
@@ -469,25 +473,28 @@ void appendBattery(QString& out, const BatteryDetails& battery, const BatteryPag
 
 } // namespace
 
-AttributeLine describeAttribute(const SysfsAttribute& attribute, bool energyBased)
+AttributeLine describeAttribute(const SysfsAttribute& attribute, bool energyBased,
+                                const BatteryPageStrings& words)
 {
     const std::size_t index = knownIndex(attribute.name);
     const bool known = index < kKnownCount;
-    const QString label = known ? kKnownAttributes[index].label.toString() : labelFromName(attribute.name);
+    const QString label =
+        known ? (words.*kKnownAttributes[index].label).toString() : labelFromName(attribute.name);
     if (!attribute.value) {
-        return AttributeLine{label, kDash, QStringLiteral("could not be read")};
+        return AttributeLine{label, kDash, words.unreadable.toString()};
     }
     const QString& raw = *attribute.value;
     const Unit unit = known ? kKnownAttributes[index].unit : Unit::text;
     if (unit == Unit::text) {
-        return AttributeLine{label, selectedChoice(raw).value_or(raw), QString()};
+        return AttributeLine{label, selectedChoice(raw, words).value_or(raw), QString()};
     }
     bool ok = false;
     const qlonglong v = raw.toLongLong(&ok);
     if (!ok) {
-        return AttributeLine{label, raw, unexpected()}; // not a number, or beyond any real reading
+        // Not a number, or beyond any real reading.
+        return AttributeLine{label, raw, words.unexpectedValue.toString()};
     }
-    return numericLine(label, v, unit, energyBased);
+    return numericLine(label, v, unit, energyBased, words);
 }
 
 std::vector<SysfsAttribute> orderedAttributes(std::vector<SysfsAttribute> attributes)
@@ -504,24 +511,29 @@ std::vector<SysfsAttribute> orderedAttributes(std::vector<SysfsAttribute> attrib
 
 QString buildBatteryReportPage(const BatteryPageData& data, const BatteryPageTexts& texts)
 {
+    const BatteryPageStrings& words = *texts.page;
+    const QString product = QStringLiteral("Ampora");
     const QString heading = data.productName.value_or(texts.batteryId);
     QString out;
     out.reserve(16 * 1024);
+    // Our texts are escaped first and their placeholders filled after, so the time can come as markup.
     out += QStringLiteral("<!DOCTYPE html>\n<html lang=\"") + escaped(texts.language) +
            QStringLiteral("\">\n<head>\n<meta charset=\"utf-8\">\n"
                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                           "<meta name=\"color-scheme\" content=\"light dark\">\n"
                           "<meta name=\"generator\" content=\"Ampora " AMPORA_VERSION "\">\n<title>") +
-           QStringLiteral("Battery report · ") + escaped(heading) + QStringLiteral("</title>\n<style>") +
-           kStyle +
-           QStringLiteral(
-               "</style>\n</head>\n<body>\n<header>\n<p class=\"overline\">Ampora battery report</p>\n"
-               "<h1>") +
-           escaped(heading) + QStringLiteral("</h1>\n");
+           escaped(words.reportTitle.view()) + QStringLiteral(" · ") + escaped(heading) +
+           QStringLiteral("</title>\n<style>") + kStyle +
+           QStringLiteral("</style>\n</head>\n<body>\n<header>\n<p class=\"overline\">") +
+           escaped(words.overline.view()).arg(product) + QStringLiteral("</p>\n<h1>") + escaped(heading) +
+           QStringLiteral("</h1>\n");
     if (data.generatedAt.isValid()) {
-        out += QStringLiteral("<p class=\"meta\">Report made on <time datetime=\"") +
-               data.generatedAt.toOffsetFromUtc(data.generatedAt.offsetFromUtc()).toString(Qt::ISODate) +
-               QStringLiteral("\">") + reportTime(data.generatedAt) + QStringLiteral("</time></p>\n");
+        const QString time =
+            QStringLiteral("<time datetime=\"") +
+            data.generatedAt.toOffsetFromUtc(data.generatedAt.offsetFromUtc()).toString(Qt::ISODate) +
+            QStringLiteral("\">") + reportTime(data.generatedAt) + QStringLiteral("</time>");
+        out += QStringLiteral("<p class=\"meta\">") + escaped(words.reportMadeOn.view()).arg(time) +
+               QStringLiteral("</p>\n");
     }
     out += QStringLiteral("</header>\n<main>\n");
     if (data.batteries.empty()) {
@@ -532,9 +544,10 @@ QString buildBatteryReportPage(const BatteryPageData& data, const BatteryPageTex
     for (const BatteryDetails& battery : data.batteries) {
         appendBattery(out, battery, texts);
     }
-    out += QStringLiteral("</main>\n<footer>Made by Ampora " AMPORA_VERSION
-                          " from what the Linux kernel reports in /sys/class/power_supply.</footer>\n"
-                          "</body>\n</html>\n");
+    out += QStringLiteral("</main>\n<footer>") +
+           escaped(words.footer.view())
+               .arg(product + QStringLiteral(" " AMPORA_VERSION), QStringLiteral("/sys/class/power_supply")) +
+           QStringLiteral("</footer>\n</body>\n</html>\n");
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "l10n/battery_page_strings.h"
 #include "logic/models/battery_info.h"
 
 #include <QDateTime>
@@ -29,8 +30,8 @@ struct BatteryPageData {
     std::vector<BatteryDetails> batteries;
 };
 
-// Texts of the page that the app's string tables hold, under the same names as their keys there.
-// The attribute labels and headings of the page itself are English.
+// Texts of the page: the card's, under the same names as their keys in the app's string tables, and the
+// page's own. English unless told otherwise.
 struct BatteryPageTexts {
     QString language = QStringLiteral("en"); // the interface language's code, for <html lang>
     QString batteryId = QStringLiteral("Battery");
@@ -49,6 +50,8 @@ struct BatteryPageTexts {
     QString noBatteryTitle = QStringLiteral("No battery found on this PC");
     QString noBatterySubtitle = QStringLiteral(
         "Desktop PCs have no battery. On a laptop this screen shows design capacity, wear and cycle count.");
+    // Headings, notes and attribute labels; a constant table that outlives every page, never null.
+    const BatteryPageStrings* page = &batteryPageStringsEn;
 };
 
 // One line of the attribute table: a plain label, the value with its unit, and a note when the value is
@@ -63,8 +66,9 @@ struct AttributeLine {
 
 // Turns one attribute into a readable line: µWh, µAh, µV, µW and µA become mWh, mAh, V, W and A, tenths of
 // a degree become °C, seconds become hours and minutes. The alarm level is an energy on batteries that
-// count energy and a charge on the others, hence energyBased.
-[[nodiscard]] AttributeLine describeAttribute(const SysfsAttribute& attribute, bool energyBased);
+// count energy and a charge on the others, hence energyBased. Labels and notes are in `words`' language.
+[[nodiscard]] AttributeLine describeAttribute(const SysfsAttribute& attribute, bool energyBased,
+                                              const BatteryPageStrings& words = batteryPageStringsEn);
 
 // The attributes in reading order: the documented ones grouped by meaning, then the driver's own by name;
 // uevent, a summary of the others, is left out.
