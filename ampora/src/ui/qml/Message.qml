@@ -19,7 +19,7 @@ Item {
         spacing: 0
 
         M3Icon {
-            name: message.iconName
+            glyph: message.iconName
             size: 40
             color: Theme.outline
             Layout.alignment: Qt.AlignHCenter

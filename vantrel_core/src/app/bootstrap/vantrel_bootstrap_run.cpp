@@ -5,6 +5,7 @@
 #include "platform/desktop/qt_window_control.h"
 #include "ui/ui_scope.h"
 
+#include <QQmlEngine>
 #include <QQuickView>
 #include <memory>
 
@@ -29,6 +30,8 @@ void VantrelBootstrap::run(QQuickView& view, const AppSpec& app, const QUrl& hom
     });
     setUiContainer(container.get());
 
+    // Our QML modules are compiled into the program, under the resource root.
+    view.engine()->addImportPath(QStringLiteral("qrc:/"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setInitialProperties({{QStringLiteral("home"), home}});
     view.setSource(QUrl(QStringLiteral("qrc:/Vantrel/Ui/VantrelApp.qml")));

@@ -10,8 +10,6 @@ M3Dialog {
     width: Math.min(420, parent ? parent.width - 32 : 420)
     onAboutToShow: legalLine = Shell.legalLine()
 
-    Accessible.role: Accessible.Dialog
-    Accessible.name: Shell.appName
 
     contentItem: ColumnLayout {
         spacing: 0

@@ -23,7 +23,7 @@ T.AbstractButton {
     contentItem: Row {
         spacing: 6
         M3Icon {
-            name: "mail_outline"
+            glyph: "mail_outline"
             size: 13
             color: Theme.outline
             anchors.verticalCenter: parent.verticalCenter

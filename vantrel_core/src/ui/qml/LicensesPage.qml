@@ -19,8 +19,6 @@ T.Popup {
     property int selected: -1
     onAboutToShow: selected = -1
 
-    Accessible.role: Accessible.Dialog
-    Accessible.name: Shell.strings.licensesTitle
 
     background: Rectangle { color: Theme.windowBackground }
 

@@ -30,7 +30,7 @@ T.Button {
         spacing: 8
         M3Icon {
             visible: control.iconName !== ""
-            name: control.iconName
+            glyph: control.iconName
             size: 18
             color: control.contentColor
             anchors.verticalCenter: parent.verticalCenter

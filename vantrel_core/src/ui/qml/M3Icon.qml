@@ -4,9 +4,9 @@ import Vantrel.Ui
 
 // One icon of the outlined Material set, tinted.
 IconImage {
-    property string name
+    property string glyph
     property real size: 24
-    source: name ? "qrc:/icons/" + name + ".svg" : ""
+    source: glyph ? "qrc:/icons/" + glyph + ".svg" : ""
     sourceSize: Qt.size(size, size)
     width: size
     height: size

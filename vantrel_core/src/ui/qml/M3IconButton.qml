@@ -23,7 +23,7 @@ T.Button {
     contentItem: Item {
         M3Icon {
             anchors.centerIn: parent
-            name: control.iconName
+            glyph: control.iconName
             color: control.iconColor
         }
     }

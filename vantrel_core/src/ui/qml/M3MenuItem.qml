@@ -33,7 +33,7 @@ T.MenuItem {
             id: check
             visible: control.checkable
             opacity: control.checked ? 1 : 0
-            name: "check"
+            glyph: "check"
             size: 20
             color: Theme.onSurface
             anchors.verticalCenter: parent.verticalCenter

@@ -42,9 +42,10 @@ Item {
                 color: Theme.onSurface
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                // Gives way before the actions do.
+                Layout.preferredWidth: implicitWidth
                 Layout.minimumWidth: 0
+                Layout.fillWidth: false
                 Accessible.role: Accessible.Heading
             }
             Text {

@@ -4,6 +4,7 @@
 #include "platform/desktop/system_appearance.h"
 #include "ui/ui_scope.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
 
@@ -100,6 +101,15 @@ QColor ThemeModel::tooltipText() const
 QFont ThemeModel::font(int pixelSize, int weight, double letterSpacing)
 {
     QFont f = QGuiApplication::font();
+#ifndef Q_OS_WIN
+    // Material's own face where the desktop has it; CJK glyphs fall back through fontconfig.
+    static const bool hasRoboto = QFontDatabase::hasFamily(QStringLiteral("Roboto"));
+    if (hasRoboto) {
+        f.setFamily(QStringLiteral("Roboto"));
+    }
+#endif
+    // Set, so that no style's upper-case button font shows through.
+    f.setCapitalization(QFont::MixedCase);
     f.setPixelSize(pixelSize);
     f.setWeight(QFont::Weight(weight));
     f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
