@@ -1,9 +1,13 @@
 #include "logic/parser/battery_report_parser.h"
+#include "logic/parser/markup_guard.h"
 #include "logic/parser/report_decoder.h"
+#include "logic/report/battery_report_service.h"
+#include "logic/report/report_file.h"
 #include "test_support.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 
 using namespace ampora;
 using testing_support::readData;
@@ -168,6 +172,123 @@ TEST(BatteryReportParser, HostileSizesStayBounded)
                          QStringLiteral("<Battery><Id>1</Id></Battery>").repeated(5000) +
                          QStringLiteral("</R>");
     EXPECT_THROW((void)parse(many), XmlFormatError);
+}
+
+// Every enclosing field still open collects an inner text, so nesting multiplies what one text costs.
+TEST(BatteryReportParser, NestedFieldsShareOneBoundOnHeldText)
+{
+    const QString chain = QStringLiteral("<Battery><Id>1</Id><Manufacturer>").repeated(100) +
+                          QString(64 * 1024, u'x') +
+                          QStringLiteral("</Manufacturer></Battery>").repeated(100);
+    const QString nested = QStringLiteral("<R>") + chain.repeated(8) + QStringLiteral("</R>");
+    try {
+        (void)parse(nested);
+        ADD_FAILURE() << "parsed";
+    } catch (const XmlFormatError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("battery text"));
+    }
+
+    // The bound leaves room for the most batteries a report may have, every field filled.
+    const QString field = QString(100, u'7');
+    QString battery = QStringLiteral("<Battery><Id>1</Id>");
+    for (const char* name :
+         {"Manufacturer", "Chemistry", "DesignCapacity", "FullChargeCapacity", "CycleCount"}) {
+        const QString tag = QString::fromLatin1(name);
+        battery += u'<' + tag + u'>' + field + QStringLiteral("</") + tag + u'>';
+    }
+    battery += QStringLiteral("</Battery>");
+    const auto full = parse(QStringLiteral("<R>") + battery.repeated(4096) + QStringLiteral("</R>"));
+    ASSERT_EQ(full.batteries.size(), 4096u);
+    EXPECT_EQ(full.batteries.back().manufacturer, field);
+}
+
+[[nodiscard]] QString attributes(int count, const char* name = "a")
+{
+    QString out;
+    for (int i = 0; i < count; ++i) {
+        out += u' ' + QString::fromLatin1(name) + QString::number(i) + QStringLiteral("=\"v\"");
+    }
+    return out;
+}
+
+// libxml2 compares one tag's attributes pairwise; the guard in front of it counts them in one pass.
+TEST(BatteryReportParser, RefusesTagsWithThousandsOfAttributesBeforeTheReaderSeesThem)
+{
+    const QString many = attributes(300);
+    const struct {
+        const char* name;
+        QString document;
+        bool refused;
+    } cases[] = {
+        {"many attributes",
+         QStringLiteral("<R><Battery") + attributes(10000) + QStringLiteral("><Id>1</Id></Battery></R>"),
+         true},
+        {"one past the bound", QStringLiteral("<R><Battery") + attributes(257) + QStringLiteral("/></R>"),
+         true},
+        {"namespace declarations", QStringLiteral("<R") + attributes(300, "xmlns:p") + QStringLiteral("/>"),
+         true},
+        {"at the bound",
+         QStringLiteral("<R><Battery") + attributes(MarkupGuard::kMaxAttributes) +
+             QStringLiteral("><Id>1</Id></Battery></R>"),
+         false},
+        {"quoted = and >",
+         QStringLiteral("<R><Battery a='=>' b=\"'=\"") + attributes(MarkupGuard::kMaxAttributes - 2) +
+             QStringLiteral("><Id>1</Id></Battery></R>"),
+         false},
+        {"in text",
+         QStringLiteral("<R><Battery><Id>1</Id><Manufacturer>") + many +
+             QStringLiteral("</Manufacturer></Battery></R>"),
+         false},
+        {"in a comment", QStringLiteral("<R><!-- <x") + many + QStringLiteral("> --></R>"), false},
+        {"in CDATA", QStringLiteral("<R><![CDATA[<x") + many + QStringLiteral(">]]></R>"), false},
+        {"in an instruction", QStringLiteral("<?p <x") + many + QStringLiteral("> ?><R/>"), false},
+        {"in an entity",
+         QStringLiteral("<!DOCTYPE R [<!-- ' --><!ENTITY e '<x") + attributes(2000) +
+             QStringLiteral("/>'>]><R>&e;</R>"),
+         true},
+        {"as character references",
+         QStringLiteral("<!DOCTYPE R [<!ENTITY e '<x") +
+             attributes(2000).replace(u'=', QStringLiteral("&#61;")) + QStringLiteral("/>'>]><R>&e;</R>"),
+         true},
+        {"a small document type", QStringLiteral("<!DOCTYPE R [<!ENTITY e 'x=\"1\"'><?p ]> ?>]><R/>"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray utf8 = c.document.toUtf8();
+        QBuffer device(&utf8);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        for (const bool streamed : {false, true}) {
+            SCOPED_TRACE(streamed ? "streamed" : "in memory");
+            try {
+                (void)(streamed ? parseBatteryReportStream(device) : parse(c.document));
+                EXPECT_FALSE(c.refused);
+            } catch (const XmlFormatError& e) {
+                EXPECT_TRUE(c.refused) << e.what();
+                EXPECT_THAT(e.what(), ::testing::HasSubstr("this is not a battery report"));
+            }
+        }
+        // The verdict does not depend on where the stream splits the text.
+        MarkupGuard whole;
+        MarkupGuard byteByByte;
+        bool piecesPass = true;
+        for (const char byte : utf8) {
+            piecesPass = byteByByte.feed(std::string_view(&byte, 1)) && piecesPass;
+        }
+        EXPECT_EQ(whole.feed(utf8.toStdString()), piecesPass);
+        EXPECT_EQ(whole.error(), byteByByte.error());
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.xml"));
+    testing_support::writeFile(path, cases[0].document.toUtf8());
+    try {
+        (void)readBatteryReportFile(path);
+        ADD_FAILURE() << "read";
+    } catch (const BatteryReportException& e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("unreadable report: line 1: a tag with more than 256 attributes; "
+                                 "this is not a battery report"));
+    }
 }
 
 TEST(BatteryReportParser, NeverExpandsEntityBombsOrReadsOtherFiles)

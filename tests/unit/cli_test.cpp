@@ -105,6 +105,27 @@ TEST(AmporaCli, ReadsThisMachineFromTheSysfsRoot)
     EXPECT_EQ(report.at("batteries")[0].at("grade"), "worn");
 }
 
+TEST(AmporaCli, AMissingSysfsRootFailsWithItsReasonInsteadOfShowingNoBattery)
+{
+    const QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("no-such-sys"));
+    const std::string reason = "cannot read " + missing.toStdString() + ": No such file or directory";
+
+    const Result flag = runWith({QStringLiteral("--json"), QStringLiteral("--sysfs-root"), missing});
+    EXPECT_EQ(flag.code, 1);
+    EXPECT_EQ(nlohmann::json::parse(flag.out).at("reports")[0].at("error"), reason);
+
+    const testing_support::ScopedEnv root("AMPORA_SYSFS_ROOT", missing.toUtf8());
+    const Result environment = runWith({QStringLiteral("--json")});
+    EXPECT_EQ(environment.code, 1);
+    EXPECT_EQ(nlohmann::json::parse(environment.out).at("reports")[0].at("error"), reason);
+
+    const Result page = runWith({QStringLiteral("--html"), QStringLiteral("-")});
+    EXPECT_EQ(page.code, 1);
+    EXPECT_TRUE(page.out.empty());
+    EXPECT_EQ(page.err, "ampora: " + reason + "\n");
+}
+
 TEST(AmporaCli, UsageErrorsExitWithTwo)
 {
     const QStringList cases[] = {

@@ -2,7 +2,12 @@
 #include "test_support.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <sys/stat.h>
 
 using vantrel::FileSystemError;
 using vantrel::JsonSettingsService;
@@ -108,6 +113,62 @@ TEST_F(JsonSettingsServiceTest, AFailedWriteReportsItsErrorKeepsTheValueAndTheNe
     ASSERT_TRUE(QDir(file() + QStringLiteral(".tmp")).removeRecursively());
     await(settings.setString(QStringLiteral("locale"), QStringLiteral("pl")));
     EXPECT_EQ(fileBytes(), QByteArray("{\n  \"themeMode\": \"light\",\n  \"locale\": \"pl\"\n}"));
+}
+
+TEST_F(JsonSettingsServiceTest, WhatIsNotASmallRegularFileReadsAsEmptyWithoutWaiting)
+{
+    const QString elsewhere = dir_.filePath(QStringLiteral("elsewhere"));
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+    } cases[] = {
+        {"link to an endless device", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file())); }},
+        {"FIFO without a writer",
+         [&] {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(file()).constData(), 0600), 0) << std::strerror(errno);
+         }},
+        {"valid but past 64 KiB",
+         [&] {
+             testing_support::writeFile(file(),
+                                        "{\"themeMode\": \"dark\"" + QByteArray(64 * 1024, ' ') + '}');
+         }},
+        {"link to a huge sparse file",
+         [&] {
+             QFile huge(elsewhere);
+             ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(huge.resize(3LL * 1024 * 1024 * 1024));
+             ASSERT_TRUE(QFile::link(elsewhere, file()));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        QFile::remove(file());
+        QFile::remove(elsewhere);
+        c.plant();
+        JsonSettingsService settings(folder());
+        EXPECT_FALSE(settings.getString(QStringLiteral("themeMode")));
+        // The next write replaces the entry itself, never what a link points at.
+        await(settings.setString(QStringLiteral("locale"), QStringLiteral("de")));
+        EXPECT_FALSE(QFileInfo(file()).isSymLink());
+        EXPECT_EQ(fileBytes(), QByteArray("{\n  \"locale\": \"de\"\n}"));
+    }
+}
+
+TEST_F(JsonSettingsServiceTest, AWriteNeverFollowsALinkPlantedAtTheTemporaryFile)
+{
+    const QString victim = dir_.filePath(QStringLiteral("victim"));
+    testing_support::writeFile(victim, "precious");
+    JsonSettingsService settings(folder());
+    ASSERT_TRUE(QFile::link(victim, file() + QStringLiteral(".tmp")));
+
+    await(settings.setString(QStringLiteral("locale"), QStringLiteral("fr")));
+    QFile kept(victim);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("precious"));
+    EXPECT_EQ(fileBytes(), QByteArray("{\n  \"locale\": \"fr\"\n}"));
+    EXPECT_FALSE(QFileInfo::exists(file() + QStringLiteral(".tmp")));
+    EXPECT_FALSE(QFileInfo(file() + QStringLiteral(".tmp")).isSymLink());
 }
 
 TEST_F(JsonSettingsServiceTest, AFolderThatCannotBeCreatedFailsConstruction)

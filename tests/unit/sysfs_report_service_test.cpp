@@ -2,8 +2,12 @@
 #include "sysfs_tree.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ampora;
 
@@ -141,5 +145,144 @@ TEST(SysfsReportService, AMachineWithoutPowerSuppliesHasNoBattery)
     EXPECT_FALSE(data.hasBatteries());
     EXPECT_FALSE(data.productName);
 }
+
+// waitFor never returns from a failed task, so the failure is caught inside and handed out as its text.
+QCoro::Task<std::optional<QString>> loadFailure(const SysfsReportService& service)
+{
+    try {
+        (void)co_await service.load();
+    } catch (const PlatformError& e) {
+        co_return QString::fromStdString(e.what());
+    } catch (...) {
+        co_return QStringLiteral("(not a PlatformError)");
+    }
+    co_return std::nullopt;
+}
+
+TEST(SysfsReportService, AMissingOrUnreadableTreeIsAFailureWithItsReason)
+{
+    const struct {
+        const char* name;
+        std::function<void(const QString& root)> plant;
+        QString failure; // empty: no failure, no battery
+    } cases[] = {
+        {"no such root", [](const QString&) {},
+         QStringLiteral("cannot read %1/root: No such file or directory")},
+        {"root is a file", [](const QString& root) { testing_support::writeFile(root, "x"); },
+         QStringLiteral("cannot read %1/root: Not a directory")},
+        {"power_supply is a file",
+         [](const QString& root) {
+             QDir().mkpath(root + QStringLiteral("/class"));
+             testing_support::writeFile(root + QStringLiteral("/class/power_supply"), "x");
+         },
+         QStringLiteral("cannot read %1/root/class/power_supply: Not a directory")},
+        {"power_supply is a link to itself",
+         [](const QString& root) {
+             QDir().mkpath(root + QStringLiteral("/class"));
+             QFile::link(QStringLiteral("power_supply"), root + QStringLiteral("/class/power_supply"));
+         },
+         QStringLiteral("cannot read %1/root/class/power_supply: Too many levels of symbolic links")},
+        {"no power_supply folder, as in a container", [](const QString& root) { QDir().mkpath(root); },
+         QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QTemporaryDir dir;
+        const QString root = dir.filePath(QStringLiteral("root"));
+        c.plant(root);
+        const SysfsReportService service(root);
+        EXPECT_EQ(testing_support::run(loadFailure(service)),
+                  c.failure.isEmpty() ? std::nullopt : std::optional(c.failure.arg(dir.path())));
+    }
+}
+
+// Reads each path both ways: with the kernel keeping lookups in the root, and with the fallback check.
+class HostileSysfsTree : public ::testing::TestWithParam<SysfsConfinement> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(outside_.isValid());
+        testing_support::writeFile(secret(), "TOP-SECRET\n");
+    }
+
+    [[nodiscard]] QString secret() const { return outside_.filePath(QStringLiteral("shadow")); }
+
+    QTemporaryDir outside_;
+    SysfsTree sys_;
+};
+
+TEST_P(HostileSysfsTree, NeverLeavesTheRootNorWaitsNorCutsAValue)
+{
+    // As in a real /sys: the class entries are relative links into devices/.
+    const QString device = sys_.root() + QStringLiteral("/devices/platform/PNP0C0A:00/power_supply/BAT0");
+    ASSERT_TRUE(QDir().mkpath(device));
+    ASSERT_TRUE(QDir().mkpath(sys_.root() + QStringLiteral("/class/power_supply")));
+    const auto link = [&](const QString& target, const QString& at) {
+        ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()), 0)
+            << at.toStdString();
+    };
+    link(QStringLiteral("../../devices/platform/PNP0C0A:00/power_supply/BAT0"), sys_.supplyFolder("BAT0"));
+    link(QStringLiteral("../../devices/platform/PNP0C0A:00/power_supply/BAT0"),
+         sys_.supplyFolder("BAT0-again"));
+    const auto attribute = [&](const char* name, const QByteArray& value) {
+        testing_support::writeFile(device + u'/' + QString::fromLatin1(name), value);
+    };
+    attribute("type", "Battery\n");
+    attribute("energy_full", "43000000\n");
+    attribute("technology", "Li-ion\n");
+    attribute("serial_number", QByteArray(5000, 'S')); // longer than any sysfs value
+    link(secret(), device + QStringLiteral("/manufacturer"));
+    link(QDir(device).relativeFilePath(secret()), device + QStringLiteral("/model_name"));
+    link(QStringLiteral("/../../../..") + secret(), device + QStringLiteral("/cycle_count"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(device + QStringLiteral("/energy_full_design")).constData(), 0600),
+              0);
+    link(QStringLiteral("../.."), device + QStringLiteral("/device")); // a folder link: not an attribute
+
+    const BatteryPageData page = readSysfsBatteryPage(sys_.root(), GetParam());
+    ASSERT_EQ(page.batteries.size(), 1u);
+    const BatteryDetails& battery = page.batteries[0];
+    EXPECT_EQ(battery.supplyName, QStringLiteral("BAT0"));
+    EXPECT_FALSE(battery.info.manufacturer);
+    EXPECT_FALSE(battery.info.designCapacity);
+    EXPECT_FALSE(battery.info.cycleCount);
+    EXPECT_EQ(battery.info.fullChargeCapacity, 43000);
+    EXPECT_EQ(battery.info.chemistry, QStringLiteral("Li-ion"));
+    QStringList shown;
+    for (const SysfsAttribute& a : battery.attributes) {
+        shown << a.name + u'=' + a.value.value_or(QStringLiteral("?"));
+    }
+    EXPECT_EQ(shown.join(u' '),
+              QStringLiteral("cycle_count=? energy_full=43000000 energy_full_design=? "
+                             "manufacturer=? model_name=? serial_number=? technology=Li-ion "
+                             "type=Battery"));
+
+    const BatteryReportData data = readSysfsBatteries(sys_.root(), GetParam());
+    ASSERT_EQ(data.batteries.size(), 1u);
+    EXPECT_EQ(data.batteries[0], battery.info);
+}
+
+TEST_P(HostileSysfsTree, LooksAtABoundedNumberOfEntriesPerFolder)
+{
+    sys_.supply("BAT0", {{"type", "Battery"}});
+    for (int i = 0; i < 1500; ++i) {
+        testing_support::writeFile(sys_.supplyFolder("BAT0") + QStringLiteral("/extra_") + QString::number(i),
+                                   "1");
+    }
+    const SysfsReader reader(sys_.root(), GetParam());
+    // "." and ".." are looked at too.
+    const std::size_t listed = reader.list(QStringLiteral("class/power_supply/BAT0")).entries.size();
+    EXPECT_LE(listed, static_cast<std::size_t>(SysfsReader::kMaxFolderEntries));
+    EXPECT_GE(listed, static_cast<std::size_t>(SysfsReader::kMaxFolderEntries - 2));
+    const BatteryPageData page = readSysfsBatteryPage(sys_.root(), GetParam());
+    for (const BatteryDetails& battery : page.batteries) {
+        EXPECT_LE(battery.attributes.size(), static_cast<std::size_t>(SysfsReader::kMaxFolderEntries));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Confinement, HostileSysfsTree,
+                         ::testing::Values(SysfsConfinement::kernel, SysfsConfinement::pathCheck),
+                         [](const ::testing::TestParamInfo<SysfsConfinement>& param) {
+                             return param.param == SysfsConfinement::kernel ? "kernel" : "pathCheck";
+                         });
 
 } // namespace

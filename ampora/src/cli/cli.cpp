@@ -17,8 +17,13 @@ namespace {
 // The detailed page of this machine's batteries, written to a file or to standard output.
 int writeHtmlPage(const CliOptions& options, std::ostream& out, std::ostream& err)
 {
-    BatteryPageData data =
-        readSysfsBatteryPage(options.sysfsRoot.value_or(SysfsReportService::defaultRoot()));
+    BatteryPageData data;
+    try {
+        data = readSysfsBatteryPage(options.sysfsRoot.value_or(SysfsReportService::defaultRoot()));
+    } catch (const PlatformError& e) {
+        err << "ampora: " << e.what() << '\n';
+        return 1;
+    }
     data.generatedAt = QDateTime::currentDateTime();
     const QByteArray page = buildBatteryReportPage(data, batteryPageTextsFor(interfaceLocale())).toUtf8();
     if (*options.htmlFile == u'-') {

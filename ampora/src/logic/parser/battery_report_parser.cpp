@@ -1,5 +1,6 @@
 #include "logic/parser/battery_report_parser.h"
 
+#include "logic/parser/markup_guard.h"
 #include "logic/parser/report_decoder.h"
 
 #include <QBuffer>
@@ -40,6 +41,8 @@ void initLibxml()
 // Bounds that no real report comes near; they keep memory flat on a hostile file.
 constexpr std::size_t kMaxBatteries = 4096;
 constexpr std::size_t kMaxFieldBytes = 64 * 1024;
+// All collected text together: one text node may belong to every field still open around it.
+constexpr std::size_t kMaxHeldBytes = 4 * 1024 * 1024;
 
 enum Field { kId, kManufacturer, kChemistry, kDesignCapacity, kFullChargeCapacity, kCycleCount, kFieldCount };
 
@@ -147,6 +150,7 @@ BatteryReportData walk(xmlTextReaderPtr reader, const std::function<void()>& che
     std::vector<Frame> stack;
     std::vector<std::string*> collectors;
     std::optional<std::string> productName;
+    std::size_t held = 0; // bytes in every collector together
 
     const auto endElement = [&] {
         collectors.resize(collectors.size() - static_cast<std::size_t>(stack.back().collectors));
@@ -201,7 +205,14 @@ BatteryReportData walk(xmlTextReaderPtr reader, const std::function<void()>& che
                 const char* value = reinterpret_cast<const char*>(xmlTextReaderConstValue(reader));
                 const std::string_view text = value != nullptr ? value : "";
                 for (std::string* c : collectors) {
-                    c->append(text.substr(0, kMaxFieldBytes - std::min(kMaxFieldBytes, c->size())));
+                    const std::string_view kept =
+                        text.substr(0, kMaxFieldBytes - std::min(kMaxFieldBytes, c->size()));
+                    held += kept.size();
+                    if (held > kMaxHeldBytes) {
+                        throw XmlFormatError("more than " + std::to_string(kMaxHeldBytes / (1024 * 1024)) +
+                                             " MiB of battery text; this is not a battery report");
+                    }
+                    c->append(kept);
                 }
             }
             break;
@@ -241,6 +252,7 @@ struct StreamSource {
     std::size_t offset = 0;
     bool finished = false;
     QString error;
+    MarkupGuard guard;
 
     int read(char* out, int len)
     {
@@ -259,6 +271,9 @@ struct StreamSource {
             } else {
                 decoder.feed(std::string_view(chunk.data(), static_cast<std::size_t>(n)), buffer);
             }
+            if (!guard.feed(buffer)) {
+                return -1; // libxml2 never sees the refused text
+            }
         }
         const std::size_t count = std::min(buffer.size() - offset, static_cast<std::size_t>(len));
         std::memcpy(out, buffer.data() + offset, count);
@@ -273,6 +288,10 @@ BatteryReportData parseBatteryReportXml(QStringView text)
 {
     initLibxml();
     const QByteArray utf8 = text.toUtf8();
+    MarkupGuard guard;
+    if (!guard.feed(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))) {
+        throw XmlFormatError(guard.error());
+    }
     if (utf8.size() > std::numeric_limits<int>::max()) {
         QBuffer device;
         device.setData(utf8);
@@ -298,6 +317,9 @@ BatteryReportData parseBatteryReportStream(QIODevice& device)
         throw XmlFormatError("the XML reader could not start");
     }
     return walk(reader.get(), [&source] {
+        if (!source.guard.error().empty()) {
+            throw XmlFormatError(source.guard.error());
+        }
         if (!source.error.isNull()) {
             throw ReportReadError(source.error.toStdString());
         }

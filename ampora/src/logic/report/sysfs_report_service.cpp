@@ -5,14 +5,12 @@
 #include <QCoro/QCoroFuture>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
+#include <QException>
 #include <QtConcurrent/QtConcurrentRun>
+#include <set>
 
 namespace ampora {
 namespace {
-
-// Sysfs attributes are a page at most; anything longer is not a value we understand.
-constexpr qint64 kMaxAttributeSize = 4096;
 
 // A capacity or count that is negative is a driver fault, not a reading.
 [[nodiscard]] std::optional<std::int64_t> nonNegative(std::optional<std::int64_t> v)
@@ -39,24 +37,60 @@ constexpr qint64 kMaxAttributeSize = 4096;
     return v ? std::optional(*v / by) : std::nullopt;
 }
 
-BatteryInfo readBattery(const QString& folder)
+const QString kSupplies = QStringLiteral("class/power_supply");
+
+// One attribute's text, trimmed; nothing when missing, empty or unreadable.
+[[nodiscard]] std::optional<QString> readText(const SysfsReader& sys, const QString& folder,
+                                              const QString& attribute)
 {
+    const auto bytes = sys.read(folder + u'/' + attribute);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    const QString text = QString::fromUtf8(*bytes).trimmed();
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+// One attribute as an integer; nothing when missing, unreadable or not a number.
+[[nodiscard]] std::optional<std::int64_t> readInteger(const SysfsReader& sys, const QString& folder,
+                                                      const QString& attribute)
+{
+    const auto text = readText(sys, folder, attribute);
+    if (!text) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const qlonglong value = text->toLongLong(&ok);
+    return ok ? std::optional<std::int64_t>(value) : std::nullopt;
+}
+
+BatteryInfo readBattery(const SysfsReader& sys, const QString& folder)
+{
+    const auto text = [&](const char* attribute) {
+        return readText(sys, folder, QString::fromLatin1(attribute));
+    };
+    const auto integer = [&](const char* attribute) {
+        return readInteger(sys, folder, QString::fromLatin1(attribute));
+    };
     BatteryInfo info;
-    info.manufacturer = readSysfsText(folder, QStringLiteral("manufacturer"));
-    info.chemistry = readSysfsText(folder, QStringLiteral("technology"));
+    info.manufacturer = text("manufacturer");
+    info.chemistry = text("technology");
     if (info.chemistry == QStringLiteral("Unknown")) {
         info.chemistry.reset();
     }
 
-    const auto energyDesign = nonNegative(readSysfsInteger(folder, QStringLiteral("energy_full_design")));
-    const auto energyFull = nonNegative(readSysfsInteger(folder, QStringLiteral("energy_full")));
+    const auto energyDesign = nonNegative(integer("energy_full_design"));
+    const auto energyFull = nonNegative(integer("energy_full"));
     if (energyDesign || energyFull) {
         info.designCapacity = divided(energyDesign, 1000); // µWh → mWh
         info.fullChargeCapacity = divided(energyFull, 1000);
     } else {
-        const auto chargeDesign = nonNegative(readSysfsInteger(folder, QStringLiteral("charge_full_design")));
-        const auto chargeFull = nonNegative(readSysfsInteger(folder, QStringLiteral("charge_full")));
-        const auto voltage = readSysfsInteger(folder, QStringLiteral("voltage_min_design"));
+        const auto chargeDesign = nonNegative(integer("charge_full_design"));
+        const auto chargeFull = nonNegative(integer("charge_full"));
+        const auto voltage = integer("voltage_min_design");
         if (voltage && *voltage > 0) {
             info.designCapacity = chargeToMwh(chargeDesign, *voltage);
             info.fullChargeCapacity = chargeToMwh(chargeFull, *voltage);
@@ -68,61 +102,40 @@ BatteryInfo readBattery(const QString& folder)
         }
     }
 
-    const auto cycles = nonNegative(readSysfsInteger(folder, QStringLiteral("cycle_count")));
+    const auto cycles = nonNegative(integer("cycle_count"));
     if (cycles && *cycles > 0) { // 0 means the driver does not count cycles
         info.cycleCount = cycles;
     }
     return info;
 }
 
-[[nodiscard]] std::optional<QString> readProductName(const QString& sysfsRoot)
+[[nodiscard]] std::optional<QString> readProductName(const SysfsReader& sys)
 {
-    return readSysfsText(sysfsRoot + QStringLiteral("/class/dmi/id"), QStringLiteral("product_name"));
+    return readText(sys, QStringLiteral("class/dmi/id"), QStringLiteral("product_name"));
 }
 
-} // namespace
-
-std::optional<QString> readSysfsText(const QString& folder, const QString& attribute)
+// The power_supply folders (relative to the root) that are system batteries, not a mouse's or keyboard's,
+// in name order; one battery reached through two links is listed once.
+[[nodiscard]] QStringList batteryFolders(const SysfsReader& sys, const QString& root)
 {
-    QFile file(folder + u'/' + attribute);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
+    const SysfsListing supplies = sys.list(kSupplies);
+    if (!supplies.failure.isEmpty()) {
+        throw PlatformError(QStringLiteral("cannot read ") + root + u'/' + kSupplies + QStringLiteral(": ") +
+                            supplies.failure);
     }
-    const QByteArray bytes = file.read(kMaxAttributeSize);
-    if (file.error() != QFileDevice::NoError) {
-        return std::nullopt; // drivers answer some reads with an error such as ENODEV
-    }
-    const QString text = QString::fromUtf8(bytes).trimmed();
-    if (text.isEmpty()) {
-        return std::nullopt;
-    }
-    return text;
-}
-
-std::optional<std::int64_t> readSysfsInteger(const QString& folder, const QString& attribute)
-{
-    const auto text = readSysfsText(folder, attribute);
-    if (!text) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const qlonglong value = text->toLongLong(&ok);
-    return ok ? std::optional<std::int64_t>(value) : std::nullopt;
-}
-
-QStringList sysfsBatteryFolders(const QString& sysfsRoot)
-{
-    const QDir supplies(sysfsRoot + QStringLiteral("/class/power_supply"));
     QStringList folders;
-    const QStringList names =
-        supplies.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
-    for (const QString& name : names) {
-        const QString folder = supplies.filePath(name);
-        if (readSysfsText(folder, QStringLiteral("type")) != QStringLiteral("Battery")) {
+    std::set<QString> seen;
+    for (const SysfsEntry& entry : supplies.entries) {
+        const QString folder = kSupplies + u'/' + entry.name;
+        if (!entry.isFolder || readText(sys, folder, QStringLiteral("type")) != QStringLiteral("Battery")) {
             continue;
         }
         // Wireless mice and keyboards are batteries too, but of another device.
-        if (readSysfsText(folder, QStringLiteral("scope")) == QStringLiteral("Device")) {
+        if (readText(sys, folder, QStringLiteral("scope")) == QStringLiteral("Device")) {
+            continue;
+        }
+        const auto identity = sys.identity(folder);
+        if (!identity || !seen.insert(*identity).second) {
             continue;
         }
         folders << folder;
@@ -130,34 +143,65 @@ QStringList sysfsBatteryFolders(const QString& sysfsRoot)
     return folders;
 }
 
-BatteryReportData readSysfsBatteries(const QString& sysfsRoot)
-{
-    BatteryReportData data;
-    for (const QString& folder : sysfsBatteryFolders(sysfsRoot)) {
-        data.batteries.push_back(readBattery(folder));
-    }
-    data.productName = readProductName(sysfsRoot);
-    return data;
-}
-
-std::vector<SysfsAttribute> readSysfsAttributes(const QString& folder)
+// Every attribute file of one power_supply folder, in name order; sub-folders and links to them are not
+// attributes.
+[[nodiscard]] std::vector<SysfsAttribute> readAttributes(const SysfsReader& sys, const QString& folder)
 {
     std::vector<SysfsAttribute> attributes;
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
-    for (const QString& name : names) {
-        attributes.push_back(SysfsAttribute{name, readSysfsText(folder, name)});
+    for (const SysfsEntry& entry : sys.list(folder).entries) {
+        if (!entry.isFolder) {
+            attributes.push_back(SysfsAttribute{entry.name, readText(sys, folder, entry.name)});
+        }
     }
     return attributes;
 }
 
-BatteryPageData readSysfsBatteryPage(const QString& sysfsRoot)
+// A failure inside a worker reaches the awaiting side wrapped; hand on the failure itself, so its message
+// is what the user reads.
+BatteryReportData readBatteriesAt(const QString& root)
 {
-    BatteryPageData data;
-    for (const QString& folder : sysfsBatteryFolders(sysfsRoot)) {
-        data.batteries.push_back(
-            BatteryDetails{QDir(folder).dirName(), readBattery(folder), readSysfsAttributes(folder)});
+    return readSysfsBatteries(root);
+}
+
+BatteryPageData readPageAt(const QString& root)
+{
+    return readSysfsBatteryPage(root);
+}
+
+template <typename T> QCoro::Task<T> unwrapped(QFuture<T> future)
+{
+    try {
+        co_return co_await future;
+    } catch (const QUnhandledException& e) {
+        if (e.exception()) {
+            std::rethrow_exception(e.exception());
+        }
+        throw;
     }
-    data.productName = readProductName(sysfsRoot);
+}
+
+} // namespace
+
+BatteryReportData readSysfsBatteries(const QString& sysfsRoot, SysfsConfinement confinement)
+{
+    const SysfsReader sys(sysfsRoot, confinement);
+    BatteryReportData data;
+    for (const QString& folder : batteryFolders(sys, sysfsRoot)) {
+        data.batteries.push_back(readBattery(sys, folder));
+    }
+    data.productName = readProductName(sys);
+    return data;
+}
+
+BatteryPageData readSysfsBatteryPage(const QString& sysfsRoot, SysfsConfinement confinement)
+{
+    const SysfsReader sys(sysfsRoot, confinement);
+    BatteryPageData data;
+    for (const QString& folder : batteryFolders(sys, sysfsRoot)) {
+        data.batteries.push_back(
+            BatteryDetails{folder.section(u'/', -1), readBattery(sys, folder), readAttributes(sys, folder)});
+    }
+    data.productName = readProductName(sys);
     return data;
 }
 
@@ -174,14 +218,17 @@ QString SysfsReportService::defaultRoot()
 QCoro::Task<BatteryReportData> SysfsReportService::load() const
 {
     // Battery drivers may take a while to answer; keep that off the UI thread.
-    co_return co_await QtConcurrent::run(readSysfsBatteries, root_);
+    // Built outside the co_await: GCC 12 destroys temporaries inside one twice.
+    QFuture<BatteryReportData> reading = QtConcurrent::run(readBatteriesAt, root_);
+    co_return co_await unwrapped(std::move(reading));
 }
 
 QCoro::Task<void> SysfsReportService::openFullReport() const
 {
     // Texts and time are taken here, on the caller's thread; only the kernel reads go to a worker.
     const BatteryPageTexts texts = options_.pageTexts ? options_.pageTexts() : BatteryPageTexts{};
-    BatteryPageData data = co_await QtConcurrent::run(readSysfsBatteryPage, root_);
+    QFuture<BatteryPageData> reading = QtConcurrent::run(readPageAt, root_);
+    BatteryPageData data = co_await unwrapped(std::move(reading));
     data.generatedAt = options_.clock ? options_.clock() : QDateTime::currentDateTime();
 
     const QString folder = options_.reportFolder.isEmpty() ? defaultReportFolder() : options_.reportFolder;

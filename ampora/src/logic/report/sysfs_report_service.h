@@ -2,6 +2,7 @@
 
 #include "logic/report/battery_report_page.h"
 #include "logic/report/battery_report_service.h"
+#include "logic/report/sysfs_reader.h"
 
 #include <QUrl>
 #include <functional>
@@ -36,24 +37,15 @@ private:
     Options options_;
 };
 
-// The synchronous read behind load(); never fails, unreadable values are left absent.
-[[nodiscard]] BatteryReportData readSysfsBatteries(const QString& sysfsRoot);
+// The synchronous read behind load(). Unreadable values are left absent; throws PlatformError when the root
+// does not exist or is not a folder, or its class/power_supply folder exists but cannot be read. A root
+// without that folder (a desktop, a container) has no battery.
+[[nodiscard]] BatteryReportData readSysfsBatteries(const QString& sysfsRoot,
+                                                   SysfsConfinement confinement = SysfsConfinement::kernel);
 
-// The power_supply folders that are system batteries (not a mouse's or keyboard's), in name order.
-[[nodiscard]] QStringList sysfsBatteryFolders(const QString& sysfsRoot);
-
-// What the detailed page shows: every system battery with all its attributes, and the product name.
-// Never fails; generatedAt is left for the caller.
-[[nodiscard]] BatteryPageData readSysfsBatteryPage(const QString& sysfsRoot);
-
-// Every attribute file of one power_supply folder, in name order; sub-folders and links to them are not
-// attributes.
-[[nodiscard]] std::vector<SysfsAttribute> readSysfsAttributes(const QString& folder);
-
-// One attribute's text, trimmed; nothing when missing, empty or unreadable.
-[[nodiscard]] std::optional<QString> readSysfsText(const QString& folder, const QString& attribute);
-
-// One attribute as an integer; nothing when missing, unreadable or not a number.
-[[nodiscard]] std::optional<std::int64_t> readSysfsInteger(const QString& folder, const QString& attribute);
+// What the detailed page shows: every system battery with all its attributes, and the product name. Fails
+// as readSysfsBatteries does; generatedAt is left for the caller.
+[[nodiscard]] BatteryPageData readSysfsBatteryPage(const QString& sysfsRoot,
+                                                   SysfsConfinement confinement = SysfsConfinement::kernel);
 
 } // namespace ampora

@@ -1,12 +1,11 @@
 #include "services/settings/json_settings_service.h"
 
+#include "services/settings/settings_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <unistd.h>
 
 namespace vantrel {
 namespace {
@@ -18,19 +17,8 @@ namespace {
 
 void writeFileSynced(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        throw FileSystemError(
-            errorText(QStringLiteral("cannot write"), path, file.errorString()).toStdString());
-    }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        throw FileSystemError(
-            errorText(QStringLiteral("cannot write"), path, file.errorString()).toStdString());
-    }
-    if (::fsync(file.handle()) != 0) {
-        throw FileSystemError(
-            errorText(QStringLiteral("cannot flush"), path, QString::fromLocal8Bit(std::strerror(errno)))
-                .toStdString());
+    if (const auto failure = writeNewFileSynced(path, bytes)) {
+        throw FileSystemError(errorText(QStringLiteral("cannot write"), path, *failure).toStdString());
     }
 }
 
@@ -39,14 +27,18 @@ void writeFileSynced(const QString& path, const QByteArray& bytes)
     return QDir::toNativeSeparators(folder + QStringLiteral("/settings.json"));
 }
 
-// The stored map; a missing, unreadable or damaged file reads as an empty one.
+// A few keys need a few hundred bytes; more than this is not our file.
+constexpr qsizetype kMaxSettingsBytes = 64 * 1024;
+
+// The stored map; a missing, unreadable, oversized or damaged file (a FIFO or a device in its place
+// included) reads as an empty one.
 [[nodiscard]] nlohmann::ordered_json loadValues(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+    const auto read = readSmallRegularFile(path, kMaxSettingsBytes);
+    if (!read) {
         return nlohmann::ordered_json::object();
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray& bytes = *read;
     try {
         // The parser rejects ill-formed UTF-8, comments and trailing commas.
         auto parsed = nlohmann::ordered_json::parse(bytes.cbegin(), bytes.cend());
