@@ -155,4 +155,19 @@ TEST_F(CliHtmlRun, ReplacesAnOrdinaryFileWholeAndKeepsItsPermissions)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+TEST(CliHtml, SaysMahForABatteryThatCountsChargeWithoutAVoltage)
+{
+    SysfsTree tree;
+    tree.supply("BAT0", {{"type", "Battery"}, {"charge_full_design", "4400000"}, {"charge_full", "3960000"}});
+    const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(
+        runCli({QStringLiteral("--html"), QStringLiteral("-"), QStringLiteral("--sysfs-root"), tree.root()},
+               out, err),
+        0);
+    EXPECT_THAT(out.str(), HasSubstr("<th>Design capacity</th><td>4\u202F400 mAh</td>"));
+    EXPECT_THAT(out.str(), HasSubstr("<th>Full charge capacity</th><td>3\u202F960 mAh</td>"));
+}
+
 } // namespace
