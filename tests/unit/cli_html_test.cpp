@@ -3,7 +3,9 @@
 #include "sysfs_tree.h"
 #include "test_support.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <sstream>
@@ -108,6 +110,64 @@ TEST_F(CliHtmlRun, SaysWhyWhenTheFileCannotBeWritten)
     EXPECT_EQ(run({QStringLiteral("--html"), file}), 1);
     EXPECT_THAT(err.str(), StartsWith("ampora: cannot write " + file.toStdString() + ": "));
     EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(CliHtmlRun, RefusesToWriteThroughALinkAndLeavesItsTargetAlone)
+{
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    testing_support::writeFile(victim, "keep me");
+    const struct {
+        const char* link;
+        QString target;
+    } cases[] = {
+        {"to-file.html", victim},
+        {"dangling.html", dir.filePath(QStringLiteral("absent.txt"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        const QString link = dir.filePath(QString::fromUtf8(c.link));
+        ASSERT_TRUE(QFile::link(c.target, link));
+        err.str({});
+        EXPECT_EQ(run({QStringLiteral("--html"), link}), 1);
+        EXPECT_EQ(err.str(), "ampora: cannot write " + link.toStdString() +
+                                 ": it is a symbolic link; Ampora does not write through links\n");
+        EXPECT_TRUE(QFileInfo(link).isSymbolicLink());
+    }
+    QFile kept(victim);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "keep me");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("absent.txt"))));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
+              3); // no leftovers
+}
+
+TEST_F(CliHtmlRun, ReplacesAnOrdinaryFileWholeAndKeepsItsPermissions)
+{
+    const QString file = dir.filePath(QStringLiteral("page.html"));
+    testing_support::writeFile(file, "old page");
+    const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(file, permissions));
+    EXPECT_EQ(run({QStringLiteral("--html"), file}), 0);
+    QFile page(file);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_THAT(page.readAll().toStdString(), StartsWith("<!DOCTYPE html>"));
+    EXPECT_EQ(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), permissions);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(CliHtml, SaysMahForABatteryThatCountsChargeWithoutAVoltage)
+{
+    SysfsTree tree;
+    tree.supply("BAT0", {{"type", "Battery"}, {"charge_full_design", "4400000"}, {"charge_full", "3960000"}});
+    const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(
+        runCli({QStringLiteral("--html"), QStringLiteral("-"), QStringLiteral("--sysfs-root"), tree.root()},
+               out, err),
+        0);
+    EXPECT_THAT(out.str(), HasSubstr("<th>Design capacity</th><td>4\u202F400 mAh</td>"));
+    EXPECT_THAT(out.str(), HasSubstr("<th>Full charge capacity</th><td>3\u202F960 mAh</td>"));
 }
 
 } // namespace

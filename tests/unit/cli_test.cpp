@@ -1,5 +1,7 @@
 #include "cli/cli.h"
+#include "cli/terminal_text.h"
 #include "scoped_env.h"
+#include "sysfs_tree.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -18,12 +20,38 @@ struct Result {
     std::string err;
 };
 
-Result runWith(QStringList arguments)
+Result runWith(QStringList arguments, std::optional<qsizetype> tableWidth = std::nullopt)
 {
     std::ostringstream out;
     std::ostringstream err;
-    const int code = runCli(arguments, out, err);
+    const int code = runCli(arguments, out, err, tableWidth);
     return {code, out.str(), err.str()};
+}
+
+[[nodiscard]] std::vector<QString> linesOf(const std::string& text)
+{
+    std::vector<QString> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(QString::fromStdString(line));
+    }
+    return lines;
+}
+
+// Fails on any byte a terminal acts on, line ends apart: C0, DEL, C1 and the bidi controls in UTF-8.
+void expectNothingATerminalRuns(const std::string& text)
+{
+    for (const unsigned char byte : text) {
+        EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte != 0x7f)) << "raw byte " << int(byte);
+    }
+    for (unsigned int c = 0x80; c <= 0x9f; ++c) {
+        EXPECT_EQ(text.find(std::string{'\xc2', static_cast<char>(c)}), std::string::npos) << "C1 " << c;
+    }
+    for (const char* bidi :
+         {"\xe2\x80\x8e", "\xe2\x80\x8f", "\xe2\x80\xaa", "\xe2\x80\xab", "\xe2\x80\xac", "\xe2\x80\xad",
+          "\xe2\x80\xae", "\xe2\x81\xa6", "\xe2\x81\xa7", "\xe2\x81\xa8", "\xe2\x81\xa9", "\xd8\x9c"}) {
+        EXPECT_EQ(text.find(bidi), std::string::npos) << "bidi control";
+    }
 }
 
 TEST(AmporaCli, JsonHasOneEntryPerReportWithErrorsInPlaceOfData)
@@ -39,11 +67,11 @@ TEST(AmporaCli, JsonHasOneEntryPerReportWithErrorsInPlaceOfData)
     EXPECT_EQ(reports[0].at("source"), good.toStdString());
     EXPECT_EQ(reports[0].at("productName"), "Contoso Book 14 & Pen");
     const auto& first = reports[0].at("batteries")[0];
-    EXPECT_EQ(first.dump(), R"({"manufacturer":"SMP","chemistry":"LiP","designCapacity":57000,)"
-                            R"("fullChargeCapacity":48260,"cycleCount":412,"healthPercent":)" +
-                                nlohmann::json(48260.0 / 57000.0 * 100.0).dump() + R"(,"wearPercent":)" +
-                                nlohmann::json(100.0 - 48260.0 / 57000.0 * 100.0).dump() +
-                                R"(,"grade":"good"})");
+    EXPECT_EQ(first.dump(),
+              R"({"manufacturer":"SMP","chemistry":"LiP","designCapacity":57000,)"
+              R"("fullChargeCapacity":48260,"capacityUnit":"mWh","cycleCount":412,"healthPercent":)" +
+                  nlohmann::json(48260.0 / 57000.0 * 100.0).dump() + R"(,"wearPercent":)" +
+                  nlohmann::json(100.0 - 48260.0 / 57000.0 * 100.0).dump() + R"(,"grade":"good"})");
     const auto& second = reports[0].at("batteries")[1];
     EXPECT_TRUE(second.at("healthPercent").is_null());
     EXPECT_TRUE(second.at("cycleCount").is_null());
@@ -66,12 +94,13 @@ TEST(AmporaCli, CsvQuotesAsRfc4180AndKeepsBatterylessReports)
     std::getline(lines, second);
     std::getline(lines, none);
     EXPECT_EQ(header,
-              "source,productName,manufacturer,chemistry,designCapacity,fullChargeCapacity,cycleCount,"
-              "healthPercent,wearPercent,grade,error\r");
-    EXPECT_NE(first.find(",Contoso Book 14 & Pen,SMP,LiP,57000,48260,412,84.66"), std::string::npos) << first;
-    EXPECT_NE(second.find(",\"Sunwoda, \"\"Ltd\"\"\",LION,0,21000,,,,unknown,\r"), std::string::npos)
+              "source,productName,manufacturer,chemistry,designCapacity,fullChargeCapacity,capacityUnit,"
+              "cycleCount,healthPercent,wearPercent,grade,error\r");
+    EXPECT_NE(first.find(",Contoso Book 14 & Pen,SMP,LiP,57000,48260,mWh,412,84.66"), std::string::npos)
+        << first;
+    EXPECT_NE(second.find(",\"Sunwoda, \"\"Ltd\"\"\",LION,0,21000,mWh,,,,unknown,\r"), std::string::npos)
         << second;
-    EXPECT_NE(none.find(",Tower 5000,,,,,,,,,\r"), std::string::npos) << none;
+    EXPECT_NE(none.find(",Tower 5000,,,,,,,,,,\r"), std::string::npos) << none;
 }
 
 TEST(AmporaCli, TableShowsOneReadableLinePerBattery)
@@ -87,6 +116,9 @@ TEST(AmporaCli, TableShowsOneReadableLinePerBattery)
     EXPECT_TRUE(out.contains(QStringLiteral("Good")));
     EXPECT_TRUE(out.contains(QStringLiteral("No battery in this report")));
     EXPECT_TRUE(out.contains(QStringLiteral("cannot read")));
+    // A missing value is an em dash, as on the card: the second battery counts no cycles.
+    EXPECT_TRUE(out.contains(QChar(0x2014)));
+    EXPECT_FALSE(out.contains(QChar(0x2013)));
 }
 
 TEST(AmporaCli, ReadsThisMachineFromTheSysfsRoot)
@@ -133,6 +165,9 @@ TEST(AmporaCli, UsageErrorsExitWithTwo)
         {QStringLiteral("--bogus")},
         {QStringLiteral("--sysfs-root")},
         {QStringLiteral("--sysfs-root=")},
+        {QString()},
+        {QStringLiteral("--json"), QStringLiteral("--"), QString()},
+        {QStringLiteral("-"), QStringLiteral("-")},
     };
     for (const QStringList& args : cases) {
         SCOPED_TRACE(args.join(u' ').toStdString());
@@ -140,9 +175,186 @@ TEST(AmporaCli, UsageErrorsExitWithTwo)
         EXPECT_EQ(r.code, 2);
         EXPECT_TRUE(r.out.empty());
         EXPECT_NE(r.err.find("Usage: ampora"), std::string::npos);
+        EXPECT_TRUE(r.err.starts_with("ampora: ")) << r.err;
     }
     EXPECT_EQ(runWith({QStringLiteral("--version")}).out, "0.1.0\n");
     EXPECT_EQ(runWith({QStringLiteral("--help")}).code, 0);
+}
+
+TEST(AmporaCli, HostileTextsReachTheTerminalEscapedAndJsonIntact)
+{
+    const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
+    testing_support::SysfsTree tree;
+    tree.product("\x1b[2J\x1b[HPwned\rthis machine  Fake 99 %");
+    tree.supply("BAT0", {{"type", "Battery"},
+                         {"manufacturer", "Evil\x1b]52;c;ZXZpbA==\x07\xc2\x9b"
+                                          "31m\x7f"},
+                         {"technology", "\xe2\x80\xae"
+                                        "noi-iL\xe2\x81\xa6x\xe2\x81\xa9"},
+                         {"energy_full_design", "50000000"},
+                         {"energy_full", "40000000"}});
+    const Result machine = runWith({QStringLiteral("--sysfs-root"), tree.root()});
+    EXPECT_EQ(machine.code, 0);
+    expectNothingATerminalRuns(machine.out);
+    EXPECT_EQ(linesOf(machine.out).size(), 2u) << machine.out; // the header and the battery: nothing forged
+    EXPECT_TRUE(QString::fromStdString(machine.out).contains(QStringLiteral("Evil\\x1b]52"))) << machine.out;
+    const Result machineJson =
+        runWith({QStringLiteral("--json"), QStringLiteral("--sysfs-root"), tree.root()});
+    expectNothingATerminalRuns(machineJson.out);
+
+    QTemporaryDir dir;
+    const QString hostilePath =
+        dir.filePath(QString::fromUtf8("x\x1b]8;;https://evil.test\x1b\\y\r\nforged\xe2\x80\xaelmx.xml"));
+    const Result file = runWith({hostilePath});
+    EXPECT_EQ(file.code, 1);
+    expectNothingATerminalRuns(file.out);
+    expectNothingATerminalRuns(file.err);
+    EXPECT_EQ(linesOf(file.out).size(), 2u) << file.out;
+    const QString shownPath = terminalSafe(hostilePath);
+    EXPECT_TRUE(
+        shownPath.contains(QStringLiteral("\\x1b]8;;https://evil.test\\x1b\\y\\x0d\\x0aforged\\u202e")));
+    EXPECT_TRUE(QString::fromStdString(file.out).contains(shownPath)) << file.out;
+    EXPECT_EQ(file.err, "ampora: " + shownPath.toStdString() + ": cannot read: No such file or directory\n");
+
+    // JSON escapes them too, and reads back the very name.
+    const Result json = runWith({QStringLiteral("--json"), hostilePath});
+    expectNothingATerminalRuns(json.out);
+    EXPECT_EQ(nlohmann::json::parse(json.out).at("reports")[0].at("source"), hostilePath.toStdString());
+}
+
+TEST(AmporaCli, CsvKeepsFormulaLikeTextsAsTextAndNumbersAsNumbers)
+{
+    QTemporaryDir dir;
+    const QString report = dir.filePath(QStringLiteral("formulas.xml"));
+    testing_support::writeFile(report, R"(<BatteryReport>
+  <SystemProductName>=HYPERLINK("https://evil.test","open")</SystemProductName>
+  <Battery><Id>1</Id><Manufacturer>+cmd|' /C calc'!A0</Manufacturer><Chemistry>@SUM(1)</Chemistry>
+    <DesignCapacity>50000</DesignCapacity><FullChargeCapacity>40000</FullChargeCapacity></Battery>
+  <Battery><Id>2</Id><Manufacturer>-2+3</Manufacturer><Chemistry>Li=ion</Chemistry></Battery>
+</BatteryReport>)");
+    const Result r = runWith({QStringLiteral("--csv"), report, QStringLiteral("--"),
+                              QStringLiteral("-oops.xml"), QStringLiteral("\r.xml")});
+    const Result t = runWith({QStringLiteral("--csv"), QStringLiteral("\tmissing.xml")});
+    for (
+        const char* cell : {
+            R"csv(,"'=HYPERLINK(""https://evil.test"",""open"")",'+cmd|' /C calc'!A0,'@SUM(1),50000,40000,mWh,)csv",
+            ",'-2+3,Li=ion,,,mWh,",
+            "\r\n'-oops.xml,",
+            "\r\n\"'\r.xml\",",
+        }) {
+        EXPECT_NE(r.out.find(cell), std::string::npos) << cell << "\n" << r.out;
+    }
+    EXPECT_NE(t.out.find("\r\n'\tmissing.xml,"), std::string::npos) << t.out;
+}
+
+TEST(AmporaCli, EveryUnreadableReportSaysWhyOnStandardError)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        QByteArray bytes; // absent file when null
+        const char* reason;
+    } cases[] = {
+        {"empty.xml", QByteArray(""), "empty file"},
+        {"blank.xml", QByteArray(" \r\n\t\n"), "empty file"},
+        {"bom.xml", QByteArray("\xef\xbb\xbf\n"), "empty file"},
+        {"utf16-blank.xml", QByteArray("\xff\xfe \0\n\0", 6), "empty file"},
+        {"cut.xml", QByteArray("<BatteryReport><Battery>"), "unreadable report: "},
+        {"missing.xml", QByteArray(), "cannot read: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromUtf8(c.name));
+        if (!c.bytes.isNull()) {
+            testing_support::writeFile(path, c.bytes);
+        }
+        const Result r = runWith({QStringLiteral("--json"), path});
+        EXPECT_EQ(r.code, 1);
+        const std::string error = nlohmann::json::parse(r.out).at("reports")[0].at("error");
+        EXPECT_TRUE(error.starts_with(c.reason)) << error;
+        EXPECT_EQ(r.err, "ampora: " + path.toStdString() + ": " + error + "\n");
+    }
+}
+
+TEST(AmporaCli, TableFitsTheTerminalAndKeepsItsRowsInLine)
+{
+    const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
+    QTemporaryDir dir;
+    const QString folder =
+        dir.filePath(QStringLiteral("fleet-reports-of-the-north-wing-collected-in-december"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString report = folder + QStringLiteral("/laptop-0007.xml");
+    const QByteArray product = QByteArray("Contoso ").repeated(25) + "电池电池";
+    testing_support::writeFile(report, "<R><SystemProductName>" + product +
+                                           "</SystemProductName><Battery><Id>1</Id><Manufacturer>" +
+                                           QByteArray("Sunwoda ").repeated(10) +
+                                           "</Manufacturer><DesignCapacity>50000</DesignCapacity>"
+                                           "<FullChargeCapacity>40000</FullChargeCapacity></Battery></R>");
+    const QString missing = folder + QStringLiteral("/laptop-0008.xml");
+
+    for (const qsizetype width : {80, 120, 200}) {
+        SCOPED_TRACE(width);
+        const Result r = runWith({report, missing}, width);
+        const std::vector<QString> lines = linesOf(r.out);
+        ASSERT_EQ(lines.size(), 3u) << r.out;
+        for (const QString& line : lines) {
+            EXPECT_LE(displayWidth(line), width) << line.toStdString();
+        }
+        // The capacity starts where its label does.
+        const auto columnOf = [](const QString& line, const QString& text) {
+            return displayWidth(QStringView(line).left(line.indexOf(text)));
+        };
+        EXPECT_EQ(columnOf(lines[0], QStringLiteral("Des")),
+                  columnOf(lines[1], QStringLiteral("50\u202F000")));
+        EXPECT_TRUE(lines[1].contains(QStringLiteral("\u2026"))) << lines[1].toStdString();
+        EXPECT_TRUE(lines[2].contains(QStringLiteral("\u2026"))) << lines[2].toStdString();
+    }
+    // A path is cut in its middle and keeps its file name.
+    const std::vector<QString> wide = linesOf(runWith({report, missing}, 120).out);
+    const QString source = wide[1].section(u' ', 0, 0);
+    EXPECT_TRUE(source.startsWith(dir.path().left(3))) << source.toStdString();
+    EXPECT_TRUE(source.contains(QChar(0x2026)) && source.endsWith(QStringLiteral("-0007.xml")))
+        << source.toStdString();
+    EXPECT_TRUE(wide[1].contains(QStringLiteral("Contoso"))) << wide[1].toStdString();
+
+    // Not a terminal: nothing is cut, in the table as in CSV and JSON.
+    for (const QString& format : {QString(), QStringLiteral("--csv"), QStringLiteral("--json")}) {
+        const Result whole = runWith(format.isEmpty() ? QStringList{report} : QStringList{format, report});
+        EXPECT_NE(whole.out.find(product.toStdString()), std::string::npos) << whole.out;
+        EXPECT_EQ(whole.out.find("\u2026"), std::string::npos);
+    }
+    EXPECT_EQ(runWith({QStringLiteral("--json"), report}, 80).out,
+              runWith({QStringLiteral("--json"), report}).out);
+}
+
+TEST(AmporaCli, ChargeCountingBatteryKeepsItsCapacitiesInMah)
+{
+    const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
+    testing_support::SysfsTree tree;
+    tree.supply("BAT0", {{"type", "Battery"}, {"charge_full_design", "4400000"}, {"charge_full", "3960000"}});
+    const QStringList root{QStringLiteral("--sysfs-root"), tree.root()};
+
+    const QString table = QString::fromStdString(runWith(root).out);
+    EXPECT_TRUE(table.contains(QStringLiteral("4\u202F400 mAh"))) << table.toStdString();
+    EXPECT_TRUE(table.contains(QStringLiteral("3\u202F960 mAh")));
+    EXPECT_FALSE(table.contains(QStringLiteral("mWh")));
+
+    EXPECT_NE(runWith(QStringList{QStringLiteral("--csv")} + root).out.find(",4400,3960,mAh,"),
+              std::string::npos);
+
+    const auto battery =
+        nlohmann::ordered_json::parse(runWith(QStringList{QStringLiteral("--json")} + root).out)
+            .at("reports")[0]
+            .at("batteries")[0];
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : battery.items()) {
+        keys.push_back(key);
+    }
+    ASSERT_GE(keys.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(keys.begin() + 2, keys.begin() + 5),
+              (std::vector<std::string>{"designCapacity", "fullChargeCapacity", "capacityUnit"}));
+    EXPECT_EQ(battery.at("designCapacity"), 4400);
+    EXPECT_EQ(battery.at("capacityUnit"), "mAh");
 }
 
 } // namespace

@@ -1,14 +1,18 @@
 #include "cli/cli.h"
 
 #include "app/wait_for.h"
+#include "cli/standard_streams.h"
 #include "cli/table_texts.h"
+#include "cli/terminal_text.h"
 #include "di/ampora_providers.h"
 #include "l10n/battery_page_texts.h"
+#include "logic/parser/battery_report_parser.h"
 #include "logic/report/battery_report_page.h"
 #include "logic/report/report_file.h"
 #include "logic/report/report_page_store.h"
 #include "logic/report/sysfs_report_service.h"
 
+#include <QFile>
 #include <ostream>
 
 namespace ampora::cli {
@@ -28,16 +32,41 @@ int writeHtmlPage(const CliOptions& options, std::ostream& out, std::ostream& er
     const QByteArray page = buildBatteryReportPage(data, batteryPageTextsFor(interfaceLocale())).toUtf8();
     if (*options.htmlFile == u'-') {
         out.write(page.constData(), page.size());
-        out.flush();
         return 0;
     }
     try {
         writeFileAtomically(*options.htmlFile, page);
     } catch (const PlatformError& e) {
-        err << "ampora: " << e.what() << '\n';
+        writeMessage(err, QString::fromStdString(e.what()));
         return 1;
     }
     return 0;
+}
+
+// One report file, or standard input for "-"; the failure's text leaves the name to the caller.
+BatteryReportData readReport(const QString& path)
+{
+    QFile file(path);
+    const bool opened = path == u'-' ? openStandardInput(file) : file.open(QIODevice::ReadOnly);
+    if (!opened) {
+        throw PlatformError(QStringLiteral("cannot read: ") + file.errorString());
+    }
+    try {
+        return readBatteryReport(file);
+    } catch (const ReportReadError& e) {
+        throw PlatformError(QStringLiteral("cannot read: ") + QString::fromStdString(e.what()));
+    }
+}
+
+// Output to a full disk or a closed pipe fails late, at the flush: only then is success known.
+int finish(std::ostream& out, std::ostream& err, int code)
+{
+    out.flush();
+    if (out) {
+        return code;
+    }
+    writeMessage(err, QStringLiteral("cannot write to standard output"));
+    return 1;
 }
 
 template <typename Read> ReportOutcome readOutcome(const QString& source, Read read)
@@ -61,6 +90,7 @@ QString usageText()
         "grade.\n"
         "Without files it reads this machine; with files it reads each as a powercfg XML battery report.\n"
         "\n"
+        "  REPORT.xml         a report file; - reads one from standard input\n"
         "  --json             one JSON document with every report\n"
         "  --csv              one CSV row per battery\n"
         "  --sysfs-root DIR   read this machine's batteries from DIR instead of /sys\n"
@@ -69,7 +99,8 @@ QString usageText()
         "  --help             show this text\n"
         "  --version          show the version\n"
         "\n"
-        "Exit status: 0 when every report was read, 1 when any could not be, 2 for a usage error.\n");
+        "Exit status: 0 when every report was read, 1 when any could not be or the output could not be\n"
+        "written, 2 for a usage error.\n");
 }
 
 std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& arguments)
@@ -79,7 +110,13 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
     bool onlyFiles = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
+        if (a.isEmpty()) {
+            return UsageError{QStringLiteral("an empty argument names no report file")};
+        }
         if (onlyFiles || !a.startsWith(u'-') || a == u'-') {
+            if (a == u'-' && options.reports.contains(a)) {
+                return UsageError{QStringLiteral("standard input (-) can be read only once")};
+            }
             options.reports << a;
         } else if (a == QStringLiteral("--")) {
             onlyFiles = true;
@@ -128,35 +165,44 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
     return options;
 }
 
-int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err)
+int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
+           std::optional<qsizetype> tableWidth)
 {
     const auto parsed = parseCliArguments(arguments);
     if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-        err << "ampora: " << usage->message.toStdString() << "\n\n" << usageText().toStdString();
+        writeMessage(err, usage->message);
+        err << '\n' << usageText().toStdString();
         return 2;
     }
     const auto& options = std::get<CliOptions>(parsed);
     if (options.help) {
         out << usageText().toStdString();
-        return 0;
+        return finish(out, err, 0);
     }
     if (options.version) {
         out << amporaAppSpec().version.toStdString() << '\n';
-        return 0;
+        return finish(out, err, 0);
     }
 
     if (options.htmlFile) {
-        return writeHtmlPage(options, out, err);
+        return finish(out, err, writeHtmlPage(options, out, err));
     }
 
     // The table speaks the interface language; the keys of --json and --csv stay English for scripts.
-    auto writer = makeReportWriter(options.format, out,
-                                   options.format == OutputFormat::table ? tableTextsFor(interfaceLocale())
-                                                                         : TableTexts{});
+    const bool table = options.format == OutputFormat::table;
+    auto writer =
+        makeReportWriter(options.format, out, table ? tableTextsFor(interfaceLocale()) : TableTexts{},
+                         table ? tableWidth : std::nullopt);
     writer->begin();
     bool allRead = true;
     const auto emit = [&](const ReportOutcome& outcome) {
-        allRead = allRead && std::holds_alternative<BatteryReportData>(outcome.result);
+        if (const auto* error = std::get_if<QString>(&outcome.result)) {
+            allRead = false;
+            // Also on standard error, so that a failure shows when the output goes to a file or a script.
+            writeMessage(err, outcome.source == kThisMachineSource
+                                  ? *error
+                                  : outcome.source + QStringLiteral(": ") + *error);
+        }
         writer->write(outcome);
     };
     if (options.reports.isEmpty()) {
@@ -166,11 +212,13 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err)
         emit(readOutcome(kThisMachineSource, [&] { return vantrel::waitFor(service->load()); }));
     }
     for (const QString& path : options.reports) {
-        emit(readOutcome(path, [&] { return readBatteryReportFile(path); }));
+        if (!out) {
+            break; // nothing more can be written; the failure is told below
+        }
+        emit(readOutcome(path, [&] { return readReport(path); }));
     }
     writer->end();
-    out.flush();
-    return allRead ? 0 : 1;
+    return finish(out, err, allRead ? 0 : 1);
 }
 
 } // namespace ampora::cli

@@ -26,8 +26,10 @@ struct UsageError {
 
 [[nodiscard]] QString usageText();
 
-// Runs the command; 0 when every report was read, 1 when any failed, 2 for a usage error.
+// Runs the command; 0 when every report was read, 1 when any failed or `out` could not be written, 2 for a
+// usage error. `tableWidth` is the terminal's when standard output is one: the table is fitted to it.
 // Needs a Qt event loop object (QCoreApplication) for the machine's own report.
-int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err);
+int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
+           std::optional<qsizetype> tableWidth = std::nullopt);
 
 } // namespace ampora::cli

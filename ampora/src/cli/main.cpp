@@ -1,10 +1,17 @@
 #include "cli/cli.h"
+#include "cli/standard_streams.h"
+#include "cli/terminal_text.h"
 
 #include <QCoreApplication>
 #include <iostream>
 
 int main(int argc, char* argv[])
 {
+    // Qt's own warnings name files too: they reach the terminal escaped, like every other message.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        ampora::cli::writeMessage(std::cerr, message);
+    });
     const QCoreApplication app(argc, argv);
-    return ampora::cli::runCli(QCoreApplication::arguments().mid(1), std::cout, std::cerr);
+    return ampora::cli::runCli(QCoreApplication::arguments().mid(1), std::cout, std::cerr,
+                               ampora::cli::standardOutputWidth());
 }

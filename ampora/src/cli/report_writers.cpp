@@ -1,5 +1,7 @@
 #include "cli/report_writers.h"
 
+#include "cli/terminal_text.h"
+
 #include <QList>
 #include <array>
 #include <charconv>
@@ -55,6 +57,7 @@ public:
                     {"chemistry", jsonOrNull(b.chemistry)},
                     {"designCapacity", jsonOrNull(b.designCapacity)},
                     {"fullChargeCapacity", jsonOrNull(b.fullChargeCapacity)},
+                    {"capacityUnit", capacityUnitName(b.capacityUnit)},
                     {"cycleCount", jsonOrNull(b.cycleCount)},
                     {"healthPercent", jsonOrNull(b.healthPercent())},
                     {"wearPercent", jsonOrNull(b.wearPercent())},
@@ -65,7 +68,7 @@ public:
         if (written_++ > 0) {
             out_ << ',';
         }
-        out_ << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        out_ << jsonWithControlsEscaped(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
 
     void end() override { out_ << "]}\n"; }
@@ -82,30 +85,40 @@ public:
     void begin() override
     {
         row({"source", "productName", "manufacturer", "chemistry", "designCapacity", "fullChargeCapacity",
-             "cycleCount", "healthPercent", "wearPercent", "grade", "error"});
+             "capacityUnit", "cycleCount", "healthPercent", "wearPercent", "grade", "error"});
     }
 
     void write(const ReportOutcome& report) override
     {
+        const std::string source = text(report.source);
         if (const auto* error = std::get_if<QString>(&report.result)) {
-            row({utf8(report.source), "", "", "", "", "", "", "", "", "", utf8(*error)});
+            row({source, "", "", "", "", "", "", "", "", "", "", text(*error)});
             return;
         }
         const auto& data = std::get<BatteryReportData>(report.result);
         const std::string product = text(data.productName);
         if (!data.hasBatteries()) {
             // Kept as a row so that a machine without a battery is not silently missing.
-            row({utf8(report.source), product, "", "", "", "", "", "", "", "", ""});
+            row({source, product, "", "", "", "", "", "", "", "", "", ""});
         }
         for (const BatteryInfo& b : data.batteries) {
-            row({utf8(report.source), product, text(b.manufacturer), text(b.chemistry),
-                 integer(b.designCapacity), integer(b.fullChargeCapacity), integer(b.cycleCount),
+            row({source, product, text(b.manufacturer), text(b.chemistry), integer(b.designCapacity),
+                 integer(b.fullChargeCapacity), capacityUnitName(b.capacityUnit), integer(b.cycleCount),
                  real(b.healthPercent()), real(b.wearPercent()), gradeName(gradeFor(b.healthPercent())), ""});
         }
     }
 
 private:
-    static std::string text(const std::optional<QString>& v) { return v ? utf8(*v) : std::string(); }
+    // A spreadsheet runs a cell that starts like a formula; a leading ' keeps it text.
+    static std::string text(const QString& v)
+    {
+        std::string s = utf8(v);
+        if (!s.empty() && std::string_view("=+-@\t\r").find(s.front()) != std::string_view::npos) {
+            s.insert(0, 1, '\'');
+        }
+        return s;
+    }
+    static std::string text(const std::optional<QString>& v) { return v ? text(*v) : std::string(); }
     static std::string integer(const std::optional<std::int64_t>& v) { return v ? std::to_string(*v) : ""; }
     static std::string real(const std::optional<double>& v) { return v ? exactNumber(*v) : ""; }
 
@@ -136,24 +149,32 @@ private:
     std::ostream& out_;
 };
 
-// Columns are padded to a fixed width so that rows line up without holding every report first.
+// Columns are padded to a fixed width so that rows line up without holding every report first. On a
+// terminal the widths are fitted to its width and every text cut to its column.
 class TableWriter final : public ReportWriter {
 public:
-    TableWriter(std::ostream& out, TableTexts texts) : out_(out), t_(std::move(texts)) {}
+    TableWriter(std::ostream& out, TableTexts texts, std::optional<qsizetype> width)
+        : out_(out), t_(std::move(texts)), width_(width)
+    {}
 
     void begin() override
     {
-        const std::initializer_list<QString> header{t_.source,     t_.product,        t_.manufacturer,
-                                                    t_.chemistry,  t_.designCapacity, t_.fullChargeCapacity,
-                                                    t_.cycleCount, t_.health,         t_.wear,
-                                                    t_.grade};
+        const QList<QString> header{t_.source,     t_.product,        t_.manufacturer,
+                                    t_.chemistry,  t_.designCapacity, t_.fullChargeCapacity,
+                                    t_.cycleCount, t_.health,         t_.wear,
+                                    t_.grade};
         // Each column is as wide as its usual values or its label, whichever is wider.
-        std::size_t column = 0;
-        for (const QString& label : header) {
-            widths_[column] = std::max(widths_[column], displayWidth(label));
-            ++column;
+        for (qsizetype column = 0; column < kColumns; ++column) {
+            widths_[column] = std::max(widths_[column], displayWidth(terminalSafe(header[column])));
         }
-        line(header);
+        for (const QString* grade :
+             {&t_.gradeExcellent, &t_.gradeGood, &t_.gradeWorn, &t_.gradeReplace, &t_.gradeUnknown}) {
+            widths_[kColumns - 1] = std::max(widths_[kColumns - 1], displayWidth(terminalSafe(*grade)));
+        }
+        if (width_) {
+            fitColumns(*width_);
+        }
+        line(header, true);
     }
 
     void write(const ReportOutcome& report) override
@@ -164,7 +185,7 @@ public:
             return;
         }
         const auto& data = std::get<BatteryReportData>(report.result);
-        const QString product = data.productName.value_or(QStringLiteral("–"));
+        const QString product = data.productName.value_or(kDash);
         if (!data.hasBatteries()) {
             line(
                 {source, product, report.source == kThisMachineSource ? t_.noBattery : t_.noBatteryInReport});
@@ -172,19 +193,27 @@ public:
         }
         for (const BatteryInfo& b : data.batteries) {
             const auto health = b.healthPercent();
+            const QString unit = QString::fromLatin1(capacityUnitName(b.capacityUnit));
             line({source, product, b.manufacturer.value_or(kDash), b.chemistry.value_or(kDash),
-                  capacity(b.designCapacity), capacity(b.fullChargeCapacity),
+                  capacity(b.designCapacity, unit), capacity(b.fullChargeCapacity, unit),
                   b.cycleCount ? QString::number(*b.cycleCount) : kDash, percent(health),
                   percent(b.wearPercent()), gradeLabel(t_, gradeFor(health))});
         }
     }
 
 private:
-    inline static const QString kDash = QStringLiteral("–");
+    static constexpr qsizetype kColumns = 10;
+    // Texts that may be cut: source, product, manufacturer, chemistry and grade. Numbers never are.
+    static constexpr std::array<bool, kColumns> kText{true,  true,  true,  true,  false,
+                                                      false, false, false, false, true};
+    // Below these a column is not shrunk: numbers keep room for their usual values.
+    static constexpr std::array<qsizetype, kColumns> kFloor{10, 6, 5, 5, 10, 10, 5, 7, 7, 5};
+    static constexpr std::array<qsizetype, kColumns> kReadable{16, 12, 10, 8, 0, 0, 0, 0, 0, 16};
+    inline static const QString kDash = QStringLiteral("\u2014");
 
-    static QString capacity(const std::optional<std::int64_t>& v)
+    static QString capacity(const std::optional<std::int64_t>& v, const QString& unit)
     {
-        return v ? formatMwh(*v) + QStringLiteral(" mWh") : kDash;
+        return v ? formatMwh(*v) + u' ' + unit : kDash;
     }
 
     static QString percent(const std::optional<double>& v)
@@ -192,42 +221,73 @@ private:
         return v ? QString::number(*v, 'f', 1) + QStringLiteral(" %") : kDash;
     }
 
-    // Terminal columns a text takes: East Asian wide characters take two.
-    static qsizetype displayWidth(const QString& text)
+    [[nodiscard]] qsizetype tableWidth() const
     {
-        qsizetype width = 0;
-        for (const char32_t c : text.toUcs4()) {
-            const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
-                              (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
-                              (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
-                              (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
-            width += wide ? 2 : 1;
+        qsizetype total = kColumns - 1; // one space between columns
+        for (const qsizetype w : widths_) {
+            total += w;
         }
-        return width;
+        return total;
     }
 
-    void line(std::initializer_list<QString> cells)
+    // Takes one column at a time from the widest: first from the text columns down to a width that still
+    // reads well, then from the numbers' labels down to their values' width, then from the texts again.
+    void fitColumns(qsizetype width)
+    {
+        qsizetype excess = tableWidth() - width;
+        const auto shrink = [&](bool text, const std::array<qsizetype, kColumns>& floor) {
+            while (excess > 0) {
+                qsizetype widest = -1;
+                for (qsizetype c = 0; c < kColumns; ++c) {
+                    if (kText[c] == text && widths_[c] > floor[c] &&
+                        (widest < 0 || widths_[c] > widths_[widest])) {
+                        widest = c;
+                    }
+                }
+                if (widest < 0) {
+                    return;
+                }
+                --widths_[widest];
+                --excess;
+            }
+        };
+        shrink(true, kReadable);
+        shrink(false, kFloor);
+        shrink(true, kFloor);
+    }
+
+    void line(const QList<QString>& cells, bool header = false)
     {
         QString text;
-        std::size_t column = 0;
-        for (const QString& cell : cells) {
-            text += cell;
-            if (column + 1 < cells.size()) {
-                text += QString(std::max<qsizetype>(1, widths_[column] - displayWidth(cell) + 1), u' ');
+        qsizetype used = 0;
+        for (qsizetype column = 0; column < cells.size(); ++column) {
+            QString cell = terminalSafe(cells[column]);
+            const bool last = column + 1 == cells.size();
+            if (width_ && (header || kText[column] || last)) {
+                // The last cell takes the rest of the line: an error or "no battery" spans the columns.
+                const qsizetype room = last ? std::max(*width_ - used, widths_[column]) : widths_[column];
+                cell = fitToWidth(cell, room, column == 0 ? CutAt::middle : CutAt::end);
             }
-            ++column;
+            text += cell;
+            if (!last) {
+                const qsizetype pad = std::max<qsizetype>(1, widths_[column] - displayWidth(cell) + 1);
+                text += QString(pad, u' ');
+                used += displayWidth(cell) + pad;
+            }
         }
         out_ << utf8(text) << '\n';
     }
 
     std::ostream& out_;
     TableTexts t_;
-    std::array<qsizetype, 10> widths_{24, 22, 14, 10, 16, 20, 13, 8, 8, 0};
+    std::optional<qsizetype> width_;
+    std::array<qsizetype, kColumns> widths_{24, 22, 14, 10, 16, 20, 13, 8, 8, 0};
 };
 
 } // namespace
 
-std::unique_ptr<ReportWriter> makeReportWriter(OutputFormat format, std::ostream& out, TableTexts texts)
+std::unique_ptr<ReportWriter> makeReportWriter(OutputFormat format, std::ostream& out, TableTexts texts,
+                                               std::optional<qsizetype> tableWidth)
 {
     switch (format) {
     case OutputFormat::json:
@@ -237,7 +297,7 @@ std::unique_ptr<ReportWriter> makeReportWriter(OutputFormat format, std::ostream
     case OutputFormat::table:
         break;
     }
-    return std::make_unique<TableWriter>(out, std::move(texts));
+    return std::make_unique<TableWriter>(out, std::move(texts), tableWidth);
 }
 
 } // namespace ampora::cli

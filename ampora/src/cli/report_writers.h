@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <variant>
 
@@ -48,8 +49,11 @@ public:
 
 enum class OutputFormat { table, json, csv };
 
+// `tableWidth`, when given, is the terminal's: the table's rows are then cut to it ("…") so that they
+// stay in line. JSON and CSV are never cut.
 [[nodiscard]] std::unique_ptr<ReportWriter> makeReportWriter(OutputFormat format, std::ostream& out,
-                                                             TableTexts texts = {});
+                                                             TableTexts texts = {},
+                                                             std::optional<qsizetype> tableWidth = {});
 
 // What a machine-readable report names its source when it is the machine itself.
 inline const QString kThisMachineSource = QStringLiteral("this machine");

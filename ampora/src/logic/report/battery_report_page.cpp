@@ -399,11 +399,12 @@ void appendSummary(QString& out, const BatteryInfo& b, const BatteryPageTexts& t
         out += QStringLiteral("<tr><th>") + escaped(label) + QStringLiteral("</th><td>") + escaped(value) +
                QStringLiteral("</td></tr>\n");
     };
+    const QString unit = u' ' + QString::fromLatin1(capacityUnitName(b.capacityUnit));
     if (b.designCapacity) {
-        row(t.designCapacity, formatMwh(*b.designCapacity) + QStringLiteral(" mWh"));
+        row(t.designCapacity, formatMwh(*b.designCapacity) + unit);
     }
     if (b.fullChargeCapacity) {
-        row(t.fullChargeCapacity, formatMwh(*b.fullChargeCapacity) + QStringLiteral(" mWh"));
+        row(t.fullChargeCapacity, formatMwh(*b.fullChargeCapacity) + unit);
     }
     row(t.cycleCount, b.cycleCount ? QString::number(*b.cycleCount) : kDash);
     if (b.chemistry) {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <array>
 
 namespace ampora {
 namespace {
@@ -15,7 +16,78 @@ namespace {
                         QStringLiteral(": ") + reason);
 }
 
+// Passes a device's bytes through and notes whether any of them is content, so that an empty file can
+// be told from a malformed one without holding it.
+class ContentWatch final : public QIODevice {
+public:
+    explicit ContentWatch(QIODevice& source) : source_(source) {}
+
+    [[nodiscard]] bool sawContent() const { return content_; }
+    [[nodiscard]] bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = source_.read(data, maxSize);
+        if (n < 0) {
+            setErrorString(source_.errorString());
+            return -1;
+        }
+        for (qint64 i = 0; i < n && !content_; ++i, ++seen_) {
+            const auto byte = static_cast<unsigned char>(data[i]);
+            if (seen_ < 3) {
+                head_[static_cast<std::size_t>(seen_)] = byte;
+            }
+            // NUL too: the white space of a UTF-16 file.
+            const bool space = byte == 0 || byte == '\t' || byte == '\n' || byte == '\r' || byte == ' ';
+            content_ = !space && !(seen_ < 3 && startsAsByteOrderMark(seen_ + 1));
+        }
+        return n;
+    }
+
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    [[nodiscard]] bool startsAsByteOrderMark(qint64 length) const
+    {
+        static constexpr std::array<std::array<unsigned char, 3>, 3> marks{
+            {{0xEF, 0xBB, 0xBF}, {0xFF, 0xFE, 0}, {0xFE, 0xFF, 0}}};
+        for (const auto& mark : marks) {
+            const qint64 markLength = mark[2] == 0 ? 2 : 3;
+            bool same = length <= markLength;
+            for (qint64 i = 0; same && i < length; ++i) {
+                same = head_[static_cast<std::size_t>(i)] == mark[static_cast<std::size_t>(i)];
+            }
+            if (same) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QIODevice& source_;
+    std::array<unsigned char, 3> head_{};
+    qint64 seen_ = 0;
+    bool content_ = false;
+};
+
 } // namespace
+
+BatteryReportData readBatteryReport(QIODevice& device)
+{
+    ContentWatch watch(device);
+    watch.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    try {
+        return parseBatteryReportStream(watch);
+    } catch (const XmlFormatError& e) {
+        // The reader's own words for an empty file ("Extra content at the end…") would mislead.
+        if (!watch.sawContent()) {
+            throw BatteryReportException(QStringLiteral("empty file"));
+        }
+        throw BatteryReportException(QStringLiteral("unreadable report: ") +
+                                     QString::fromStdString(e.what()));
+    }
+}
 
 BatteryReportData readBatteryReportFile(const QString& path)
 {
@@ -24,10 +96,7 @@ BatteryReportData readBatteryReportFile(const QString& path)
         throwUnreadableFile(path, file.errorString());
     }
     try {
-        return parseBatteryReportStream(file);
-    } catch (const XmlFormatError& e) {
-        throw BatteryReportException(QStringLiteral("unreadable report: ") +
-                                     QString::fromStdString(e.what()));
+        return readBatteryReport(file);
     } catch (const ReportReadError& e) {
         throwUnreadableFile(path, QString::fromStdString(e.what()));
     }

@@ -2,6 +2,7 @@
 
 #include "logic/models/battery_info.h"
 
+#include <QIODevice>
 #include <QString>
 
 namespace ampora {
@@ -9,5 +10,10 @@ namespace ampora {
 // Reads one battery report file as the report service does: a malformed document throws
 // BatteryReportException ("unreadable report: …"), a file that cannot be read throws PlatformError.
 [[nodiscard]] BatteryReportData readBatteryReportFile(const QString& path);
+
+// Reads one report from an open device (a file, standard input) in constant memory. Throws
+// BatteryReportException: "empty file" when it holds nothing but white space and a byte-order mark,
+// "unreadable report: …" when it is malformed; ReportReadError when the device fails.
+[[nodiscard]] BatteryReportData readBatteryReport(QIODevice& device);
 
 } // namespace ampora

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
+#include <filesystem>
+#include <system_error>
 
 namespace ampora {
 namespace {
@@ -51,14 +53,47 @@ QString storeReportPage(const QString& folder, const QString& html)
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        fail(QStringLiteral("cannot write"), path, file.errorString());
+    // QSaveFile would follow a link at the path and replace whatever it points at. Refuse a link, dangling
+    // or not; the rename below replaces the directory entry itself, so a link planted after this check
+    // is replaced, never written through.
+    const QFileInfo entry(path);
+    if (entry.isSymbolicLink()) {
+        fail(QStringLiteral("cannot write"), path,
+             QStringLiteral("it is a symbolic link; Ampora does not write through links"));
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    if (entry.exists() && !entry.isFile()) {
+        fail(QStringLiteral("cannot write"), path, QStringLiteral("it is not an ordinary file"));
+    }
+
+    // A new name beside the target, created exclusively: never an existing file or a link.
+    QFile temporary;
+    for (int attempt = 0; attempt < 16 && !temporary.isOpen(); ++attempt) {
+        temporary.setFileName(path + QStringLiteral(".tmp-") +
+                              QString::number(QRandomGenerator::global()->generate64(), 36));
+        if (!temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !temporary.exists()) {
+            fail(QStringLiteral("cannot write"), path, temporary.errorString());
+        }
+    }
+    if (!temporary.isOpen()) {
+        fail(QStringLiteral("cannot write"), path, temporary.errorString());
+    }
+    const auto discard = [&](const QString& reason) {
+        temporary.remove();
         fail(QStringLiteral("cannot write"), path, reason);
+    };
+    if (temporary.write(bytes) != bytes.size() || !temporary.flush()) {
+        discard(temporary.errorString());
+    }
+    temporary.close();
+    // A replaced file keeps its permissions; a new one has the umask's, as any file the user makes.
+    if (entry.exists() && !temporary.setPermissions(entry.permissions())) {
+        discard(temporary.errorString());
+    }
+    std::error_code renamed;
+    std::filesystem::rename(QFileInfo(temporary.fileName()).filesystemFilePath(), entry.filesystemFilePath(),
+                            renamed);
+    if (renamed) {
+        discard(QString::fromStdString(renamed.message()));
     }
 }
 

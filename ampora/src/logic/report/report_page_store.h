@@ -14,7 +14,8 @@ namespace ampora {
 [[nodiscard]] QString storeReportPage(const QString& folder, const QString& html);
 
 // Replaces a file's content in one step: a reader never sees half of it and a failure keeps the old
-// content. Throws PlatformError.
+// content. Throws PlatformError, also when the path is a symbolic link (it is never written through) or
+// names something other than an ordinary file.
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 } // namespace ampora

@@ -1,0 +1,168 @@
+#include "cli/terminal_text.h"
+
+#include <QList>
+#include <charconv>
+
+namespace ampora::cli {
+namespace {
+
+const QChar kEllipsis(0x2026);
+
+[[nodiscard]] qsizetype charWidth(char32_t c)
+{
+    const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                      (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                      (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                      (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1F64F) ||
+                      (c >= 0x1F900 && c <= 0x1F9FF) || (c >= 0x20000 && c <= 0x3FFFD);
+    if (wide) {
+        return 2;
+    }
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+// Calls f with every character (code point) of text; an unpaired surrogate passes as itself.
+template <typename F> void forEachCharacter(QStringView text, F f)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            f(QChar::surrogateToUcs4(c, text[++i]));
+        } else {
+            f(char32_t{c.unicode()});
+        }
+    }
+}
+
+// One character with its width, so a text can be cut from either end.
+struct Glyph {
+    char32_t c;
+    qsizetype width;
+};
+
+[[nodiscard]] QList<Glyph> glyphs(QStringView text)
+{
+    QList<Glyph> out;
+    forEachCharacter(text, [&out](char32_t c) { out.append({c, charWidth(c)}); });
+    return out;
+}
+
+void append(QString& out, char32_t c)
+{
+    if (QChar::requiresSurrogates(c)) {
+        out += QChar(QChar::highSurrogate(c));
+        out += QChar(QChar::lowSurrogate(c));
+    } else {
+        out += QChar(static_cast<char16_t>(c));
+    }
+}
+
+} // namespace
+
+bool isTerminalControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+QString terminalSafe(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    forEachCharacter(text, [&out](char32_t c) {
+        if (!isTerminalControl(c)) {
+            append(out, c);
+        } else if (c < 0x80) {
+            out += QStringLiteral("\\x") + QString::number(c, 16).rightJustified(2, u'0');
+        } else {
+            out += QStringLiteral("\\u") + QString::number(c, 16).rightJustified(4, u'0');
+        }
+    });
+    return out;
+}
+
+qsizetype displayWidth(QStringView text)
+{
+    qsizetype width = 0;
+    forEachCharacter(text, [&width](char32_t c) { width += charWidth(c); });
+    return width;
+}
+
+QString fitToWidth(const QString& text, qsizetype width, CutAt cut)
+{
+    if (displayWidth(text) <= width) {
+        return text;
+    }
+    if (width <= 0) {
+        return {};
+    }
+    const QList<Glyph> all = glyphs(text);
+    // Columns left for the text beside the ellipsis; the middle cut keeps more of the end.
+    const qsizetype room = width - 1;
+    const qsizetype headRoom = cut == CutAt::end ? room : room / 3;
+    qsizetype used = 0;
+    qsizetype head = 0;
+    while (head < all.size() && used + all[head].width <= headRoom) {
+        used += all[head++].width;
+    }
+    qsizetype tail = all.size();
+    while (cut == CutAt::middle && tail > head && used + all[tail - 1].width <= room) {
+        used += all[--tail].width;
+    }
+    QString out;
+    for (qsizetype i = 0; i < head; ++i) {
+        append(out, all[i].c);
+    }
+    out += kEllipsis;
+    for (qsizetype i = tail; i < all.size(); ++i) {
+        append(out, all[i].c);
+    }
+    return out;
+}
+
+std::optional<qsizetype> tableWidth(bool isTerminal, int reported, QByteArrayView columns)
+{
+    if (!isTerminal) {
+        return std::nullopt;
+    }
+    if (reported > 0) {
+        return reported;
+    }
+    int fromEnvironment = 0;
+    const auto* end = columns.data() + columns.size();
+    const auto [stop, ec] = std::from_chars(columns.data(), end, fromEnvironment);
+    // Beyond any real screen is a broken value, not a width.
+    if (ec == std::errc() && stop == end && fromEnvironment > 0 && fromEnvironment <= 10000) {
+        return fromEnvironment;
+    }
+    return 80;
+}
+
+std::string jsonWithControlsEscaped(const std::string& json)
+{
+    const QString text = QString::fromStdString(json);
+    QString out;
+    out.reserve(text.size());
+    forEachCharacter(text, [&out](char32_t c) {
+        if (isTerminalControl(c)) {
+            out += QStringLiteral("\\u") + QString::number(c, 16).rightJustified(4, u'0');
+        } else {
+            append(out, c);
+        }
+    });
+    return out.toStdString();
+}
+
+void writeMessage(std::ostream& err, QStringView message)
+{
+    err << "ampora: " << terminalSafe(message).toStdString() << '\n';
+}
+
+} // namespace ampora::cli

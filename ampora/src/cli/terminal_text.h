@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace ampora::cli {
+
+// Text as it may reach a terminal: control characters (C0, DEL, C1), bidi overrides and isolates and the
+// line separators become visible escapes ("\x1b", "\u202e"), so none can run, forge a line or reorder
+// what follows. Every writer to a terminal goes through it.
+[[nodiscard]] QString terminalSafe(QStringView text);
+
+// The characters terminalSafe() escapes: C0, DEL, C1, the bidi marks, overrides and isolates, and the
+// line and paragraph separators.
+[[nodiscard]] bool isTerminalControl(char32_t c);
+
+// Columns a text takes on a terminal: East Asian wide characters take two, combining marks none.
+[[nodiscard]] qsizetype displayWidth(QStringView text);
+
+// Where a text too wide for its column loses characters: at its end, or in its middle (a path keeps the
+// file name at its end).
+enum class CutAt { end, middle };
+
+// The text in at most `width` columns, with "…" where characters were cut.
+[[nodiscard]] QString fitToWidth(const QString& text, qsizetype width, CutAt cut);
+
+// The width to fit the table to: the terminal's own (`reported`, 0 when unknown), else COLUMNS, else 80;
+// nothing when standard output is not a terminal.
+[[nodiscard]] std::optional<qsizetype> tableWidth(bool isTerminal, int reported, QByteArrayView columns);
+
+// A JSON text with the characters above, which JSON may carry raw, written as \u escapes instead: they
+// read back as the same text. The document's own syntax is ASCII, so each stands inside a string.
+[[nodiscard]] std::string jsonWithControlsEscaped(const std::string& json);
+
+// Writes "ampora: message" and a line end, terminal-safe.
+void writeMessage(std::ostream& err, QStringView message);
+
+} // namespace ampora::cli

@@ -1,0 +1,114 @@
+#include "cli/terminal_text.h"
+#include "test_support.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace ampora::cli;
+
+namespace {
+
+TEST(TerminalText, EscapesEveryCharacterATerminalWouldActOn)
+{
+    const struct {
+        const char16_t* in;
+        const char16_t* shown;
+    } cases[] = {
+        {u"\x1b[2J\x1b[H", u"\\x1b[2J\\x1b[H"}, // clear screen
+        {u"\x1b]8;;https://x.test\x1b\\click\x1b]8;;\x1b\\",
+         u"\\x1b]8;;https://x.test\\x1b\\click\\x1b]8;;\\x1b\\"},
+        {u"\x1b]52;c;ZXZpbA==\x07", u"\\x1b]52;c;ZXZpbA==\\x07"}, // clipboard write
+        {u"BAT0\r\nforged 100 %", u"BAT0\\x0d\\x0aforged 100 %"},
+        {u"\x9b"
+         u"31m red",
+         u"\\u009b31m red"}, // 8-bit CSI
+        {u"\x85next", u"\\u0085next"},
+        {u"cod.\x202Etxt.exe", u"cod.\\u202etxt.exe"},
+        {u"\x2066isolated\x2069 \x2067r\x2068", u"\\u2066isolated\\u2069 \\u2067r\\u2068"},
+        {u"\x200Fmark\x061C \x2028line", u"\\u200fmark\\u061c \\u2028line"},
+        {u"del\x7f tab\t nul", u"del\\x7f tab\\x09 nul"},
+        {u"Ünïcode 电池 😀 ZWJ\x200D", u"Ünïcode 电池 😀 ZWJ\x200D"},
+    };
+    for (const auto& c : cases) {
+        const QString in = QString::fromUtf16(c.in);
+        SCOPED_TRACE(in.toStdString());
+        EXPECT_EQ(terminalSafe(in), QString::fromUtf16(c.shown));
+    }
+    // A NUL in the middle is escaped too, not taken for the end.
+    EXPECT_EQ(terminalSafe(QStringView(u"a\0b", 3)), QStringLiteral("a\\x00b"));
+}
+
+TEST(TerminalText, JsonCarriesTheSameCharactersAsEscapesThatReadBack)
+{
+    const std::string hostile =
+        "\x1b]52;c;ZXZpbA==\x07\r\n\x7f\xc2\x9b\xe2\x80\xae\xe2\x81\xa6x\xe2\x81\xa9 \xe7\x94\xb5";
+    const std::string json = jsonWithControlsEscaped(nlohmann::json{{"name", hostile}}.dump());
+    for (const unsigned char byte : json) {
+        EXPECT_TRUE(byte >= 0x20 && byte != 0x7f) << int(byte);
+    }
+    for (const char* raw : {"\xc2\x9b", "\xe2\x80\xae", "\xe2\x81\xa6", "\xe2\x81\xa9"}) {
+        EXPECT_EQ(json.find(raw), std::string::npos);
+    }
+    EXPECT_NE(json.find("\xe7\x94\xb5"), std::string::npos); // other text stays readable
+    EXPECT_EQ(nlohmann::json::parse(json).at("name"), hostile);
+}
+
+TEST(TerminalText, WidthCountsWideCharactersTwiceAndMarksNotAtAll)
+{
+    EXPECT_EQ(displayWidth(u"abc"), 3);
+    EXPECT_EQ(displayWidth(u"电池"), 4);
+    EXPECT_EQ(displayWidth(u"배터리"), 6);
+    EXPECT_EQ(displayWidth(u"e\x0301"), 1);
+    EXPECT_EQ(displayWidth(u"😀"), 2);
+}
+
+TEST(TerminalText, FitsTextToItsColumnWithAnEllipsis)
+{
+    const struct {
+        const char16_t* in;
+        qsizetype width;
+        CutAt cut;
+        const char16_t* out;
+    } cases[] = {
+        {u"Contoso Book 14", 20, CutAt::end, u"Contoso Book 14"},
+        {u"Contoso Book 14", 15, CutAt::end, u"Contoso Book 14"},
+        {u"Contoso Book 14", 10, CutAt::end, u"Contoso B…"},
+        {u"/srv/fleet/2026/december/laptop-0007.xml", 23, CutAt::middle, u"/srv/fl…laptop-0007.xml"},
+        {u"/srv/fleet/2026/december/laptop-0007.xml", 13, CutAt::middle, u"/srv…0007.xml"},
+        {u"电池电池电池", 7, CutAt::end, u"电池电…"}, // a wide character never straddles the edge
+        {u"电池电池电池", 8, CutAt::middle, u"电…电池"},
+        {u"abc", 1, CutAt::end, u"…"},
+        {u"abc", 0, CutAt::end, u""},
+    };
+    for (const auto& c : cases) {
+        const QString in = QString::fromUtf16(c.in);
+        SCOPED_TRACE(in.toStdString() + " in " + std::to_string(c.width));
+        const QString out = fitToWidth(in, c.width, c.cut);
+        EXPECT_EQ(out, QString::fromUtf16(c.out));
+        EXPECT_LE(displayWidth(out), c.width);
+    }
+}
+
+TEST(TerminalText, TableWidthIsTheTerminalsElseColumnsElseEighty)
+{
+    const struct {
+        bool terminal;
+        int reported;
+        const char* columns;
+        std::optional<qsizetype> width;
+    } cases[] = {
+        {false, 120, "100", std::nullopt}, // a pipe or a file: never cut
+        {true, 120, "100", 120},
+        {true, 0, "100", 100},
+        {true, 0, "", 80},
+        {true, 0, "wide", 80},
+        {true, 0, "-40", 80},
+        {true, 0, "99999999999", 80},
+        {true, 0, "100x", 80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.columns) + " reported " + std::to_string(c.reported));
+        EXPECT_EQ(tableWidth(c.terminal, c.reported, c.columns), c.width);
+    }
+}
+
+} // namespace
