@@ -24,6 +24,10 @@ int main(int argc, char* argv[])
                                         QStringLiteral("Save the window as a PNG once the batteries show, then exit."),
                                         QStringLiteral("FILE"));
     parser.addOption(screenshot);
+    const QCommandLineOption screenshotSize(QStringLiteral("screenshot-size"),
+                                            QStringLiteral("Resize the window to WIDTHxHEIGHT before the screenshot."),
+                                            QStringLiteral("WIDTHxHEIGHT"));
+    parser.addOption(screenshotSize);
     parser.addHelpOption();
     parser.process(app);
 
@@ -37,6 +41,16 @@ int main(int argc, char* argv[])
     if (view.status() != QQuickView::Ready || view.rootObject() == nullptr) {
         std::fputs("Failed to create view controller.\n", stderr);
         return 1;
+    }
+    if (parser.isSet(screenshotSize)) {
+        const QStringList parts = parser.value(screenshotSize).split(u'x');
+        const int width = parts.size() == 2 ? parts[0].toInt() : 0;
+        const int height = parts.size() == 2 ? parts[1].toInt() : 0;
+        if (width <= 0 || height <= 0 || width > 10000 || height > 10000) {
+            std::fputs("quillmoss: --screenshot-size takes WIDTHxHEIGHT, e.g. 680x480\n", stderr);
+            return 2;
+        }
+        view.resize(width, height);
     }
     if (parser.isSet(screenshot)) {
         quillmoss::saveScreenshotWhenLoaded(view, parser.value(screenshot));

@@ -34,7 +34,8 @@ T.Popup {
                 anchors.rightMargin: 16
                 spacing: 8
                 M3IconButton {
-                    iconName: "close"
+                    objectName: "licensesBackButton"
+                    iconName: page.selected >= 0 ? "arrow_back" : "close"
                     toolTip: Shell.strings.close
                     onClicked: page.selected >= 0 ? page.selected = -1 : page.close()
                 }
@@ -63,7 +64,8 @@ T.Popup {
                 id: entry
                 required property var modelData
                 required property int index
-                width: ListView.view.width
+                width: Math.min(680, ListView.view.width)
+                x: Math.round((ListView.view.width - width) / 2)
                 implicitHeight: 64
                 leftPadding: 24
                 rightPadding: 24

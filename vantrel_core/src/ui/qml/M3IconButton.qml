@@ -8,6 +8,8 @@ T.Button {
     property string iconName
     property string toolTip
     property color iconColor: Theme.onSurfaceVariant
+    // While the button's own menu is open its tooltip would sit on the menu.
+    property bool toolTipSuppressed: false
 
     implicitWidth: 40
     implicitHeight: 40
@@ -44,5 +46,6 @@ T.Button {
     M3ToolTip {
         text: control.toolTip
         visible: control.toolTip !== "" && (control.hovered || control.visualFocus) && !control.down
+                 && !control.toolTipSuppressed
     }
 }

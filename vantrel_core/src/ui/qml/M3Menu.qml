@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Templates as T
 import Vantrel.Ui
 
@@ -6,7 +7,8 @@ import Vantrel.Ui
 T.Menu {
     id: control
     implicitWidth: Math.min(280, Math.max(112, contentWidth + leftPadding + rightPadding))
-    implicitHeight: Math.min(contentHeight + topPadding + bottomPadding, 8 + 48 * 9.5)
+    // As tall as its items; the popup keeps it inside the window and the list scrolls past that.
+    implicitHeight: contentHeight + topPadding + bottomPadding
     topPadding: 8
     bottomPadding: 8
     margins: 8
@@ -27,7 +29,8 @@ T.Menu {
             return w
         }
         model: control.contentModel
-        interactive: Window.window ? contentHeight + control.topPadding + control.bottomPadding > control.height : false
+        interactive: contentHeight > height
+        ScrollIndicator.vertical: ScrollIndicator {}
         clip: true
         currentIndex: control.currentIndex
         boundsBehavior: Flickable.StopAtBounds

@@ -3,9 +3,11 @@ import QtQuick.Layouts
 import Vantrel.Ui
 
 // The maker's shared window layout: header with logo, name, version, theme switch, language and about
-// menus; the product's content; the credit footer.
-Item {
+// menus; the product's content; the credit footer. It paints the window's background, so a capture of it
+// is the whole window.
+Rectangle {
     id: shell
+    color: Theme.windowBackground
     default property alias content: body.data
     // Set by the content while it is scrolled, so the header lifts off it.
     property bool scrolledUnder: false
@@ -70,6 +72,7 @@ Item {
                 objectName: "languageButton"
                 iconName: "language"
                 toolTip: shell.strings.languageTooltip
+                toolTipSuppressed: languageMenu.visible
                 onClicked: languageMenu.popup(languageButton, 0, languageButton.height)
                 M3Menu {
                     id: languageMenu
@@ -91,6 +94,7 @@ Item {
                 objectName: "aboutButton"
                 iconName: "more_vert"
                 toolTip: shell.strings.showMenu
+                toolTipSuppressed: aboutMenu.visible
                 onClicked: aboutMenu.popup(aboutButton, 0, aboutButton.height)
                 M3Menu {
                     id: aboutMenu
