@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Starts quillmoss as a user would, on a sample machine, and checks the PNG it leaves: 1100 × 760, the
+# window's size; and that an unwritable target fails with exit 1.
+set -euo pipefail
+quillmoss=$1
+sample=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen VANTREL_DATA_DIR="$work/data" AMPORA_SYSFS_ROOT="$sample" VANTREL_LOCALE=en
+
+"$quillmoss" --screenshot "$work/window.png"
+signature=$(od -An -tx1 -N8 "$work/window.png" | tr -d ' \n')
+[[ $signature == 89504e470d0a1a0a ]] || { echo "not a PNG: $signature"; exit 1; }
+size=$(od -An -tu1 -j16 -N8 "$work/window.png" | awk '{print $3*256+$4 "x" $7*256+$8}')
+[[ $size == 1100x760 ]] || { echo "window is $size, not 1100x760"; exit 1; }
+
+status=0
+"$quillmoss" --screenshot "$work/no/such/folder/window.png" 2>"$work/err" || status=$?
+[[ $status == 1 ]] || { echo "unwritable target gave exit $status"; exit 1; }
+grep -q "cannot write" "$work/err" || { echo "no reason given:"; cat "$work/err"; exit 1; }
+echo "quillmoss screenshot: ok"
