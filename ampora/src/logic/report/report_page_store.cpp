@@ -1,6 +1,7 @@
 #include "logic/report/report_page_store.h"
 
 #include "logic/report/battery_report_service.h"
+#include "services/settings/settings_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,32 +66,23 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
         fail(QStringLiteral("cannot write"), path, QStringLiteral("it is not an ordinary file"));
     }
 
-    // A new name beside the target, created exclusively: never an existing file or a link.
-    QFile temporary;
-    for (int attempt = 0; attempt < 16 && !temporary.isOpen(); ++attempt) {
-        temporary.setFileName(path + QStringLiteral(".tmp-") +
-                              QString::number(QRandomGenerator::global()->generate64(), 36));
-        if (!temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !temporary.exists()) {
-            fail(QStringLiteral("cannot write"), path, temporary.errorString());
-        }
-    }
-    if (!temporary.isOpen()) {
-        fail(QStringLiteral("cannot write"), path, temporary.errorString());
+    // A new name beside the target, created afresh and flushed to disk before it takes the target's place.
+    const QString temporary =
+        path + QStringLiteral(".tmp-") + QString::number(QRandomGenerator::global()->generate64(), 36);
+    if (const auto failure = vantrel::writeNewFileSynced(temporary, bytes)) {
+        QFile::remove(temporary);
+        fail(QStringLiteral("cannot write"), path, *failure);
     }
     const auto discard = [&](const QString& reason) {
-        temporary.remove();
+        QFile::remove(temporary);
         fail(QStringLiteral("cannot write"), path, reason);
     };
-    if (temporary.write(bytes) != bytes.size() || !temporary.flush()) {
-        discard(temporary.errorString());
-    }
-    temporary.close();
     // A replaced file keeps its permissions; a new one has the umask's, as any file the user makes.
-    if (entry.exists() && !temporary.setPermissions(entry.permissions())) {
-        discard(temporary.errorString());
+    if (entry.exists() && !QFile::setPermissions(temporary, entry.permissions())) {
+        discard(QStringLiteral("cannot keep the file's permissions"));
     }
     std::error_code renamed;
-    std::filesystem::rename(QFileInfo(temporary.fileName()).filesystemFilePath(), entry.filesystemFilePath(),
+    std::filesystem::rename(QFileInfo(temporary).filesystemFilePath(), entry.filesystemFilePath(),
                             renamed);
     if (renamed) {
         discard(QString::fromStdString(renamed.message()));
