@@ -1,10 +1,10 @@
 #include "app/locale/vantrel_locale_controller.h"
 
 #include "app/app_providers.h"
+#include "app/failed_future.h"
 #include "app/locale/locale_sources.h"
 
 #include <QLoggingCategory>
-#include <QPromise>
 #include <QVariantMap>
 
 namespace vantrel {
@@ -13,15 +13,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcLocale, "vantrel.locale")
 
 const QString kLocaleKey = QStringLiteral("locale");
-
-[[nodiscard]] QFuture<void> failedFuture(std::exception_ptr failure)
-{
-    QPromise<void> promise;
-    promise.start();
-    promise.setException(std::move(failure));
-    promise.finish();
-    return promise.future();
-}
 
 } // namespace
 

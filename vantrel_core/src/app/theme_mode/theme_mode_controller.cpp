@@ -1,9 +1,9 @@
 #include "app/theme_mode/theme_mode_controller.h"
 
 #include "app/app_providers.h"
+#include "app/failed_future.h"
 
 #include <QLoggingCategory>
-#include <QPromise>
 
 namespace vantrel {
 namespace {
@@ -11,15 +11,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcTheme, "vantrel.theme")
 
 const QString kThemeModeKey = QStringLiteral("themeMode");
-
-[[nodiscard]] QFuture<void> failedFuture(std::exception_ptr failure)
-{
-    QPromise<void> promise;
-    promise.start();
-    promise.setException(std::move(failure));
-    promise.finish();
-    return promise.future();
-}
 
 [[nodiscard]] ThemeMode next(ThemeMode mode)
 {

@@ -1,6 +1,7 @@
 #include "logic/report/sysfs_reader.h"
 
 #include "logic/report/battery_report_service.h"
+#include "platform/posix/unique_fd.h"
 
 #include <QFile>
 #include <algorithm>
@@ -21,26 +22,7 @@
 namespace ampora {
 namespace {
 
-class Fd {
-public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    ~Fd()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-
-    void reset(int fd) { Fd old(std::exchange(fd_, fd)); }
-    [[nodiscard]] int get() const { return fd_; }
-    [[nodiscard]] int release() { return std::exchange(fd_, -1); }
-    [[nodiscard]] bool valid() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
+using Fd = vantrel::UniqueFd;
 
 [[nodiscard]] QString reason(int error)
 {
@@ -126,27 +108,8 @@ std::optional<QByteArray> SysfsReader::read(const QString& path) const
     if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return std::nullopt;
     }
-    // Sysfs reports every attribute as a page long, so the size tells nothing: read one byte past a page.
-    QByteArray bytes(kMaxValueBytes + 1, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, static_cast<std::size_t>(bytes.size() - got));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return std::nullopt; // drivers answer some reads with an error such as ENODEV
-        }
-        if (n == 0) {
-            break;
-        }
-        got += n;
-    }
-    if (got > kMaxValueBytes) {
-        return std::nullopt;
-    }
-    bytes.truncate(got);
-    return bytes;
+    // Sysfs reports every attribute as a page long, so the size tells nothing; a longer value is no sysfs value.
+    return vantrel::readAtMost(fd.get(), kMaxValueBytes);
 }
 
 SysfsListing SysfsReader::list(const QString& folder) const

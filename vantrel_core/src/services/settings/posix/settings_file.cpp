@@ -1,5 +1,7 @@
 #include "services/settings/settings_file.h"
 
+#include "platform/posix/unique_fd.h"
+
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -11,26 +13,7 @@
 namespace vantrel {
 namespace {
 
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-
-    [[nodiscard]] int get() const { return fd_; }
-    [[nodiscard]] bool valid() const { return fd_ >= 0; }
-    // Closes now, so that a failing close (NFS reports write errors there) is seen.
-    [[nodiscard]] bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
-private:
-    int fd_;
-};
+using Fd = UniqueFd;
 
 [[nodiscard]] QString lastError()
 {
@@ -47,27 +30,8 @@ std::optional<QByteArray> readSmallRegularFile(const QString& path, qsizetype ma
     if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxBytes) {
         return std::nullopt;
     }
-    // The file may grow after fstat: read one byte past the limit to notice.
-    QByteArray bytes(maxBytes + 1, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, static_cast<std::size_t>(bytes.size() - got));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return std::nullopt;
-        }
-        if (n == 0) {
-            break;
-        }
-        got += n;
-    }
-    if (got > maxBytes) {
-        return std::nullopt;
-    }
-    bytes.truncate(got);
-    return bytes;
+    // The file may grow after fstat: readAtMost notices.
+    return readAtMost(fd.get(), maxBytes);
 }
 
 std::optional<QString> writeNewFileSynced(const QString& path, const QByteArray& bytes)
