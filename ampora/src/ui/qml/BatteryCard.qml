@@ -47,6 +47,8 @@ Rectangle {
             Text {
                 objectName: "cardTitle"
                 text: card.title
+                // The maker's name comes from the report: never read as markup.
+                textFormat: Text.PlainText
                 font.family: Theme.titleSmall.family
                 font.pixelSize: Theme.titleSmall.pixelSize
                 font.letterSpacing: Theme.titleSmall.letterSpacing

@@ -132,6 +132,8 @@ Item {
                     Text {
                         objectName: "reportTitle"
                         text: area.report.productName ? area.report.productName : area.strings.batteryId
+                        // The name comes from the report: never read as markup.
+                        textFormat: Text.PlainText
                         font.family: Theme.titleMedium.family
                         font.pixelSize: Theme.titleMedium.pixelSize
                         font.letterSpacing: Theme.titleMedium.letterSpacing
