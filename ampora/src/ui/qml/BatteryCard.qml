@@ -65,6 +65,7 @@ Rectangle {
                 color: Qt.rgba(card.gradeColor.r, card.gradeColor.g, card.gradeColor.b, 0.12)
                 Text {
                     id: badgeText
+                    objectName: "gradeLabel"
                     anchors.centerIn: parent
                     text: card.gradeLabel
                     font.family: Theme.labelSmall.family

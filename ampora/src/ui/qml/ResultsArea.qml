@@ -82,9 +82,11 @@ Item {
                 anchors.centerIn: parent
                 spacing: 16
                 M3CircularProgress {
+                    objectName: "loadingIndicator"
                     anchors.horizontalCenter: parent.horizontalCenter
                 }
                 Text {
+                    objectName: "loadingText"
                     text: area.strings.loading
                     font: Theme.bodyMedium
                     color: Theme.onSurface
@@ -157,8 +159,10 @@ Item {
                 }
 
                 Repeater {
+                    objectName: "cards"
                     model: area.report.batteries
                     BatteryCard {
+                        objectName: "batteryCard"
                         required property var modelData
                         battery: modelData
                         strings: area.strings

@@ -34,6 +34,7 @@ T.Popup {
                 anchors.rightMargin: 16
                 spacing: 8
                 M3IconButton {
+                    objectName: "licensesBack"
                     iconName: "close"
                     toolTip: Shell.strings.close
                     onClicked: page.selected >= 0 ? page.selected = -1 : page.close()
@@ -51,6 +52,7 @@ T.Popup {
 
         ListView {
             id: list
+            objectName: "licenseList"
             visible: page.selected < 0
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -91,6 +93,7 @@ T.Popup {
             Layout.fillWidth: true
             Layout.fillHeight: true
             TextArea {
+                objectName: "licenseText"
                 readOnly: true
                 text: page.selected >= 0 ? Shell.licenseText(page.selected) : ""
                 font.family: "monospace"

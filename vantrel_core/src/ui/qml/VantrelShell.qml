@@ -112,6 +112,7 @@ Item {
 
     FooterBar {
         id: footer
+        objectName: "footer"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     }
 
