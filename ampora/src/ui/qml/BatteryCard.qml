@@ -47,6 +47,8 @@ Rectangle {
             Text {
                 objectName: "cardTitle"
                 text: card.title
+                // The maker's name comes from the report: never read as markup.
+                textFormat: Text.PlainText
                 font.family: Theme.titleSmall.family
                 font.pixelSize: Theme.titleSmall.pixelSize
                 font.letterSpacing: Theme.titleSmall.letterSpacing
@@ -63,6 +65,7 @@ Rectangle {
                 color: Qt.rgba(card.gradeColor.r, card.gradeColor.g, card.gradeColor.b, 0.12)
                 Text {
                     id: badgeText
+                    objectName: "gradeLabel"
                     anchors.centerIn: parent
                     text: card.gradeLabel
                     font.family: Theme.labelSmall.family

@@ -17,6 +17,8 @@ RowLayout {
     }
     Text {
         text: parent.value
+        // Values such as the chemistry come from the report: never read as markup.
+        textFormat: Text.PlainText
         font.family: Theme.bodyMedium.family
         font.pixelSize: Theme.bodyMedium.pixelSize
         font.letterSpacing: Theme.bodyMedium.letterSpacing

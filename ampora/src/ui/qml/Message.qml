@@ -40,6 +40,8 @@ Item {
             objectName: "messageSubtitle"
             visible: message.subtitle !== ""
             text: message.subtitle
+            // Failure texts can quote a report or a path: never read as markup.
+            textFormat: Text.PlainText
             font: Theme.bodyMedium
             color: Theme.outline
             horizontalAlignment: Text.AlignHCenter

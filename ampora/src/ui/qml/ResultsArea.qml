@@ -82,9 +82,11 @@ Item {
                 anchors.centerIn: parent
                 spacing: 16
                 M3CircularProgress {
+                    objectName: "loadingIndicator"
                     anchors.horizontalCenter: parent.horizontalCenter
                 }
                 Text {
+                    objectName: "loadingText"
                     text: area.strings.loading
                     font: Theme.bodyMedium
                     color: Theme.onSurface
@@ -132,6 +134,8 @@ Item {
                     Text {
                         objectName: "reportTitle"
                         text: area.report.productName ? area.report.productName : area.strings.batteryId
+                        // The name comes from the report: never read as markup.
+                        textFormat: Text.PlainText
                         font.family: Theme.titleMedium.family
                         font.pixelSize: Theme.titleMedium.pixelSize
                         font.letterSpacing: Theme.titleMedium.letterSpacing
@@ -155,8 +159,10 @@ Item {
                 }
 
                 Repeater {
+                    objectName: "cards"
                     model: area.report.batteries
                     BatteryCard {
+                        objectName: "batteryCard"
                         required property var modelData
                         battery: modelData
                         strings: area.strings

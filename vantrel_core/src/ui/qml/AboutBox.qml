@@ -14,6 +14,7 @@ M3Dialog {
     contentItem: ColumnLayout {
         spacing: 0
         Text {
+            objectName: "aboutName"
             text: Shell.appName
             font: Theme.headlineSmall
             color: Theme.onSurface
@@ -22,12 +23,14 @@ M3Dialog {
             Layout.topMargin: 8
         }
         Text {
+            objectName: "aboutVersion"
             text: Shell.version
             font: Theme.bodyMedium
             color: Theme.onSurfaceVariant
             Layout.fillWidth: true
         }
         Text {
+            objectName: "legalLine"
             text: dialog.legalLine
             font: Theme.bodySmall
             color: Theme.onSurfaceVariant
@@ -61,6 +64,7 @@ M3Dialog {
             }
         }
         Text {
+            objectName: "freeToUse"
             text: Shell.strings.freeToUse
             font: Theme.bodyMedium
             color: Theme.onSurfaceVariant
@@ -97,5 +101,6 @@ M3Dialog {
 
     LicensesPage {
         id: licenses
+        objectName: "licensesPage"
     }
 }

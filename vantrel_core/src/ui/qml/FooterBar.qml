@@ -43,6 +43,7 @@ T.AbstractButton {
             control: control
         }
         Rectangle {
+            objectName: "focusRing"
             anchors.fill: parent
             color: "transparent"
             border.width: control.visualFocus ? 2 : 0
@@ -51,6 +52,7 @@ T.AbstractButton {
     }
 
     M3ToolTip {
+        objectName: "footerToolTip"
         text: control.url
         visible: control.hovered || control.visualFocus
         y: -height - 6

@@ -34,7 +34,7 @@ T.Popup {
                 anchors.rightMargin: 16
                 spacing: 8
                 M3IconButton {
-                    objectName: "licensesBackButton"
+                    objectName: "licensesBack"
                     iconName: page.selected >= 0 ? "arrow_back" : "close"
                     toolTip: Shell.strings.close
                     onClicked: page.selected >= 0 ? page.selected = -1 : page.close()
@@ -52,6 +52,7 @@ T.Popup {
 
         ListView {
             id: list
+            objectName: "licenseList"
             visible: page.selected < 0
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -93,6 +94,7 @@ T.Popup {
             Layout.fillWidth: true
             Layout.fillHeight: true
             TextArea {
+                objectName: "licenseText"
                 readOnly: true
                 text: page.selected >= 0 ? Shell.licenseText(page.selected) : ""
                 font.family: "monospace"

@@ -116,6 +116,7 @@ Rectangle {
 
     FooterBar {
         id: footer
+        objectName: "footer"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     }
 

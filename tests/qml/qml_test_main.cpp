@@ -1,0 +1,260 @@
+// The views under Qt Quick Test, with the report service, browser, desktop preference and locale
+// sources replaced by fakes that the QML tests drive through the `Fakes` singleton.
+#include "analytics/open_url.h"
+#include "app/locale/vantrel_locale_controller.h"
+#include "app/theme_mode/theme_mode_controller.h"
+#include "locale_fakes.h"
+#include "platform/desktop/system_appearance.h"
+#include "services/settings/memory_settings_service.h"
+#include "ui/ui_scope.h"
+
+#include <QCoro/QCoroSignal>
+#include <QPromise>
+#include <QQmlEngine>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtQuickTest/quicktest.h>
+
+Q_IMPORT_QML_PLUGIN(Vantrel_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Ampora_UiPlugin)
+
+namespace {
+
+using ampora::BatteryInfo;
+using ampora::BatteryReportData;
+
+[[nodiscard]] std::optional<QString> textOrNothing(const QVariant& v)
+{
+    return v.isValid() && !v.isNull() ? std::optional(v.toString()) : std::nullopt;
+}
+
+[[nodiscard]] std::optional<std::int64_t> integerOrNothing(const QVariant& v)
+{
+    return v.isValid() && !v.isNull() ? std::optional(v.toLongLong()) : std::nullopt;
+}
+
+// {productName, batteries: [{manufacturer, chemistry, designCapacity, fullChargeCapacity, cycleCount,
+// capacityUnit}]}, absent or null meaning absent.
+[[nodiscard]] BatteryReportData reportFrom(const QVariantMap& map)
+{
+    BatteryReportData data;
+    data.productName = textOrNothing(map.value(QStringLiteral("productName")));
+    for (const QVariant& entry : map.value(QStringLiteral("batteries")).toList()) {
+        const QVariantMap b = entry.toMap();
+        data.batteries.push_back(BatteryInfo{
+            .manufacturer = textOrNothing(b.value(QStringLiteral("manufacturer"))),
+            .chemistry = textOrNothing(b.value(QStringLiteral("chemistry"))),
+            .designCapacity = integerOrNothing(b.value(QStringLiteral("designCapacity"))),
+            .fullChargeCapacity = integerOrNothing(b.value(QStringLiteral("fullChargeCapacity"))),
+            .cycleCount = integerOrNothing(b.value(QStringLiteral("cycleCount"))),
+            .capacityUnit = b.value(QStringLiteral("capacityUnit")).toString() == QStringLiteral("mAh")
+                                ? ampora::CapacityUnit::mAh
+                                : ampora::CapacityUnit::mWh,
+        });
+    }
+    return data;
+}
+
+class FakeAppearance final : public vantrel::SystemAppearance {
+public:
+    [[nodiscard]] bool prefersDark() const override { return dark_; }
+    void set(bool dark)
+    {
+        if (dark != dark_) {
+            dark_ = dark;
+            Q_EMIT prefersDarkChanged();
+        }
+    }
+
+private:
+    bool dark_ = false;
+};
+
+// What the QML tests set and read; every fake of the container reports to it.
+class Fakes final : public QObject {
+    Q_OBJECT
+    // While true, loads wait; setting it false lets every waiting load finish with the current outcome.
+    Q_PROPERTY(bool pending READ pending WRITE setPending NOTIFY pendingChanged)
+    Q_PROPERTY(int loadCalls MEMBER loadCalls NOTIFY countsChanged)
+    Q_PROPERTY(int openReportCalls MEMBER openReportCalls NOTIFY countsChanged)
+    Q_PROPERTY(QStringList openedUrls MEMBER openedUrls NOTIFY countsChanged)
+    Q_PROPERTY(bool systemDark READ systemDark WRITE setSystemDark NOTIFY systemDarkChanged)
+public:
+    Fakes(vantrel::ProviderContainer& container, FakeAppearance& appearance)
+        : container_(container), appearance_(appearance)
+    {}
+
+    [[nodiscard]] bool pending() const { return pending_; }
+    void setPending(bool pending)
+    {
+        if (pending == pending_) {
+            return;
+        }
+        pending_ = pending;
+        Q_EMIT pendingChanged();
+        if (!pending) {
+            Q_EMIT released();
+        }
+    }
+    [[nodiscard]] bool systemDark() const { return appearance_.prefersDark(); }
+    void setSystemDark(bool dark)
+    {
+        appearance_.set(dark);
+        Q_EMIT systemDarkChanged();
+    }
+
+    // Every later load succeeds with `report` (see reportFrom).
+    Q_INVOKABLE void setReport(const QVariantMap& report)
+    {
+        report_ = reportFrom(report);
+        failure_.reset();
+    }
+    // Every later load fails with the report service's own failure carrying `message`.
+    Q_INVOKABLE void setFailure(const QString& message) { failure_ = message; }
+    [[nodiscard]] Q_INVOKABLE QString setting(const QString& key) const
+    {
+        return container_.read(vantrel::settingsServiceProvider).getString(key).value_or(QString());
+    }
+    // Back to the start: no battery, nothing waiting, nothing counted, light desktop, system theme, English.
+    Q_INVOKABLE void reset()
+    {
+        setPending(false);
+        report_ = {};
+        failure_.reset();
+        setSystemDark(false);
+        static_cast<void>(container_.read(vantrel::themeModeProvider).set(vantrel::ThemeMode::system));
+        static_cast<void>(container_.read(vantrel::vantrelLocaleProvider).set(vantrel::VantrelLocale::en));
+        loadCalls = 0;
+        openReportCalls = 0;
+        openedUrls.clear();
+        Q_EMIT countsChanged();
+    }
+
+    [[nodiscard]] QCoro::Task<BatteryReportData> load()
+    {
+        ++loadCalls;
+        Q_EMIT countsChanged();
+        if (pending_) {
+            co_await qCoro(this, &Fakes::released);
+        }
+        if (failure_) {
+            throw ampora::BatteryReportException(*failure_);
+        }
+        // A copy: QCoro 0.8 moves from an lvalue handed to co_return.
+        BatteryReportData data = report_;
+        co_return data;
+    }
+    void countOpenReport()
+    {
+        ++openReportCalls;
+        Q_EMIT countsChanged();
+    }
+    void recordUrl(const QString& url)
+    {
+        openedUrls.append(url);
+        Q_EMIT countsChanged();
+    }
+
+    int loadCalls = 0;
+    int openReportCalls = 0;
+    QStringList openedUrls;
+
+Q_SIGNALS:
+    void pendingChanged();
+    void released();
+    void countsChanged();
+    void systemDarkChanged();
+
+private:
+    vantrel::ProviderContainer& container_;
+    FakeAppearance& appearance_;
+    bool pending_ = false;
+    BatteryReportData report_;
+    std::optional<QString> failure_;
+};
+
+class FakeReportService final : public ampora::BatteryReportService {
+public:
+    explicit FakeReportService(Fakes*& fakes) : fakes_(fakes) {}
+
+    [[nodiscard]] QCoro::Task<BatteryReportData> load() const override { return fakes_->load(); }
+    [[nodiscard]] QCoro::Task<void> openFullReport() const override
+    {
+        fakes_->countOpenReport();
+        co_return;
+    }
+
+private:
+    Fakes*& fakes_;
+};
+
+class FakeUrlOpener final : public vantrel::UrlOpener {
+public:
+    explicit FakeUrlOpener(Fakes*& fakes) : fakes_(fakes) {}
+
+    [[nodiscard]] QFuture<void> open(const QString& url) override
+    {
+        fakes_->recordUrl(url);
+        QPromise<void> done;
+        done.start();
+        done.finish();
+        return done.future();
+    }
+
+private:
+    Fakes*& fakes_;
+};
+
+class Setup final : public QObject {
+    Q_OBJECT
+public Q_SLOTS:
+    void applicationAvailable()
+    {
+        using vantrel::ProviderContainer;
+        auto appearance = std::make_shared<FakeAppearance>();
+        // The fakes reach the Fakes object through this pointer, which is set right after the container.
+        container_ = std::make_unique<ProviderContainer>(std::vector<ProviderContainer::Override>{
+            {vantrel::appSpecProvider, std::make_shared<vantrel::AppSpec>(ampora::amporaAppSpec())},
+            {vantrel::settingsServiceProvider,
+             std::shared_ptr<vantrel::SettingsService>(std::make_shared<vantrel::MemorySettingsService>())},
+            {vantrel::localeSourcesProvider,
+             std::shared_ptr<vantrel::LocaleSources>(std::make_shared<testing_support::FakeLocaleSources>())},
+            {vantrel::systemAppearanceProvider, std::shared_ptr<vantrel::SystemAppearance>(appearance)},
+            {vantrel::urlOpenerProvider,
+             std::shared_ptr<vantrel::UrlOpener>(std::make_shared<FakeUrlOpener>(fakesPtr_))},
+            {ampora::batteryReportServiceProvider,
+             std::shared_ptr<ampora::BatteryReportService>(std::make_shared<FakeReportService>(fakesPtr_))},
+        });
+        fakes_ = std::make_unique<Fakes>(*container_, *appearance);
+        fakesPtr_ = fakes_.get();
+        vantrel::setUiContainer(container_.get());
+        qmlRegisterSingletonInstance("Ampora.Testing", 1, 0, "Fakes", fakes_.get());
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        // Our modules are compiled in, under the resource root.
+        engine->addImportPath(QStringLiteral("qrc:/"));
+    }
+
+    // Before the application goes: the controllers and fakes are QObjects.
+    void cleanupTestCase()
+    {
+        vantrel::setUiContainer(nullptr);
+        fakesPtr_ = nullptr;
+        fakes_.reset();
+        container_.reset();
+    }
+
+private:
+    Fakes* fakesPtr_ = nullptr;
+    std::unique_ptr<vantrel::ProviderContainer> container_;
+    std::unique_ptr<Fakes> fakes_;
+};
+
+} // namespace
+
+QUICK_TEST_MAIN_WITH_SETUP(qml_tests, Setup)
+
+#include "qml_test_main.moc"

@@ -1,0 +1,190 @@
+import QtQuick
+import QtTest
+import Vantrel.Ui
+import Ampora.Ui
+import Ampora.Testing
+
+TestCase {
+    id: testCase
+    name: "BatteryCard"
+    width: 700
+    height: 760
+    visible: true
+    when: windowShown
+
+    readonly property string nbsp: "\u202F"
+
+    Component {
+        id: cardComponent
+        BatteryCard {
+            width: 600
+        }
+    }
+
+    function init() {
+        Fakes.reset()
+    }
+
+    function cleanup() {
+        Fakes.reset()
+    }
+
+    // The batteries as the controller hands them to the view, after a load of a report holding `batteries`.
+    function loaded(batteries) {
+        Fakes.setReport({ productName: "P", batteries: batteries })
+        Ampora.controller.startLoad()
+        tryCompare(Ampora.controller, "phase", 1)
+        return Ampora.controller.data.batteries
+    }
+
+    function makeCard(battery) {
+        const card = createTemporaryObject(cardComponent, testCase, { battery: loaded([battery])[0],
+                                                                        strings: Ampora.strings })
+        verify(card)
+        waitForItemPolished(card)
+        return card
+    }
+
+    function part(card, name) {
+        const item = findChild(card, name)
+        verify(item, name + " not found")
+        return item
+    }
+
+    function gradeColour(grade) {
+        return { excellent: Theme.gradeExcellent, good: Theme.primary, worn: Theme.gradeWorn,
+                 replace: Theme.error, unknown: Theme.outline }[grade]
+    }
+
+    function gradeText(grade) {
+        return { excellent: Ampora.strings.gradeExcellent, good: Ampora.strings.gradeGood,
+                 worn: Ampora.strings.gradeWorn, replace: Ampora.strings.gradeReplace,
+                 unknown: Ampora.strings.gradeUnknown }[grade]
+    }
+
+    // To eight bits a channel, as drawn.
+    function verifyColour(actual, expected, what) {
+        compare(actual.toString(), typeof expected === "string" ? expected : expected.toString(), what)
+    }
+
+    function test_health_grade_and_wear_data() {
+        return [
+            { tag: "84.6 rounds up, grades good", full: 846, number: "85", wear: "15.4 %", grade: "good", fill: 0.846 },
+            { tag: "exactly 85 is excellent", full: 850, number: "85", wear: "15 %", grade: "excellent", fill: 0.85 },
+            { tag: "exactly 70 is good", full: 700, number: "70", wear: "30 %", grade: "good", fill: 0.7 },
+            { tag: "exactly 50 is worn", full: 500, number: "50", wear: "50 %", grade: "worn", fill: 0.5 },
+            { tag: "49.9 reads 50 but is replace", full: 499, number: "50", wear: "50.1 %", grade: "replace", fill: 0.499 },
+            { tag: "100", full: 1000, number: "100", wear: "0 %", grade: "excellent", fill: 1 },
+            { tag: "above design is 100", full: 1300, number: "100", wear: "0 %", grade: "excellent", fill: 1 },
+            { tag: "wear 15.00001 keeps a decimal", design: 10000000, full: 8499999, number: "85", wear: "15.0 %",
+              grade: "good", fill: 0.85 },
+            { tag: "no design capacity", design: null, full: 900, number: "—", wear: "—", grade: "unknown", fill: 0 },
+            { tag: "zero design capacity", design: 0, full: 900, number: "—", wear: "—", grade: "unknown", fill: 0 }
+        ]
+    }
+
+    function test_health_grade_and_wear(data) {
+        const card = makeCard({ manufacturer: "Sanyo", designCapacity: data.design === undefined ? 1000 : data.design,
+                                fullChargeCapacity: data.full })
+        const health = data.number !== "—"
+        const colour = gradeColour(data.grade)
+        const number = part(card, "healthNumber")
+        compare(number.text, data.number)
+        verifyColour(number.color, colour, "number")
+        compare(part(card, "percentSign").visible, health)
+        compare(part(card, "wearText").text, Ampora.strings.wearLabel + " " + data.wear)
+        compare(part(card, "gradeLabel").text, gradeText(data.grade))
+        verifyColour(part(card, "gradeLabel").color, colour, "badge")
+        const bar = part(card, "healthBar")
+        const fill = part(card, "healthBarFill")
+        fuzzyCompare(fill.width, bar.width * data.fill, 0.5)
+        compare(fill.visible, data.fill > 0)
+        verifyColour(fill.color, colour, "bar")
+        const explain = part(card, "healthExplain")
+        compare(explain.visible, health)
+        if (health)
+            compare(explain.text, Ampora.strings.healthExplain)
+    }
+
+    // The figures table as shown: [label, value] of every visible row, top to bottom.
+    function figures(card) {
+        const rows = []
+        const table = part(card, "figures")
+        for (let i = 0; i < table.children.length; ++i) {
+            const row = table.children[i]
+            if (row.visible)
+                rows.push([row.label, row.value])
+        }
+        return rows
+    }
+
+    function test_figures_data() {
+        const s = Ampora.strings
+        return [
+            { tag: "everything", battery: { designCapacity: 57000, fullChargeCapacity: 48150, cycleCount: 312,
+                                             chemistry: "LiP" },
+              rows: [[s.designCapacity, "57" + nbsp + "000 mWh"], [s.fullChargeCapacity, "48" + nbsp + "150 mWh"],
+                     [s.cycleCount, "312"], [s.chemistry, "LiP"]] },
+            { tag: "full charge only", battery: { fullChargeCapacity: 900 },
+              rows: [[s.fullChargeCapacity, "900 mWh"], [s.cycleCount, "—"]] },
+            { tag: "design only, zero cycles", battery: { designCapacity: 1234567, cycleCount: 0 },
+              rows: [[s.designCapacity, "1" + nbsp + "234" + nbsp + "567 mWh"], [s.cycleCount, "0"]] },
+            { tag: "nothing", battery: {}, rows: [[s.cycleCount, "—"]] },
+            { tag: "charge in mAh", battery: { designCapacity: 5000, fullChargeCapacity: 4200, capacityUnit: "mAh" },
+              rows: [[s.designCapacity, "5" + nbsp + "000 mAh"], [s.fullChargeCapacity, "4" + nbsp + "200 mAh"],
+                     [s.cycleCount, "—"]] },
+            { tag: "markup in chemistry", battery: { chemistry: "<b>Li</b>" },
+              rows: [[s.cycleCount, "—"], [s.chemistry, "<b>Li</b>"]] }
+        ]
+    }
+
+    function test_figures(data) {
+        const card = makeCard(data.battery)
+        compare(figures(card), data.rows)
+    }
+
+    function test_title_and_accessible_name_data() {
+        return [
+            { tag: "with maker", manufacturer: "Sanyo", title: () => Ampora.strings.batteryId + " · Sanyo",
+              name: () => Ampora.strings.batteryId + " · Sanyo, 85 %, " + Ampora.strings.gradeGood },
+            { tag: "without maker", manufacturer: null, title: () => Ampora.strings.batteryId,
+              name: () => Ampora.strings.batteryId + ", 85 %, " + Ampora.strings.gradeGood },
+            { tag: "without health", manufacturer: "LG", design: null, title: () => Ampora.strings.batteryId + " · LG",
+              name: () => Ampora.strings.batteryId + " · LG, —, " + Ampora.strings.gradeUnknown }
+        ]
+    }
+
+    function test_title_and_accessible_name(data) {
+        const card = makeCard({ manufacturer: data.manufacturer, designCapacity: data.design === undefined ? 1000
+                                                                                                         : data.design,
+                                fullChargeCapacity: 846 })
+        compare(part(card, "cardTitle").text, data.title())
+        compare(card.Accessible.name, data.name())
+    }
+
+    function test_light_and_dark_colours() {
+        const healths = { excellent: 950, good: 800, worn: 600, replace: 300, unknown: null }
+        const grades = Object.keys(healths)
+        const batteries = loaded(grades.map(g => ({ designCapacity: healths[g] === null ? null : 1000,
+                                                      fullChargeCapacity: healths[g] ?? 500 })))
+        const cards = batteries.map(b => {
+            const card = createTemporaryObject(cardComponent, testCase, { battery: b, strings: Ampora.strings })
+            verify(card)
+            return card
+        })
+        // As text: a colour read from a property follows the property.
+        const light = cards.map(c => part(c, "healthNumber").color.toString())
+        verifyColour(light[0], "#2e7d32", "excellent in light")
+        verifyColour(light[2], "#ef6c00", "worn in light")
+
+        Fakes.systemDark = true
+        tryCompare(Theme, "dark", true)
+        // The scheme colours move to their dark values; the fixed ones never move.
+        for (const i of [1, 3, 4])
+            tryVerify(() => !Qt.colorEqual(part(cards[i], "healthNumber").color, light[i]), 2000, grades[i])
+        for (let i = 0; i < grades.length; ++i)
+            verifyColour(part(cards[i], "healthNumber").color, gradeColour(grades[i]), grades[i] + " in dark")
+        verifyColour(part(cards[0], "healthNumber").color, "#2e7d32", "excellent in dark")
+        verifyColour(part(cards[2], "healthNumber").color, "#ef6c00", "worn in dark")
+    }
+}

@@ -1,0 +1,272 @@
+import QtQuick
+import QtTest
+import Ampora.Ui
+import Ampora.Testing
+
+TestCase {
+    id: testCase
+    name: "ResultsArea"
+    width: 1100
+    height: 760
+    visible: true
+    when: windowShown
+
+    readonly property var twoBatteries: ({
+        productName: "ZenBook 14",
+        batteries: [
+            { manufacturer: "Sanyo", designCapacity: 50000, fullChargeCapacity: 45000, cycleCount: 10 },
+            { manufacturer: "LG", designCapacity: 40000, fullChargeCapacity: 20000, cycleCount: 300 }
+        ]
+    })
+
+    Component {
+        id: areaComponent
+        ResultsArea {}
+    }
+
+    TextMetrics {
+        id: metrics
+    }
+
+    function init() {
+        Fakes.reset()
+    }
+
+    function cleanup() {
+        Fakes.reset()
+    }
+
+    // Puts the controller into `phase` ("loading", "failed" or "ready") before any area exists.
+    function bringTo(phase, report, error) {
+        if (phase === "loading") {
+            Fakes.pending = true
+        } else if (phase === "failed") {
+            Fakes.setFailure(error ?? "the report tool failed")
+        } else {
+            Fakes.setReport(report ?? twoBatteries)
+        }
+        Ampora.controller.startLoad()
+        tryCompare(Ampora.controller, "phase", phase === "loading" ? 0 : phase === "ready" ? 1 : 2)
+    }
+
+    function makeArea(properties) {
+        const area = createTemporaryObject(areaComponent, testCase,
+                                           Object.assign({ width: testCase.width, height: testCase.height },
+                                                         properties ?? {}))
+        verify(area)
+        waitForItemPolished(area)
+        return area
+    }
+
+    // Waits until everything queued so far, the area's first-load step among it, has run.
+    function settle() {
+        let done = false
+        Qt.callLater(() => done = true)
+        tryVerify(() => done)
+    }
+
+    // The named item on screen; one of a view just replaced can linger until its deferred deletion.
+    function find(area, name) {
+        let item = null
+        tryVerify(() => {
+            item = findChild(area, name)
+            return item !== null && item.Window.window !== null
+        }, 5000, name + " not found")
+        waitForItemPolished(item)
+        return item
+    }
+
+    function xIn(area, item) {
+        return item.mapToItem(area, 0, 0).x
+    }
+
+    function test_loading_shows_progress_and_no_controls() {
+        bringTo("loading")
+        const area = makeArea()
+        const view = find(area, "loadingView")
+        verify(find(area, "loadingIndicator").visible)
+        compare(findChild(view, "loadingText").text, Ampora.strings.loading)
+        for (const name of ["retryButton", "refreshButton", "openReportButton"])
+            compare(findChild(area, name), null, name)
+    }
+
+    function test_failed_shows_the_error_as_stored_and_only_retry() {
+        // Markup and entities in an error must reach the screen as they are, not be interpreted.
+        const error = "powercfg: <b>access</b> denied &amp; <img src=\"x\"> code 5\nsecond line"
+        bringTo("failed", undefined, error)
+        const area = makeArea()
+        verify(find(area, "failedView"))
+        const subtitle = find(area, "messageSubtitle")
+        compare(subtitle.text, error)
+        compare(subtitle.textFormat, Text.PlainText)
+        verify(find(area, "retryButton").visible)
+        compare(findChild(area, "openReportButton"), null)
+        compare(findChild(area, "refreshButton"), null)
+    }
+
+    function test_no_battery_offers_open_report_then_retry() {
+        bringTo("ready", { productName: "Desktop", batteries: [] })
+        const area = makeArea()
+        verify(find(area, "noBatteryView"))
+        const open = find(area, "openReportButton")
+        const retry = find(area, "retryButton")
+        verify(xIn(area, open) + open.width <= xIn(area, retry))
+        compare(findChild(area, "refreshButton"), null)
+        compare(findChild(area, "resultList"), null)
+    }
+
+    function test_header_title_data() {
+        return [
+            { tag: "product name", productName: "ZenBook 14", expected: () => "ZenBook 14" },
+            { tag: "no product name", productName: null, expected: () => Ampora.strings.batteryId },
+            { tag: "markup in the name", productName: "<b>Zen</b>Book &lt;", expected: () => "<b>Zen</b>Book &lt;" }
+        ]
+    }
+
+    function test_header_title(data) {
+        bringTo("ready", { productName: data.productName, batteries: twoBatteries.batteries })
+        const area = makeArea()
+        const title = find(area, "reportTitle")
+        compare(title.text, data.expected())
+        // Shown as plain text: as wide as the raw characters, whatever they look like.
+        metrics.font = title.font
+        metrics.text = title.text
+        fuzzyCompare(title.implicitWidth, metrics.advanceWidth, 2)
+    }
+
+    function test_one_card_per_battery_in_order() {
+        bringTo("ready", { productName: "P", batteries: [
+            { manufacturer: "First", designCapacity: 1000, fullChargeCapacity: 900 },
+            { manufacturer: "Second", designCapacity: 1000, fullChargeCapacity: 500 },
+            { manufacturer: "Third" }
+        ] })
+        const area = makeArea()
+        const cards = find(area, "cards")
+        compare(cards.count, 3)
+        let lastY = -1
+        for (let i = 0; i < 3; ++i) {
+            const card = cards.itemAt(i)
+            verify(findChild(card, "cardTitle").text.endsWith(["First", "Second", "Third"][i]))
+            verify(card.y > lastY)
+            lastY = card.y
+        }
+    }
+
+    function test_buttons_call_the_controller_data() {
+        return [
+            { tag: "retry after failure", phase: "failed", button: "retryButton", loads: 2, opens: 0 },
+            { tag: "retry without battery", phase: "ready", report: { batteries: [] }, button: "retryButton",
+              loads: 2, opens: 0 },
+            { tag: "refresh", phase: "ready", button: "refreshButton", loads: 2, opens: 0 },
+            { tag: "open report without battery", phase: "ready", report: { batteries: [] },
+              button: "openReportButton", loads: 0, opens: 2 },
+            { tag: "open report", phase: "ready", button: "openReportButton", loads: 0, opens: 2 }
+        ]
+    }
+
+    function test_buttons_call_the_controller(data) {
+        bringTo(data.phase, data.report)
+        const area = makeArea()
+        settle()
+        const loadsBefore = Fakes.loadCalls
+        // Two presses in a row; a finished load replaces the view, so the button is looked up again.
+        mouseClick(find(area, data.button))
+        mouseClick(find(area, data.button))
+        tryCompare(Fakes, "loadCalls", loadsBefore + data.loads)
+        tryCompare(Fakes, "openReportCalls", data.opens)
+    }
+
+    function test_keyboard_presses_buttons_data() {
+        return [
+            { tag: "retry with Return", phase: "failed", button: "retryButton", key: Qt.Key_Return, loads: 1 },
+            { tag: "refresh with Space", phase: "ready", button: "refreshButton", key: Qt.Key_Space, loads: 1 },
+            { tag: "open report with Enter", phase: "ready", button: "openReportButton", key: Qt.Key_Enter, opens: 1 }
+        ]
+    }
+
+    function test_keyboard_presses_buttons(data) {
+        bringTo(data.phase)
+        const area = makeArea()
+        settle()
+        const loadsBefore = Fakes.loadCalls
+        const button = find(area, data.button)
+        button.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(data.key)
+        tryCompare(Fakes, "loadCalls", loadsBefore + (data.loads ?? 0))
+        tryCompare(Fakes, "openReportCalls", data.opens ?? 0)
+    }
+
+    function test_first_load_only_when_created_loading_data() {
+        return [
+            { tag: "loading", phase: "loading", starts: 1 },
+            { tag: "ready", phase: "ready", starts: 0 },
+            { tag: "no battery", phase: "ready", report: { batteries: [] }, starts: 0 },
+            { tag: "failed", phase: "failed", starts: 0 }
+        ]
+    }
+
+    function test_first_load_only_when_created_loading(data) {
+        bringTo(data.phase, data.report)
+        const before = Fakes.loadCalls
+        makeArea()
+        settle()
+        compare(Fakes.loadCalls, before + data.starts)
+    }
+
+    function test_refresh_shortcuts_data() {
+        return [
+            { tag: "F5", key: Qt.Key_F5, modifiers: Qt.NoModifier, phase: "ready", loads: 1 },
+            { tag: "Ctrl+R", key: Qt.Key_R, modifiers: Qt.ControlModifier, phase: "ready", loads: 1 },
+            { tag: "F5 after failure", key: Qt.Key_F5, modifiers: Qt.NoModifier, phase: "failed", loads: 1 },
+            { tag: "F5 while loading", key: Qt.Key_F5, modifiers: Qt.NoModifier, phase: "loading", loads: 0 }
+        ]
+    }
+
+    function test_refresh_shortcuts(data) {
+        bringTo(data.phase)
+        makeArea()
+        settle()
+        const before = Fakes.loadCalls
+        keyClick(data.key, data.modifiers)
+        settle()
+        compare(Fakes.loadCalls, before + data.loads)
+    }
+
+    function test_column_width_and_centre_data() {
+        return [
+            { tag: "wide", width: 1100, expected: 680 },
+            { tag: "very wide", width: 2000, expected: 680 },
+            { tag: "narrow", width: 600, expected: 552 }
+        ]
+    }
+
+    function test_column_width_and_centre(data) {
+        bringTo("ready")
+        const area = makeArea({ width: data.width })
+        const list = find(area, "resultList")
+        const column = find(area, "resultColumn")
+        compare(column.width, data.expected)
+        fuzzyCompare(column.x, (list.width - column.width) / 2, 1)
+        // The cards fill the column, never more.
+        compare(find(area, "cards").itemAt(0).width, data.expected)
+    }
+
+    function test_long_product_name_keeps_one_line_and_the_buttons() {
+        bringTo("ready")
+        const shortArea = makeArea()
+        const refreshWidth = find(shortArea, "refreshButton").width
+        const openWidth = find(shortArea, "openReportButton").width
+        shortArea.destroy()
+
+        bringTo("ready", { productName: "Very long product name ".repeat(20), batteries: twoBatteries.batteries })
+        const area = makeArea()
+        const title = find(area, "reportTitle")
+        const column = find(area, "resultColumn")
+        const open = find(area, "openReportButton")
+        verify(title.truncated)
+        compare(title.lineCount, 1)
+        compare(find(area, "refreshButton").width, refreshWidth)
+        compare(open.width, openWidth)
+        verify(open.mapToItem(column, open.width, 0).x <= column.width + 0.5)
+    }
+}
