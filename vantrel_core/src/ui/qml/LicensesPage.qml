@@ -90,9 +90,12 @@ T.Popup {
         }
 
         ScrollView {
+            id: textView
             visible: page.selected >= 0
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // The text wraps at the view's width instead of sizing the view.
+            contentWidth: availableWidth
             TextArea {
                 objectName: "licenseText"
                 readOnly: true
