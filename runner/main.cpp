@@ -10,12 +10,22 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include "win32/windows_entry.h"
+#endif
+
 Q_IMPORT_QML_PLUGIN(Vantrel_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Ampora_UiPlugin)
 
 int main(int argc, char* argv[])
 {
+#ifdef Q_OS_WIN
+    // Console and COM before Qt, COM left after it; the arguments as the system splits them.
+    quillmoss::win32::WindowsEntry windows(argc > 0 ? argv[0] : nullptr);
+    QGuiApplication app(windows.argc(), windows.argv());
+#else
     QGuiApplication app(argc, argv);
+#endif
     QGuiApplication::setApplicationName(QStringLiteral("quillmoss"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
@@ -36,6 +46,10 @@ int main(int argc, char* argv[])
     view.setTitle(QStringLiteral("quillmoss"));
     view.setGeometry(10, 10, 1280, 720);
     QObject::connect(view.engine(), &QQmlEngine::quit, &app, &QGuiApplication::quit);
+#ifdef Q_OS_WIN
+    view.create();
+    windows.adoptWindow(view, {10, 10, 1280, 720});
+#endif
 
     vantrel::VantrelBootstrap::run(view, ampora::amporaAppSpec(), QUrl(QStringLiteral("qrc:/Ampora/Ui/AmporaHome.qml")));
     if (view.status() != QQuickView::Ready || view.rootObject() == nullptr) {

@@ -1,5 +1,7 @@
 #include "analytics/url_opener.h"
 
+#include "analytics/shell_open_failure.h"
+
 #include <QPromise>
 
 namespace vantrel {
@@ -27,14 +29,8 @@ QFuture<void> ShellUrlOpener::open(const QString& url)
 {
     return completedBy([&] {
         const std::u16string address = url.toStdU16String();
-        const std::optional<std::intptr_t> result = shell_(address);
-        if (!result) {
-            throw UrlOpenError(QStringLiteral("ShellExecuteW is not available in shell32.dll"));
-        }
-        // Values up to 32 are the shell's error codes.
-        if (*result <= 32) {
-            throw UrlOpenError(QStringLiteral("ShellExecuteW failed for \"") + url +
-                               QStringLiteral("\" (code ") + QString::number(*result) + u')');
+        if (const std::optional<std::string> failure = shellOpenFailure(address, shell_(address))) {
+            throw UrlOpenError(QString::fromStdString(*failure));
         }
     });
 }

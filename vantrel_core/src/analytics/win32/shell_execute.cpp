@@ -6,8 +6,6 @@
 namespace vantrel::win32 {
 namespace {
 
-using ShellExecuteWFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
-
 [[nodiscard]] ShellExecuteWFunction findShellExecuteW()
 {
     // Kept loaded for the rest of the run: the shell may still be working for us in its own threads.
@@ -23,7 +21,12 @@ using ShellExecuteWFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR
 
 std::optional<std::intptr_t> shellExecuteOpen(std::u16string_view url)
 {
-    const ShellExecuteWFunction shellExecuteW = findShellExecuteW();
+    return shellExecuteOpenWith(findShellExecuteW(), url);
+}
+
+std::optional<std::intptr_t> shellExecuteOpenWith(ShellExecuteWFunction shellExecuteW,
+                                                  std::u16string_view url)
+{
     if (shellExecuteW == nullptr) {
         return std::nullopt;
     }

@@ -4,14 +4,18 @@
 #include "services/settings/memory_settings_service.h"
 
 #include <QDir>
-#include <QOperatingSystemVersion>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include "app/bootstrap/win32/process_environment.h"
+#endif
+
 namespace vantrel {
 namespace {
 
+#ifndef Q_OS_WIN
 [[nodiscard]] std::optional<QString> environmentValue(const char* name)
 {
     if (!qEnvironmentVariableIsSet(name)) {
@@ -19,6 +23,7 @@ namespace {
     }
     return qEnvironmentVariable(name);
 }
+#endif
 
 // Exactly one separator between the parts, whatever `left` ends with; an empty `left` adds nothing,
 // so an empty base gives a relative path.
@@ -61,19 +66,25 @@ namespace {
 DataFolderInputs DataFolderInputs::fromProcess()
 {
     DataFolderInputs inputs;
+#ifdef Q_OS_WIN
+    // Straight from the system: names without regard to case, an empty value told apart from none.
+    const auto qt = [](const std::optional<std::u16string>& text) -> std::optional<QString> {
+        return text ? std::optional<QString>(QString::fromStdU16String(*text)) : std::nullopt;
+    };
+    inputs.style = Style::windows;
+    inputs.dataDirOverride = qt(win32::environmentVariable(L"VANTREL_DATA_DIR"));
+    inputs.userBase = qt(win32::environmentVariable(L"APPDATA"));
+    inputs.tempFolder = QString::fromStdU16String(win32::temporaryFolder());
+#else
     inputs.dataDirOverride = environmentValue("VANTREL_DATA_DIR");
     inputs.tempFolder = QDir::toNativeSeparators(QDir::tempPath());
-    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows) {
-        inputs.style = Style::windows;
-        inputs.userBase = environmentValue("APPDATA");
-    } else {
-        // No APPDATA here: the configuration folder (~/.config) keeps the settings across reboots and
-        // private to the user, which the shared temporary folder would not.
-        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        if (!config.isEmpty()) {
-            inputs.userBase = config;
-        }
+    // No APPDATA here: the configuration folder (~/.config) keeps the settings across reboots and
+    // private to the user, which the shared temporary folder would not.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (!config.isEmpty()) {
+        inputs.userBase = config;
     }
+#endif
     return inputs;
 }
 

@@ -10,14 +10,22 @@
 
 namespace vantrel {
 
-bool windowsAppsPreferDark() noexcept
+std::optional<std::uint32_t> appsUseLightTheme() noexcept
 {
     DWORD value = 1;
     DWORD size = sizeof value;
     const LSTATUS status =
         RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
                      L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &value, &size);
-    return status == ERROR_SUCCESS && size == sizeof value && value == 0;
+    if (status != ERROR_SUCCESS || size != sizeof value) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool windowsAppsPreferDark() noexcept
+{
+    return appsUseLightTheme() == 0u;
 }
 
 } // namespace vantrel
