@@ -15,6 +15,16 @@ Rectangle {
     readonly property var strings: Shell.strings
     readonly property string mode: Shell.themeMode.mode
 
+    function openMenu(loader, button) {
+        loader.active = true
+        loader.item.popup(button, 0, button.height)
+    }
+
+    function openAbout() {
+        aboutBox.active = true
+        aboutBox.item.open()
+    }
+
     Rectangle {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -72,19 +82,24 @@ Rectangle {
                 objectName: "languageButton"
                 iconName: "language"
                 toolTip: shell.strings.languageTooltip
-                toolTipSuppressed: languageMenu.visible
-                onClicked: languageMenu.popup(languageButton, 0, languageButton.height)
-                M3Menu {
+                toolTipSuppressed: languageMenu.item !== null && languageMenu.item.visible
+                onClicked: shell.openMenu(languageMenu, languageButton)
+                // Built each time it opens, and gone once closed: nothing of it costs at start.
+                Loader {
                     id: languageMenu
-                    objectName: "languageMenu"
-                    Repeater {
-                        model: Shell.locale.languages
-                        M3MenuItem {
-                            required property var modelData
-                            text: modelData.nativeName || modelData.code
-                            checkable: true
-                            checked: modelData.code === Shell.locale.locale
-                            onTriggered: Shell.locale.startSet(modelData.code)
+                    active: false
+                    sourceComponent: M3Menu {
+                        objectName: "languageMenu"
+                        onClosed: Qt.callLater(() => languageMenu.active = false)
+                        Repeater {
+                            model: Shell.locale.languages
+                            M3MenuItem {
+                                required property var modelData
+                                text: modelData.nativeName || modelData.code
+                                checkable: true
+                                checked: modelData.code === Shell.locale.locale
+                                onTriggered: Shell.locale.startSet(modelData.code)
+                            }
                         }
                     }
                 }
@@ -94,15 +109,19 @@ Rectangle {
                 objectName: "aboutButton"
                 iconName: "more_vert"
                 toolTip: shell.strings.showMenu
-                toolTipSuppressed: aboutMenu.visible
-                onClicked: aboutMenu.popup(aboutButton, 0, aboutButton.height)
-                M3Menu {
+                toolTipSuppressed: aboutMenu.item !== null && aboutMenu.item.visible
+                onClicked: shell.openMenu(aboutMenu, aboutButton)
+                Loader {
                     id: aboutMenu
-                    objectName: "aboutMenu"
-                    M3MenuItem {
-                        readonly property string value: "about"
-                        text: shell.strings.aboutMenu
-                        onTriggered: if (value === "about") aboutBox.open()
+                    active: false
+                    sourceComponent: M3Menu {
+                        objectName: "aboutMenu"
+                        onClosed: Qt.callLater(() => aboutMenu.active = false)
+                        M3MenuItem {
+                            readonly property string value: "about"
+                            text: shell.strings.aboutMenu
+                            onTriggered: if (value === "about") shell.openAbout()
+                        }
                     }
                 }
             }
@@ -120,8 +139,13 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     }
 
-    AboutBox {
+    // Made when first asked for, and let go when closed.
+    Loader {
         id: aboutBox
-        objectName: "aboutBox"
+        active: false
+        sourceComponent: AboutBox {
+            objectName: "aboutBox"
+            onClosed: Qt.callLater(() => aboutBox.active = false)
+        }
     }
 }
