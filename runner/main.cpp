@@ -1,14 +1,7 @@
-#include "app/bootstrap/vantrel_bootstrap.h"
-#include "di/ampora_providers.h"
-#include "screenshot.h"
+#include "quillmoss_run.h"
 
-#include <QCommandLineParser>
 #include <QGuiApplication>
-#include <QQuickStyle>
-#include <QQmlEngine>
-#include <QQuickView>
 #include <QtQml/QQmlExtensionPlugin>
-#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Vantrel_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Ampora_UiPlugin)
@@ -16,44 +9,5 @@ Q_IMPORT_QML_PLUGIN(Ampora_UiPlugin)
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("quillmoss"));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-
-    QCommandLineParser parser;
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Save the window as a PNG once the batteries show, then exit."),
-                                        QStringLiteral("FILE"));
-    parser.addOption(screenshot);
-    const QCommandLineOption screenshotSize(QStringLiteral("screenshot-size"),
-                                            QStringLiteral("Resize the window to WIDTHxHEIGHT before the screenshot."),
-                                            QStringLiteral("WIDTHxHEIGHT"));
-    parser.addOption(screenshotSize);
-    parser.addHelpOption();
-    parser.process(app);
-
-    // The runner's own window: hidden until the application's set-up shows it.
-    QQuickView view;
-    view.setTitle(QStringLiteral("quillmoss"));
-    view.setGeometry(10, 10, 1280, 720);
-    QObject::connect(view.engine(), &QQmlEngine::quit, &app, &QGuiApplication::quit);
-
-    vantrel::VantrelBootstrap::run(view, ampora::amporaAppSpec(), QUrl(QStringLiteral("qrc:/Ampora/Ui/AmporaHome.qml")));
-    if (view.status() != QQuickView::Ready || view.rootObject() == nullptr) {
-        std::fputs("Failed to create view controller.\n", stderr);
-        return 1;
-    }
-    if (parser.isSet(screenshotSize)) {
-        const QStringList parts = parser.value(screenshotSize).split(u'x');
-        const int width = parts.size() == 2 ? parts[0].toInt() : 0;
-        const int height = parts.size() == 2 ? parts[1].toInt() : 0;
-        if (width <= 0 || height <= 0 || width > 10000 || height > 10000) {
-            std::fputs("quillmoss: --screenshot-size takes WIDTHxHEIGHT, e.g. 680x480\n", stderr);
-            return 2;
-        }
-        view.resize(width, height);
-    }
-    if (parser.isSet(screenshot)) {
-        quillmoss::saveScreenshotWhenLoaded(view, parser.value(screenshot));
-    }
-    return QGuiApplication::exec();
+    return quillmoss::run(app, QUrl(QStringLiteral("qrc:/Ampora/Ui/AmporaHome.qml")));
 }

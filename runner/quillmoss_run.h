@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QUrl>
+
+class QGuiApplication;
+class QIcon;
+
+namespace quillmoss {
+
+// The whole run of the window program: our options from the command line (the rest ignored), the app icon,
+// the host window with `home` as the application's content, the event loop. The exit code: 0 after a normal
+// end (the window closed), 1 when the window's content cannot be created, 2 for a misused option of ours.
+[[nodiscard]] int run(QGuiApplication& app, const QUrl& home);
+
+// The app icon: the desktop theme's, else the one compiled in.
+[[nodiscard]] QIcon appIcon();
+
+} // namespace quillmoss
