@@ -35,7 +35,8 @@ int writeHtmlPage(const CliOptions& options, std::ostream& out, std::ostream& er
             page = buildBatteryReportPage(data, batteryPageTextsFor(interfaceLocale())).toUtf8();
         }
     } catch (const PlatformError& e) {
-        err << "ampora: " << e.what() << '\n';
+        // Its text may hold a folder name from the command line: escaped like every other message.
+        writeMessage(err, QString::fromStdString(e.what()));
         return 1;
     } catch (const BatteryReportException& e) {
         writeMessage(err, e.message());
