@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts quillmoss as a user would, on a sample machine, and checks the PNG it leaves: 1100 × 760, the
-# window's size; and that an unwritable target fails with exit 1.
+# Starts quillmoss as a user would, on a sample machine, among arguments it does not know, and checks the PNG
+# it leaves: 1100 × 760, the window's size; and that an unwritable target fails with exit 1.
 set -euo pipefail
 quillmoss=$1
 sample=$2
@@ -8,7 +8,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen VANTREL_DATA_DIR="$work/data" AMPORA_SYSFS_ROOT="$sample" VANTREL_LOCALE=en
 
-"$quillmoss" --screenshot "$work/window.png"
+# Arguments it does not know are the application's, which ignores them.
+"$quillmoss" --no-such-option -x --screenshot "$work/window.png" word
 signature=$(od -An -tx1 -N8 "$work/window.png" | tr -d ' \n')
 [[ $signature == 89504e470d0a1a0a ]] || { echo "not a PNG: $signature"; exit 1; }
 size=$(od -An -tu1 -j16 -N8 "$work/window.png" | awk '{print $3*256+$4 "x" $7*256+$8}')

@@ -171,3 +171,21 @@ TEST(CliHtml, SaysMahForABatteryThatCountsChargeWithoutAVoltage)
 }
 
 } // namespace
+
+namespace {
+
+// The folder's name comes from the command line; a control character in it never reaches the terminal raw.
+TEST(CliHtml, AnUnreadableRootIsToldWithItsNameEscaped)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const QString root = QStringLiteral("/nonexistent/\x1b[31mred");
+    EXPECT_EQ(runCli({QStringLiteral("--html"), QStringLiteral("-"), QStringLiteral("--sysfs-root"), root},
+                     out, err),
+              1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_THAT(err.str(), StartsWith("ampora: cannot read /nonexistent/\\x1b[31mred: "));
+    EXPECT_EQ(err.str().find('\x1b'), std::string::npos);
+}
+
+} // namespace

@@ -125,3 +125,50 @@ TEST_F(PowercfgReportServiceTest, OpensTheHtmlReportOnlyWhenTheToolWroteOne)
 }
 
 } // namespace
+
+namespace {
+
+// What `ampora --html FILE` writes on Windows: powercfg's own page, made afresh and read back only when it is
+// a plain file of bounded size.
+TEST_F(PowercfgReportServiceTest, TheFullReportPageIsPowercfgsOwnFreshPlainFile)
+{
+    const QString html = QDir(temp_).filePath(QStringLiteral("vantrel_battery_report.html"));
+    const QString page = testing_support::dataPath("report_html_saved.xml");
+    setTool(page, 0);
+    QFile expected(page);
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(run(service().fullReportPage()), expected.readAll());
+    EXPECT_EQ(calls(tool()),
+              QStringList{QStringLiteral("/batteryreport /output ") + html + QStringLiteral("|3")});
+
+    const struct {
+        const char* story;
+        const char* toolDoes; // shell lines run with the output path in "$last"
+        const char* message;
+    } refused[] = {
+        {"no page: the one left from before is not handed on", "",
+         "powercfg exited with 4 and produced no report"},
+        {"a link to another file", "ln -s /etc/hostname \"$last\"",
+         "powercfg exited with 4 and produced no report"},
+        {"a pipe", "mkfifo \"$last\"", "powercfg exited with 4 and produced no report"},
+        {"a page over the bound", "truncate -s 65M \"$last\"", "powercfg's report is larger than 64 MiB"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.story);
+        testing_support::writeFile(html, "<html>an old page</html>");
+        testing_support::writeFile(tool(),
+                                   (QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do last=\"$a\"; done\n") +
+                                    QString::fromUtf8(c.toolDoes) + QStringLiteral("\nexit 4\n"))
+                                       .toUtf8());
+        QFile::setPermissions(tool(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        try {
+            (void)run(service().fullReportPage());
+            ADD_FAILURE() << "the page was accepted";
+        } catch (const BatteryReportException& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+        QFile::remove(html);
+    }
+}
+
+} // namespace

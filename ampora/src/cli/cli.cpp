@@ -2,6 +2,7 @@
 
 #include "app/wait_for.h"
 #include "cli/standard_streams.h"
+#include "cli/system_report_page.h"
 #include "cli/table_texts.h"
 #include "cli/terminal_text.h"
 #include "di/ampora_providers.h"
@@ -18,18 +19,29 @@
 namespace ampora::cli {
 namespace {
 
-// The detailed page of this machine's batteries, written to a file or to standard output.
+// The detailed page of this machine's batteries, written to a file or to standard output: the system's own
+// where it makes one (unless a sysfs tree is named), else ours from the kernel's values.
 int writeHtmlPage(const CliOptions& options, std::ostream& out, std::ostream& err)
 {
-    BatteryPageData data;
+    QByteArray page;
     try {
-        data = readSysfsBatteryPage(options.sysfsRoot.value_or(SysfsReportService::defaultRoot()));
+        std::optional<QByteArray> systemPage = options.sysfsRoot ? std::nullopt : systemReportPage();
+        if (systemPage) {
+            page = std::move(*systemPage);
+        } else {
+            BatteryPageData data =
+                readSysfsBatteryPage(options.sysfsRoot.value_or(SysfsReportService::defaultRoot()));
+            data.generatedAt = QDateTime::currentDateTime();
+            page = buildBatteryReportPage(data, batteryPageTextsFor(interfaceLocale())).toUtf8();
+        }
     } catch (const PlatformError& e) {
-        err << "ampora: " << e.what() << '\n';
+        // Its text may hold a folder name from the command line: escaped like every other message.
+        writeMessage(err, QString::fromStdString(e.what()));
+        return 1;
+    } catch (const BatteryReportException& e) {
+        writeMessage(err, e.message());
         return 1;
     }
-    data.generatedAt = QDateTime::currentDateTime();
-    const QByteArray page = buildBatteryReportPage(data, batteryPageTextsFor(interfaceLocale())).toUtf8();
     if (*options.htmlFile == u'-') {
         out.write(page.constData(), page.size());
         return 0;

@@ -5,6 +5,7 @@
 #include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace ampora {
@@ -75,15 +76,49 @@ QCoro::Task<BatteryReportData> PowercfgReportService::load() const
     co_return readBatteryReportFile(path);
 }
 
+QCoro::Task<int> PowercfgReportService::writeHtmlReport() const
+{
+    const QStringList arguments{QStringLiteral("/batteryreport"), QStringLiteral("/output"), htmlPath()};
+    co_return co_await runProgram(options_.powercfg, arguments);
+}
+
 QCoro::Task<void> PowercfgReportService::openFullReport() const
 {
+    co_await writeHtmlReport(); // its exit code tells nothing more than the file
     const QString path = htmlPath();
-    const QStringList reportArguments{QStringLiteral("/batteryreport"), QStringLiteral("/output"), path};
-    co_await runProgram(options_.powercfg, reportArguments); // its exit code tells nothing more than the file
     if (QFile::exists(path)) {
         const QStringList openArguments{path};
         co_await runProgram(options_.explorer, openArguments);
     }
+}
+
+QCoro::Task<QByteArray> PowercfgReportService::fullReportPage() const
+{
+    const QString path = htmlPath();
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+        QFile::remove(path); // Best effort: a stale page left here is refused below, not handed on.
+    }
+    const int exitCode = co_await writeHtmlReport();
+    const QFileInfo info(path);
+    // Not a link, a pipe or a device: whatever sits here is read as a plain file of bounded size, or not at
+    // all.
+    if (!info.exists() || info.isSymLink() || !info.isFile()) {
+        throw BatteryReportException(QStringLiteral("powercfg exited with ") + QString::number(exitCode) +
+                                     QStringLiteral(" and produced no report"));
+    }
+    if (info.size() > kMaxHtmlReportBytes) {
+        throw BatteryReportException(QStringLiteral("powercfg's report is larger than 64 MiB"));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw PlatformError(QStringLiteral("cannot read ") + path + QStringLiteral(": ") +
+                            file.errorString());
+    }
+    QByteArray page = file.read(kMaxHtmlReportBytes + 1);
+    if (page.size() > kMaxHtmlReportBytes) {
+        throw BatteryReportException(QStringLiteral("powercfg's report is larger than 64 MiB"));
+    }
+    co_return page;
 }
 
 } // namespace ampora

@@ -20,11 +20,19 @@ public:
 
     [[nodiscard]] QCoro::Task<BatteryReportData> load() const override;
     [[nodiscard]] QCoro::Task<void> openFullReport() const override;
+    // powercfg's own detailed HTML report, made in the temporary folder and read back whole. Throws
+    // BatteryReportException when the tool leaves no regular file there or one over kMaxHtmlReportBytes.
+    [[nodiscard]] QCoro::Task<QByteArray> fullReportPage() const;
+
+    static constexpr qint64 kMaxHtmlReportBytes = qint64(64) * 1024 * 1024;
 
     [[nodiscard]] QString xmlPath() const;
     [[nodiscard]] QString htmlPath() const;
 
 private:
+    // Runs powercfg into htmlPath(); yields its exit code.
+    [[nodiscard]] QCoro::Task<int> writeHtmlReport() const;
+
     Options options_;
 };
 

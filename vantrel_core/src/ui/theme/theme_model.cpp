@@ -17,10 +17,9 @@ constexpr int kBlendMs = 200;
 {
     const QColor a = QColor::fromRgba(from);
     const QColor b = QColor::fromRgba(to);
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    return QColor::fromRgbF(
+        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
 [[nodiscard]] bool effectiveDark(const ThemeModeController& mode, const SystemAppearance& appearance)
@@ -50,6 +49,10 @@ ThemeModel::ThemeModel(ThemeModeController& mode, SystemAppearance& appearance, 
     });
     connect(&mode_, &ThemeModeController::modeChanged, this, &ThemeModel::follow);
     connect(&appearance_, &SystemAppearance::prefersDarkChanged, this, &ThemeModel::follow);
+    hasRoboto_ = QFontDatabase::hasFamily(QStringLiteral("Roboto"));
+    // Fonts installed or removed while we run come as a database change, a new default font as an event.
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &ThemeModel::reloadFonts);
+    qGuiApp->installEventFilter(this);
 }
 
 ThemeModel* ThemeModel::create(QQmlEngine*, QJSEngine*)
@@ -98,13 +101,26 @@ QColor ThemeModel::tooltipText() const
     return mixed(0xFFFFFFFF, 0xFF000000, blend_);
 }
 
-QFont ThemeModel::font(int pixelSize, int weight, double letterSpacing)
+void ThemeModel::reloadFonts()
+{
+    hasRoboto_ = QFontDatabase::hasFamily(QStringLiteral("Roboto"));
+    Q_EMIT fontsChanged();
+}
+
+bool ThemeModel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qGuiApp && event->type() == QEvent::ApplicationFontChange) {
+        reloadFonts();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QFont ThemeModel::font(int pixelSize, int weight, double letterSpacing) const
 {
     QFont f = QGuiApplication::font();
 #ifndef Q_OS_WIN
     // Material's own face where the desktop has it; CJK glyphs fall back through fontconfig.
-    static const bool hasRoboto = QFontDatabase::hasFamily(QStringLiteral("Roboto"));
-    if (hasRoboto) {
+    if (hasRoboto_) {
         f.setFamily(QStringLiteral("Roboto"));
     }
 #endif

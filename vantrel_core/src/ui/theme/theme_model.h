@@ -18,7 +18,8 @@ class SystemAppearance;
 class ThemeModeController;
 
 // The theme every view reads: the colours of the theme in force, its shapes and its type scale. A change
-// of the effective theme (mode or desktop preference) blends the colours over 200 ms.
+// of the effective theme (mode or desktop preference) blends the colours over 200 ms; a change of the
+// system's fonts reloads the type scale.
 class ThemeModel final : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Theme)
@@ -62,17 +63,17 @@ class ThemeModel final : public QObject {
     Q_PROPERTY(double inputRadius READ inputRadius CONSTANT)
     Q_PROPERTY(double cardRadius READ cardRadius CONSTANT)
     Q_PROPERTY(double dividerSpace READ dividerSpace CONSTANT)
-    Q_PROPERTY(QFont displaySmall READ displaySmall CONSTANT)
-    Q_PROPERTY(QFont headlineSmall READ headlineSmall CONSTANT)
-    Q_PROPERTY(QFont titleLarge READ titleLarge CONSTANT)
-    Q_PROPERTY(QFont titleMedium READ titleMedium CONSTANT)
-    Q_PROPERTY(QFont titleSmall READ titleSmall CONSTANT)
-    Q_PROPERTY(QFont bodyLarge READ bodyLarge CONSTANT)
-    Q_PROPERTY(QFont bodyMedium READ bodyMedium CONSTANT)
-    Q_PROPERTY(QFont bodySmall READ bodySmall CONSTANT)
-    Q_PROPERTY(QFont labelLarge READ labelLarge CONSTANT)
-    Q_PROPERTY(QFont labelMedium READ labelMedium CONSTANT)
-    Q_PROPERTY(QFont labelSmall READ labelSmall CONSTANT)
+    Q_PROPERTY(QFont displaySmall READ displaySmall NOTIFY fontsChanged)
+    Q_PROPERTY(QFont headlineSmall READ headlineSmall NOTIFY fontsChanged)
+    Q_PROPERTY(QFont titleLarge READ titleLarge NOTIFY fontsChanged)
+    Q_PROPERTY(QFont titleMedium READ titleMedium NOTIFY fontsChanged)
+    Q_PROPERTY(QFont titleSmall READ titleSmall NOTIFY fontsChanged)
+    Q_PROPERTY(QFont bodyLarge READ bodyLarge NOTIFY fontsChanged)
+    Q_PROPERTY(QFont bodyMedium READ bodyMedium NOTIFY fontsChanged)
+    Q_PROPERTY(QFont bodySmall READ bodySmall NOTIFY fontsChanged)
+    Q_PROPERTY(QFont labelLarge READ labelLarge NOTIFY fontsChanged)
+    Q_PROPERTY(QFont labelMedium READ labelMedium NOTIFY fontsChanged)
+    Q_PROPERTY(QFont labelSmall READ labelSmall NOTIFY fontsChanged)
 public:
     ThemeModel(ThemeModeController& mode, SystemAppearance& appearance, QObject* parent = nullptr);
     static ThemeModel* create(QQmlEngine* engine, QJSEngine* js);
@@ -90,11 +91,17 @@ public:
     [[nodiscard]] QColor error() const { return colour(&ColorScheme::error); }
     [[nodiscard]] QColor onError() const { return colour(&ColorScheme::onError); }
     [[nodiscard]] QColor surface() const { return colour(&ColorScheme::surface); }
-    [[nodiscard]] QColor surfaceContainerLowest() const { return colour(&ColorScheme::surfaceContainerLowest); }
+    [[nodiscard]] QColor surfaceContainerLowest() const
+    {
+        return colour(&ColorScheme::surfaceContainerLowest);
+    }
     [[nodiscard]] QColor surfaceContainerLow() const { return colour(&ColorScheme::surfaceContainerLow); }
     [[nodiscard]] QColor surfaceContainer() const { return colour(&ColorScheme::surfaceContainer); }
     [[nodiscard]] QColor surfaceContainerHigh() const { return colour(&ColorScheme::surfaceContainerHigh); }
-    [[nodiscard]] QColor surfaceContainerHighest() const { return colour(&ColorScheme::surfaceContainerHighest); }
+    [[nodiscard]] QColor surfaceContainerHighest() const
+    {
+        return colour(&ColorScheme::surfaceContainerHighest);
+    }
     [[nodiscard]] QColor onSurface() const { return colour(&ColorScheme::onSurface); }
     [[nodiscard]] QColor onSurfaceVariant() const { return colour(&ColorScheme::onSurfaceVariant); }
     [[nodiscard]] QColor outline() const { return colour(&ColorScheme::outline); }
@@ -118,6 +125,8 @@ public:
     [[nodiscard]] double inputRadius() const { return light_.inputRadius; }
     [[nodiscard]] double cardRadius() const { return light_.cardRadius; }
     [[nodiscard]] double dividerSpace() const { return light_.dividerSpace; }
+    // Reads the system's fonts again; runs on its own when the application's fonts change.
+    void reloadFonts();
     [[nodiscard]] QFont displaySmall() const { return font(36, 400, 0); }
     [[nodiscard]] QFont headlineSmall() const { return font(24, 400, 0); }
     [[nodiscard]] QFont titleLarge() const { return font(22, 400, 0); }
@@ -133,17 +142,23 @@ public:
 Q_SIGNALS:
     void darkChanged();
     void colorsChanged();
+    void fontsChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void follow();
     [[nodiscard]] QColor colour(Argb ColorScheme::*role) const;
-    [[nodiscard]] static QFont font(int pixelSize, int weight, double letterSpacing);
+    [[nodiscard]] QFont font(int pixelSize, int weight, double letterSpacing) const;
 
     ThemeModeController& mode_;
     SystemAppearance& appearance_;
     const VantrelThemeData light_ = VantrelTheme::light();
     const VantrelThemeData darkTheme_ = VantrelTheme::dark();
     bool dark_ = false;
+    // Material's own face, when the system has it.
+    bool hasRoboto_ = false;
     // 0 shows the light theme, 1 the dark one; in between while blending.
     double blend_ = 0;
     QVariantAnimation animation_;

@@ -1,0 +1,69 @@
+#include "quillmoss_run.h"
+
+#include "di/ampora_providers.h"
+#include "host_window.h"
+#include "idle_probe.h"
+#include "result_frame.h"
+#include "runner_options.h"
+#include "screenshot.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQuickStyle>
+#include <cstdio>
+
+namespace quillmoss {
+
+QIcon appIcon()
+{
+    return QIcon::fromTheme(QStringLiteral("com.vantrel.Ampora"),
+                            QIcon(QStringLiteral(":/icons/ampora-256.png")));
+}
+
+int run(QGuiApplication& app, const QUrl& home, const std::function<void(QQuickView&)>& adopt)
+{
+    QGuiApplication::setApplicationName(QStringLiteral("quillmoss"));
+    // Lets a Wayland desktop match the window to the installed .desktop file and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.vantrel.Ampora"));
+    QGuiApplication::setWindowIcon(appIcon());
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    const RunnerOptions options = runnerOptions(app.arguments());
+    if (options.error) {
+        std::fprintf(stderr, "quillmoss: %s\n", qPrintable(*options.error));
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(qPrintable(options.helpText), stdout);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
+
+    HostWindow window;
+    if (adopt) {
+        adopt(window);
+    }
+    if (!window.start(ampora::amporaAppSpec(), home)) {
+        return 1;
+    }
+    if (options.screenshotSize) {
+        const QStringList parts = options.screenshotSize->split(u'x');
+        const int width = parts.size() == 2 ? parts[0].toInt() : 0;
+        const int height = parts.size() == 2 ? parts[1].toInt() : 0;
+        if (width <= 0 || height <= 0 || width > 10000 || height > 10000) {
+            std::fputs("quillmoss: --screenshot-size takes WIDTHxHEIGHT, e.g. 680x480\n", stderr);
+            return 2;
+        }
+        window.resize(width, height);
+    }
+    if (options.screenshot) {
+        saveScreenshotWhenLoaded(window, *options.screenshot);
+    } else if (options.idleProbe) {
+        probeIdleAfterResult(window, *options.idleProbe);
+    } else if (options.exitAfterFirstResult) {
+        whenResultShown(window, [] { QCoreApplication::exit(0); });
+    }
+    return QGuiApplication::exec();
+}
+
+} // namespace quillmoss

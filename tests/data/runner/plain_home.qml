@@ -1,0 +1,6 @@
+import QtQuick
+
+// A home with nothing in it but a name, to find it by.
+Item {
+    objectName: "home"
+}

@@ -1,0 +1,287 @@
+#include "app/app_providers.h"
+#include "app/theme_mode/theme_mode_controller.h"
+#include "di/ampora_providers.h"
+#include "host_window.h"
+#include "platform/desktop/system_appearance.h"
+#include "quillmoss_run.h"
+#include "runner_options.h"
+#include "services/settings/memory_settings_service.h"
+#include "ui/theme/theme_model.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Vantrel_UiPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using quillmoss::HostWindow;
+
+[[nodiscard]] QUrl runnerData(const char* file)
+{
+    return QUrl::fromLocalFile(QStringLiteral(DATA_DIR "/runner/") + QString::fromUtf8(file));
+}
+
+[[nodiscard]] bool inside(const QQuickItem* item, const QQuickItem* ancestor)
+{
+    for (; item != nullptr; item = item->parentItem()) {
+        if (item == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Each test gets its own data folder, so no settings file is shared or left behind.
+class Runner : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(data_.isValid());
+        qputenv("VANTREL_DATA_DIR", QFile::encodeName(data_.path()));
+    }
+    void TearDown() override { qunsetenv("VANTREL_DATA_DIR"); }
+
+    // Waits for the next frame of `window`; false when none comes within `ms`.
+    [[nodiscard]] static bool nextFrame(QQuickWindow& window, int ms = 2000)
+    {
+        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+        window.update();
+        return frames.wait(ms) || frames.count() > 0;
+    }
+
+    QTemporaryDir data_;
+};
+
+TEST_F(Runner, TheFirstFrameShowsTheWindowOnceInItsNormalState)
+{
+    const struct {
+        const char* story;
+        Qt::WindowStates requested;
+    } cases[] = {
+        {"no request", Qt::WindowNoState},
+        {"asked to start minimised", Qt::WindowMinimized},
+        {"asked to start maximised", Qt::WindowMaximized},
+        {"asked to start full screen", Qt::WindowFullScreen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        HostWindow window;
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(window.title(), QStringLiteral("quillmoss"));
+        EXPECT_EQ(window.geometry(), QRect(10, 10, 1280, 720));
+
+        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+        ASSERT_TRUE(window.start(ampora::amporaAppSpec(), runnerData("plain_home.qml")));
+        EXPECT_FALSE(window.isVisible()) << "shown before the event loop ran";
+        // After the application's set-up, which leaves a window in the normal state, and before any frame.
+        window.setWindowStates(c.requested);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() > 0; }, 5000)) << "no first frame";
+        QTest::qWait(20);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.windowStates(), Qt::WindowNoState) << "left in state " << int(window.windowStates());
+
+        // Later frames leave the window as the user or the application put it.
+        window.showMaximized();
+        ASSERT_TRUE(nextFrame(window));
+        QTest::qWait(50);
+        EXPECT_EQ(window.windowStates(), Qt::WindowMaximized);
+        window.hide();
+        window.update();
+        QTest::qWait(100);
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
+TEST_F(Runner, TheContentFillsTheWindowAndTakesTheFocusOnEveryActivation)
+{
+    HostWindow window;
+    ASSERT_TRUE(window.start(ampora::amporaAppSpec(), runnerData("plain_home.qml")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 5000));
+    QQuickItem* const root = window.rootObject();
+    ASSERT_NE(root, nullptr);
+
+    window.resize(900, 640);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return root->width() == 900 && root->height() == 640; }, 2000))
+        << root->width() << " x " << root->height();
+
+    QQuickWindow other;
+    other.setGeometry(0, 0, 100, 100);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(inside(window.activeFocusItem(), root))
+            << "focus is on "
+            << qPrintable(window.activeFocusItem() ? window.activeFocusItem()->objectName()
+                                                   : QStringLiteral("nothing"));
+        // The focus leaves the content, then the window loses and regains activation.
+        window.contentItem()->forceActiveFocus();
+        other.show();
+        other.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    }
+}
+
+// A fake desktop that never prefers dark.
+class LightDesktop final : public vantrel::SystemAppearance {
+public:
+    [[nodiscard]] bool prefersDark() const override { return false; }
+};
+
+TEST(RunnerTheme, AChangeOfTheSystemFontsReloadsTheTypeScale)
+{
+    vantrel::ProviderContainer container(std::vector<vantrel::ProviderContainer::Override>{
+        {vantrel::settingsServiceProvider,
+         std::shared_ptr<vantrel::SettingsService>(std::make_shared<vantrel::MemorySettingsService>())},
+    });
+    vantrel::ThemeModeController mode(container);
+    LightDesktop desktop;
+    vantrel::ThemeModel theme(mode, desktop);
+    const QFont before = QGuiApplication::font();
+    QSignalSpy changes(&theme, &vantrel::ThemeModel::fontsChanged);
+
+    QFont italic = before;
+    italic.setItalic(!before.italic());
+    QGuiApplication::setFont(italic);
+    EXPECT_GE(changes.count(), 1);
+    EXPECT_EQ(theme.bodyMedium().italic(), italic.italic());
+    EXPECT_EQ(theme.bodyMedium().pixelSize(), 14) << "the scale's own size stays";
+
+    changes.clear();
+    QGuiApplication::setFont(before);
+    EXPECT_GE(changes.count(), 1);
+    EXPECT_EQ(theme.bodyMedium().italic(), before.italic());
+}
+
+TEST(RunnerIcon, TheWindowCarriesTheAppIconAtEverySizeUpTo256)
+{
+    const QIcon icon = quillmoss::appIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {16, 32, 48, 256}) {
+        SCOPED_TRACE(size);
+        const QImage image = icon.pixmap(size).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size));
+        // Transparent corners (the rounded square) and an opaque middle.
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255);
+    }
+}
+
+TEST(RunnerOptions, OnlyOurOwnOptionsAreReadAndEveryOtherArgumentIsIgnored)
+{
+    const struct {
+        const char* story;
+        QStringList arguments;
+        std::optional<QString> screenshot;
+        std::optional<QString> screenshotSize;
+        bool help;
+        bool error;
+    } cases[] = {
+        {"nothing", {}, std::nullopt, std::nullopt, false, false},
+        {"unknown options and words",
+         {u"--frobnicate"_s, u"-x"_s, u"word"_s, u"--screenshot-sizes=9"_s},
+         std::nullopt,
+         std::nullopt,
+         false,
+         false},
+        {"ours among others",
+         {u"--no-such"_s, u"--screenshot"_s, u"a.png"_s, u"-z"_s},
+         u"a.png"_s,
+         std::nullopt,
+         false,
+         false},
+        {"ours with =",
+         {u"--screenshot=b.png"_s, u"--screenshot-size=680x480"_s},
+         u"b.png"_s,
+         u"680x480"_s,
+         false,
+         false},
+        {"a value that looks like an option",
+         {u"--screenshot"_s, u"--weird.png"_s},
+         u"--weird.png"_s,
+         std::nullopt,
+         false,
+         false},
+        {"after --, nothing is ours",
+         {u"--"_s, u"--screenshot"_s, u"c.png"_s},
+         std::nullopt,
+         std::nullopt,
+         false,
+         false},
+        {"help", {u"--unknown"_s, u"-h"_s}, std::nullopt, std::nullopt, true, false},
+        {"help-all", {u"--help-all"_s}, std::nullopt, std::nullopt, true, false},
+        {"our option without its value", {u"--screenshot"_s}, std::nullopt, std::nullopt, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        const quillmoss::RunnerOptions options =
+            quillmoss::runnerOptions(QStringList{u"quillmoss"_s} + c.arguments);
+        EXPECT_EQ(options.screenshot, c.screenshot);
+        EXPECT_EQ(options.screenshotSize, c.screenshotSize);
+        EXPECT_EQ(options.help, c.help);
+        EXPECT_EQ(options.error.has_value(), c.error);
+    }
+}
+
+// The runner as a process: its exit code and its standard error.
+TEST_F(Runner, EndsWithZeroWhenClosedAndOneWhenItsContentCannotBeCreated)
+{
+    const struct {
+        const char* story;
+        QUrl home;
+        QStringList arguments;
+        int exitCode;
+        const char* stderrHas;
+    } cases[] = {
+        {"closed by the user", runnerData("closes_itself.qml"), {}, 0, nullptr},
+        {"arguments it does not know",
+         runnerData("closes_itself.qml"),
+         {u"--frobnicate"_s, u"-v"_s, u"x y"_s, u"--"_s, u"--screenshot"_s},
+         0,
+         nullptr},
+        {"the home does not compile",
+         runnerData("broken_home.qml"),
+         {},
+         1,
+         "Failed to create view controller.\n"},
+        {"the home does not exist",
+         runnerData("no_such_home.qml"),
+         {},
+         1,
+         "Failed to create view controller.\n"},
+        {"our option misused",
+         runnerData("closes_itself.qml"),
+         {u"--screenshot"_s},
+         2,
+         "quillmoss: Missing value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        probe.setProcessEnvironment(env);
+        probe.start(QStringLiteral(QUILLMOSS_PROBE), QStringList{c.home.toString()} + c.arguments);
+        ASSERT_TRUE(probe.waitForFinished(30000)) << "still running";
+        const QByteArray err = probe.readAllStandardError();
+        EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(probe.exitCode(), c.exitCode) << err.constData();
+        if (c.stderrHas != nullptr) {
+            EXPECT_TRUE(err.contains(c.stderrHas)) << err.constData();
+        } else {
+            EXPECT_FALSE(err.contains("Failed to create view controller.")) << err.constData();
+        }
+    }
+}
+
+} // namespace
