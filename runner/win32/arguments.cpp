@@ -7,8 +7,11 @@
 #define NOMINMAX
 #endif
 #include <memory>
-#include <shellapi.h>
+// windows.h first: shellapi.h needs its macros.
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 
 namespace quillmoss::win32 {
 
