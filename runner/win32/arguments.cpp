@@ -1,11 +1,5 @@
 #include "win32/arguments.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <memory>
 // windows.h first: shellapi.h needs its macros.
 // clang-format off

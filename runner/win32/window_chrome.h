@@ -3,12 +3,6 @@
 // What the runner adds to Qt's top-level window on Windows: its first placement in physical pixels, the
 // title bar's dark mode and the monitor-change rectangle. Qt-free so that it is built and tested under Wine.
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 namespace quillmoss::win32 {

@@ -1,11 +1,5 @@
 #include "platform/desktop/win32/apps_use_light_theme.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 namespace vantrel {
