@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Vantrel.Ui
 import Ampora.Ui
 
@@ -36,15 +35,16 @@ Rectangle {
         cornerRadius: card.radius
     }
 
-    ColumnLayout {
+    // Plain positioners: the cards are on the first frame, and layouts would load another QML module.
+    Column {
         id: content
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 20 }
-        spacing: 0
 
-        RowLayout {
-            spacing: 12
-            Layout.fillWidth: true
+        Item {
+            width: parent.width
+            height: Math.max(cardTitle.implicitHeight, badge.height)
             Text {
+                id: cardTitle
                 objectName: "cardTitle"
                 text: card.title
                 // The maker's name comes from the report: never read as markup.
@@ -55,12 +55,17 @@ Rectangle {
                 font.weight: Font.Bold
                 color: Theme.outline
                 elide: Text.ElideRight
-                Layout.fillWidth: true
+                width: Math.max(0, parent.width - 12 - badge.width)
+                y: Math.round((parent.height - height) / 2)
             }
             Rectangle {
+                id: badge
                 objectName: "gradeBadge"
-                implicitWidth: badgeText.implicitWidth + 20
-                implicitHeight: badgeText.implicitHeight + 8
+                // Whole pixels, as a layout would size it.
+                width: Math.ceil(badgeText.implicitWidth + 20)
+                height: Math.ceil(badgeText.implicitHeight + 8)
+                x: parent.width - width
+                y: Math.round((parent.height - height) / 2)
                 radius: 20
                 color: Qt.rgba(card.gradeColor.r, card.gradeColor.g, card.gradeColor.b, 0.12)
                 Text {
@@ -77,11 +82,13 @@ Rectangle {
             }
         }
 
-        RowLayout {
-            spacing: 0
-            Layout.topMargin: 12
-            Layout.fillWidth: true
+        Item { width: 1; height: 12 }
+        Item {
+            width: parent.width
+            height: Math.max(healthNumber.implicitHeight, percentSign.visible ? percentSign.implicitHeight + 4 : 0,
+                             wearText.implicitHeight + 6)
             Text {
+                id: healthNumber
                 objectName: "healthNumber"
                 text: card.healthText
                 font.family: Theme.displaySmall.family
@@ -89,36 +96,39 @@ Rectangle {
                 font.weight: Font.ExtraBold
                 lineHeight: 1.0
                 color: card.gradeColor
-                Layout.alignment: Qt.AlignBottom
+                width: Math.ceil(implicitWidth)
+                y: parent.height - height
             }
             Text {
+                id: percentSign
                 objectName: "percentSign"
                 visible: card.hasHealth
                 text: "%"
                 font: Theme.titleLarge
                 color: card.gradeColor
-                Layout.alignment: Qt.AlignBottom
-                Layout.bottomMargin: 4
+                x: healthNumber.width
+                width: Math.ceil(implicitWidth)
+                y: parent.height - 4 - height
             }
             Text {
+                id: wearText
                 objectName: "wearText"
                 text: card.strings.wearLabel + " " + Ampora.wearFigure(card.battery.wearPercent)
                 font: Theme.bodyMedium
                 color: Theme.outline
                 elide: Text.ElideRight
-                Layout.leftMargin: 16
-                Layout.bottomMargin: 6
-                Layout.alignment: Qt.AlignBottom
-                Layout.fillWidth: true
+                x: healthNumber.width + (percentSign.visible ? percentSign.width : 0) + 16
+                width: Math.max(0, parent.width - x)
+                y: parent.height - 6 - height
             }
         }
 
+        Item { width: 1; height: 12 }
         Rectangle {
             objectName: "healthBar"
             readonly property real fraction: card.hasHealth ? Math.max(0, Math.min(1, card.battery.healthPercent / 100)) : 0
-            Layout.fillWidth: true
-            Layout.topMargin: 12
-            implicitHeight: 8
+            width: parent.width
+            height: 8
             radius: 6
             color: Theme.surfaceContainerHighest
             Accessible.role: Accessible.ProgressBar
@@ -133,6 +143,7 @@ Rectangle {
             }
         }
 
+        Item { width: 1; height: 10; visible: card.hasHealth }
         Text {
             objectName: "healthExplain"
             visible: card.hasHealth
@@ -140,44 +151,43 @@ Rectangle {
             font: Theme.bodySmall
             color: Theme.outline
             wrapMode: Text.Wrap
-            Layout.fillWidth: true
-            Layout.topMargin: 10
+            width: parent.width
         }
 
+        Item { width: 1; height: 14 }
         Rectangle {
-            Layout.fillWidth: true
-            Layout.topMargin: 14
-            implicitHeight: Theme.dividerSpace
+            width: parent.width
+            height: Theme.dividerSpace
             color: Theme.outlineVariant
         }
 
-        ColumnLayout {
+        Item { width: 1; height: 12 }
+        Column {
             objectName: "figures"
             spacing: 6
-            Layout.fillWidth: true
-            Layout.topMargin: 12
+            width: parent.width
             DetailRow {
                 visible: card.battery.designCapacity != null
                 label: card.strings.designCapacity
                 value: visible ? Ampora.capacityFigure(card.battery.designCapacity, card.battery.capacityUnit) : ""
-                Layout.fillWidth: true
+                width: parent.width
             }
             DetailRow {
                 visible: card.battery.fullChargeCapacity != null
                 label: card.strings.fullChargeCapacity
                 value: visible ? Ampora.capacityFigure(card.battery.fullChargeCapacity, card.battery.capacityUnit) : ""
-                Layout.fillWidth: true
+                width: parent.width
             }
             DetailRow {
                 label: card.strings.cycleCount
                 value: Ampora.countFigure(card.battery.cycleCount)
-                Layout.fillWidth: true
+                width: parent.width
             }
             DetailRow {
                 visible: card.battery.chemistry != null
                 label: card.strings.chemistry
                 value: card.battery.chemistry ?? ""
-                Layout.fillWidth: true
+                width: parent.width
             }
         }
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Vantrel.Ui
 
 // A centred message: icon, bold title, an optional muted subtitle and a row of actions.
@@ -13,17 +12,18 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: subtitle ? title + ". " + subtitle : title
 
-    ColumnLayout {
-        anchors.centerIn: parent
+    Column {
+        x: Math.floor((parent.width - width) / 2)
+        y: Math.floor((parent.height - height) / 2)
         width: Math.min(460, message.width - 48)
-        spacing: 0
 
         M3Icon {
             glyph: message.iconName
             size: 40
             color: Theme.outline
-            Layout.alignment: Qt.AlignHCenter
+            x: Math.round((parent.width - width) / 2)
         }
+        Item { width: 1; height: 12 }
         Text {
             text: message.title
             font.family: Theme.titleMedium.family
@@ -33,10 +33,11 @@ Item {
             color: Theme.onSurface
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            Layout.fillWidth: true
-            Layout.topMargin: 12
+            width: parent.width
         }
+        Item { width: 1; height: 6; visible: subtitleText.visible }
         Text {
+            id: subtitleText
             objectName: "messageSubtitle"
             visible: message.subtitle !== ""
             text: message.subtitle
@@ -46,21 +47,20 @@ Item {
             color: Theme.outline
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            Layout.fillWidth: true
-            Layout.topMargin: 6
+            width: parent.width
         }
+        Item { width: 1; height: 20; visible: actionRow.visible }
         Flow {
             id: actionRow
             visible: children.length > 0
             spacing: 8
-            Layout.topMargin: 20
-            Layout.alignment: Qt.AlignHCenter
+            x: Math.round((parent.width - width) / 2)
             // As wide as the actions need, so the row stays centred until it has to wrap.
-            Layout.preferredWidth: {
+            width: {
                 let w = 0
                 for (let i = 0; i < children.length; ++i)
                     w += children[i].implicitWidth + (i > 0 ? spacing : 0)
-                return Math.min(w, message.width - 48)
+                return Math.min(w, parent.width)
             }
         }
     }

@@ -1,6 +1,5 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
+import QtQuick.Controls.Material
 import Vantrel.Ui
 import Ampora.Ui
 
@@ -120,7 +119,7 @@ Item {
             Keys.onUpPressed: ScrollBar.vertical.decrease()
             Keys.onDownPressed: ScrollBar.vertical.increase()
 
-            ColumnLayout {
+            Column {
                 id: column
                 objectName: "resultColumn"
                 width: Math.min(680, flick.width - 48)
@@ -128,10 +127,12 @@ Item {
                 y: 24
                 spacing: 12
 
-                RowLayout {
-                    spacing: 8
-                    Layout.fillWidth: true
+                Item {
+                    width: parent.width
+                    height: Math.max(reportTitle.implicitHeight, refreshButton.implicitHeight,
+                                     openReport.implicitHeight)
                     Text {
+                        id: reportTitle
                         objectName: "reportTitle"
                         text: area.report.productName ? area.report.productName : area.strings.batteryId
                         // The name comes from the report: never read as markup.
@@ -143,18 +144,25 @@ Item {
                         color: Theme.onSurface
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        Layout.fillWidth: true
+                        width: Math.max(0, refreshButton.x - 8)
+                        y: Math.round((parent.height - height) / 2)
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
                     }
                     M3IconButton {
+                        id: refreshButton
                         objectName: "refreshButton"
                         iconName: "refresh"
                         toolTip: area.strings.refresh
+                        x: openReport.x - 8 - width
+                        y: Math.round((parent.height - height) / 2)
                         onClicked: Ampora.controller.startLoad()
                     }
                     Loader {
+                        id: openReport
                         sourceComponent: openReportButton
+                        x: parent.width - width
+                        y: Math.round((parent.height - height) / 2)
                     }
                 }
 
@@ -166,7 +174,7 @@ Item {
                         required property var modelData
                         battery: modelData
                         strings: area.strings
-                        Layout.fillWidth: true
+                        width: column.width
                     }
                 }
             }

@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Shapes
 import Vantrel.Ui
 
 // The indeterminate circular progress indicator: 36 px, a 4 px primary arc, no track. It animates only
-// while visible, so a hidden one costs nothing.
+// while visible, so a hidden one costs nothing. Drawn on a canvas: a shape would load another QML module
+// at start for this one arc.
 Item {
     id: root
     implicitWidth: 36
@@ -11,23 +11,22 @@ Item {
     Accessible.role: Accessible.ProgressBar
     property real sweep: 30
 
-    Shape {
-        id: shape
+    Canvas {
+        id: canvas
         anchors.fill: parent
-        layer.enabled: false
-        ShapePath {
-            strokeColor: Theme.primary
-            strokeWidth: 4
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            PathAngleArc {
-                centerX: root.width / 2
-                centerY: root.height / 2
-                radiusX: root.width / 2 - 2
-                radiusY: root.height / 2 - 2
-                startAngle: -90
-                sweepAngle: root.sweep
-            }
+        property color stroke: Theme.primary
+        onStrokeChanged: requestPaint()
+        onPaint: {
+            const ctx = getContext("2d")
+            const start = -Math.PI / 2
+            ctx.reset()
+            ctx.strokeStyle = stroke
+            ctx.lineWidth = 4
+            ctx.lineCap = "round"
+            ctx.beginPath()
+            ctx.arc(width / 2, height / 2, Math.min(width, height) / 2 - 2, start,
+                    start + root.sweep * Math.PI / 180, false)
+            ctx.stroke()
         }
         RotationAnimator on rotation {
             from: 0
@@ -37,6 +36,7 @@ Item {
             running: root.visible
         }
     }
+    onSweepChanged: canvas.requestPaint()
     SequentialAnimation on sweep {
         running: root.visible
         loops: Animation.Infinite

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Vantrel.Ui
 
 // The maker's shared window layout: header with logo, name, version, theme switch, language and about
@@ -21,6 +20,7 @@ Rectangle {
     }
 
     function openAbout() {
+        aboutBox.setSource("AboutBox.qml", {objectName: "aboutBox"})
         aboutBox.active = true
         aboutBox.item.open()
     }
@@ -38,89 +38,97 @@ Rectangle {
             opacity: shell.scrolledUnder ? 0.6 : 0
         }
 
-        RowLayout {
+        // Placed by hand: the header is on the first frame, and a layout would load another QML module.
+        Item {
+            id: headerRow
             anchors.fill: parent
             anchors.leftMargin: 16
             anchors.rightMargin: 8
-            spacing: 0
 
             VantrelLogo {
+                id: logo
                 size: 26
-                Layout.rightMargin: 12
+                y: Math.round((parent.height - height) / 2)
             }
             Text {
+                id: appName
+                x: logo.width + 12
+                // Gives way before the actions do.
+                width: Math.max(0, Math.min(implicitWidth, actions.x - x - 8 - version.implicitWidth))
+                y: Math.round((parent.height - height) / 2)
                 text: Shell.appName
                 font: Theme.titleLarge
                 color: Theme.onSurface
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                // Gives way before the actions do.
-                Layout.preferredWidth: implicitWidth
-                Layout.minimumWidth: 0
-                Layout.fillWidth: false
                 Accessible.role: Accessible.Heading
             }
             Text {
+                id: version
+                x: Math.round(appName.x + appName.width + 8)
+                y: Math.round((parent.height - height) / 2)
                 text: "v" + Shell.version
                 font: Theme.bodySmall
                 color: Theme.outline
-                Layout.leftMargin: 8
-                Layout.alignment: Qt.AlignVCenter
             }
-            Item { Layout.fillWidth: true }
 
-            M3IconButton {
-                id: themeButton
-                objectName: "themeButton"
-                iconName: shell.mode === "light" ? "dark_mode" : shell.mode === "dark" ? "brightness_auto" : "light_mode"
-                toolTip: shell.mode === "light" ? shell.strings.switchToDark
-                       : shell.mode === "dark" ? shell.strings.switchToSystem : shell.strings.switchToLight
-                onClicked: Shell.themeMode.startToggle()
-            }
-            M3IconButton {
-                id: languageButton
-                objectName: "languageButton"
-                iconName: "language"
-                toolTip: shell.strings.languageTooltip
-                toolTipSuppressed: languageMenu.item !== null && languageMenu.item.visible
-                onClicked: shell.openMenu(languageMenu, languageButton)
-                // Built each time it opens, and gone once closed: nothing of it costs at start.
-                Loader {
-                    id: languageMenu
-                    active: false
-                    sourceComponent: M3Menu {
-                        objectName: "languageMenu"
-                        onClosed: Qt.callLater(() => languageMenu.active = false)
-                        Repeater {
-                            model: Shell.locale.languages
-                            M3MenuItem {
-                                required property var modelData
-                                text: modelData.nativeName || modelData.code
-                                checkable: true
-                                checked: modelData.code === Shell.locale.locale
-                                onTriggered: Shell.locale.startSet(modelData.code)
+            Row {
+                id: actions
+                x: parent.width - width
+                y: Math.round((parent.height - height) / 2)
+                M3IconButton {
+                    id: themeButton
+                    objectName: "themeButton"
+                    iconName: shell.mode === "light" ? "dark_mode" : shell.mode === "dark" ? "brightness_auto" : "light_mode"
+                    toolTip: shell.mode === "light" ? shell.strings.switchToDark
+                           : shell.mode === "dark" ? shell.strings.switchToSystem : shell.strings.switchToLight
+                    onClicked: Shell.themeMode.startToggle()
+                }
+                M3IconButton {
+                    id: languageButton
+                    objectName: "languageButton"
+                    iconName: "language"
+                    toolTip: shell.strings.languageTooltip
+                    toolTipSuppressed: languageMenu.item !== null && languageMenu.item.visible
+                    onClicked: shell.openMenu(languageMenu, languageButton)
+                    // Built each time it opens, and gone once closed: nothing of it costs at start.
+                    Loader {
+                        id: languageMenu
+                        active: false
+                        sourceComponent: M3Menu {
+                            objectName: "languageMenu"
+                            onClosed: Qt.callLater(() => languageMenu.active = false)
+                            Repeater {
+                                model: Shell.locale.languages
+                                M3MenuItem {
+                                    required property var modelData
+                                    text: modelData.nativeName || modelData.code
+                                    checkable: true
+                                    checked: modelData.code === Shell.locale.locale
+                                    onTriggered: Shell.locale.startSet(modelData.code)
+                                }
                             }
                         }
                     }
                 }
-            }
-            M3IconButton {
-                id: aboutButton
-                objectName: "aboutButton"
-                iconName: "more_vert"
-                toolTip: shell.strings.showMenu
-                toolTipSuppressed: aboutMenu.item !== null && aboutMenu.item.visible
-                onClicked: shell.openMenu(aboutMenu, aboutButton)
-                Loader {
-                    id: aboutMenu
-                    active: false
-                    sourceComponent: M3Menu {
-                        objectName: "aboutMenu"
-                        onClosed: Qt.callLater(() => aboutMenu.active = false)
-                        M3MenuItem {
-                            readonly property string value: "about"
-                            text: shell.strings.aboutMenu
-                            onTriggered: if (value === "about") shell.openAbout()
+                M3IconButton {
+                    id: aboutButton
+                    objectName: "aboutButton"
+                    iconName: "more_vert"
+                    toolTip: shell.strings.showMenu
+                    toolTipSuppressed: aboutMenu.item !== null && aboutMenu.item.visible
+                    onClicked: shell.openMenu(aboutMenu, aboutButton)
+                    Loader {
+                        id: aboutMenu
+                        active: false
+                        sourceComponent: M3Menu {
+                            objectName: "aboutMenu"
+                            onClosed: Qt.callLater(() => aboutMenu.active = false)
+                            M3MenuItem {
+                                readonly property string value: "about"
+                                text: shell.strings.aboutMenu
+                                onTriggered: if (value === "about") shell.openAbout()
+                            }
                         }
                     }
                 }
@@ -139,13 +147,16 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     }
 
-    // Made when first asked for, and let go when closed.
+    // Made when first asked for, and let go when closed. Named by its address, not its type, so its
+    // modules (layouts, the licence text's controls) load only then.
     Loader {
         id: aboutBox
         active: false
-        sourceComponent: AboutBox {
-            objectName: "aboutBox"
-            onClosed: Qt.callLater(() => aboutBox.active = false)
+    }
+    Connections {
+        target: aboutBox.item
+        function onClosed() {
+            Qt.callLater(() => aboutBox.active = false)
         }
     }
 }
