@@ -9,7 +9,6 @@
 
 #include <QDate>
 #include <QFile>
-#include <QFutureWatcher>
 #include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QVariantMap>
@@ -96,23 +95,14 @@ QString ShellModel::licenseText(int index)
 
 void ShellModel::openUrl(const QString& url)
 {
-    QFuture<void> opened;
-    try {
-        opened = container_.read(urlOpenerProvider).open(url);
-    } catch (const std::exception& e) {
+    const auto refused = [url](const std::exception& e) {
         qCWarning(lcShell) << "could not open" << url << e.what();
-        return;
+    };
+    try {
+        container_.read(urlOpenerProvider).open(url).onFailed(this, refused);
+    } catch (const std::exception& e) {
+        refused(e);
     }
-    auto* watcher = new QFutureWatcher<void>(this);
-    connect(watcher, &QFutureWatcher<void>::finished, this, [watcher, url] {
-        try {
-            watcher->waitForFinished();
-        } catch (const std::exception& e) {
-            qCWarning(lcShell) << "could not open" << url << e.what();
-        }
-        watcher->deleteLater();
-    });
-    watcher->setFuture(opened);
 }
 
 } // namespace vantrel
