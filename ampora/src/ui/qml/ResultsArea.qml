@@ -119,6 +119,16 @@ Item {
             Keys.onUpPressed: ScrollBar.vertical.decrease()
             Keys.onDownPressed: ScrollBar.vertical.increase()
 
+            // Scrolls just enough to show `item` whole, with the list's margin around it.
+            function reveal(item) {
+                const top = item.mapToItem(column, 0, 0).y + column.y - 24
+                const bottom = top + item.height + 48
+                if (top < contentY)
+                    contentY = Math.max(0, top)
+                else if (bottom > contentY + height)
+                    contentY = Math.min(contentHeight - height, bottom - height)
+            }
+
             Column {
                 id: column
                 objectName: "resultColumn"
@@ -175,6 +185,7 @@ Item {
                         battery: modelData
                         strings: area.strings
                         width: column.width
+                        onActiveFocusChanged: if (activeFocus) flick.reveal(this)
                     }
                 }
             }
