@@ -108,11 +108,6 @@ TEST_F(Windows, TitleBarFollowsAppsUseLightTheme)
             HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize");
         if (c.stored) {
             ASSERT_TRUE(personalize.set(L"AppsUseLightTheme", c.stored->type, c.stored->bytes));
-        } else {
-            // Wine's desktop, starting with the first window, may write the value after the key was cleared.
-            RegDeleteKeyValueW(HKEY_CURRENT_USER,
-                               L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
-                               L"AppsUseLightTheme");
         }
         // Once right after creation, once more when the system says the colours changed.
         calls.clear();
