@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <functional>
 #include <map>
 #include <sys/stat.h>
@@ -153,8 +154,10 @@ QCoro::Task<std::optional<QString>> loadFailure(const SysfsReportService& servic
         (void)co_await service.load();
     } catch (const PlatformError& e) {
         co_return QString::fromStdString(e.what());
+    } catch (const BatteryReportException& e) {
+        co_return e.message();
     } catch (...) {
-        co_return QStringLiteral("(not a PlatformError)");
+        co_return QStringLiteral("(neither a PlatformError nor a BatteryReportException)");
     }
     co_return std::nullopt;
 }
@@ -194,6 +197,20 @@ TEST(SysfsReportService, AMissingOrUnreadableTreeIsAFailureWithItsReason)
         EXPECT_EQ(testing_support::run(loadFailure(service)),
                   c.failure.isEmpty() ? std::nullopt : std::optional(c.failure.arg(dir.path())));
     }
+}
+
+TEST(SysfsReportService, ADriverThatDoesNotAnswerFailsTheLoadAtTheLimit)
+{
+    // The worker is left asleep: it cannot be stopped, and the load must not wait for it.
+    SysfsReportService::Options stuck;
+    stuck.readBatteries = [](const QString&) {
+        QThread::sleep(5);
+        return BatteryReportData{};
+    };
+    stuck.readLimit = std::chrono::seconds(1);
+    const SysfsReportService service(QStringLiteral("/nowhere"), stuck);
+    EXPECT_EQ(testing_support::run(loadFailure(service)),
+              std::optional(QStringLiteral("the battery drivers did not answer within 1 s")));
 }
 
 // Reads each path both ways: with the kernel keeping lookups in the root, and with the fallback check.

@@ -16,9 +16,16 @@ namespace {
     return QDir::toNativeSeparators(QDir(folder).filePath(name));
 }
 
+[[nodiscard]] BatteryReportException stoppedAtLimit(std::chrono::milliseconds limit)
+{
+    return BatteryReportException(QStringLiteral("powercfg was stopped after running for %1 s without finishing")
+                                      .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
+}
+
 } // namespace
 
-QCoro::Task<int> runProgram(QString program, QStringList arguments)
+QCoro::Task<std::optional<int>> runProgram(QString program, QStringList arguments,
+                                           std::chrono::milliseconds limit)
 {
     QProcess process;
     // The tool's output is of no use and must not fill a pipe.
@@ -26,7 +33,7 @@ QCoro::Task<int> runProgram(QString program, QStringList arguments)
     process.setStandardErrorFile(QProcess::nullDevice());
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(program, arguments);
-    // Wait on signals rather than with a timeout: a missing program fails at once, a slow tool may take long.
+    // Wait on signals: a missing program fails at once, and the UI thread stays free while the tool works.
     while (process.state() == QProcess::Starting) {
         co_await qCoro(&process, &QProcess::stateChanged);
     }
@@ -34,8 +41,13 @@ QCoro::Task<int> runProgram(QString program, QStringList arguments)
         throw PlatformError(QStringLiteral("cannot start ") + program + QStringLiteral(": ") +
                             process.errorString());
     }
-    if (process.state() != QProcess::NotRunning) {
-        co_await qCoro(&process, &QProcess::finished);
+    if (process.state() != QProcess::NotRunning &&
+        !co_await qCoro(&process, &QProcess::finished, limit)) {
+        process.kill();
+        if (process.state() != QProcess::NotRunning) {
+            co_await qCoro(&process, &QProcess::finished);
+        }
+        co_return std::nullopt;
     }
     // A crash has no exit code of its own; -1 keeps it apart from every real one.
     co_return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -68,18 +80,21 @@ QCoro::Task<BatteryReportData> PowercfgReportService::load() const
     }
     const QStringList arguments{QStringLiteral("/batteryreport"), QStringLiteral("/xml"),
                                 QStringLiteral("/output"), path};
-    const int exitCode = co_await runProgram(options_.powercfg, arguments);
+    const std::optional<int> exitCode = co_await runProgram(options_.powercfg, arguments, options_.toolLimit);
+    if (!exitCode) {
+        throw stoppedAtLimit(options_.toolLimit); // what it may have left is not a whole report
+    }
     if (!QFile::exists(path)) {
-        throw BatteryReportException(QStringLiteral("powercfg exited with ") + QString::number(exitCode) +
+        throw BatteryReportException(QStringLiteral("powercfg exited with ") + QString::number(*exitCode) +
                                      QStringLiteral(" and produced no report"));
     }
     co_return readBatteryReportFile(path);
 }
 
-QCoro::Task<int> PowercfgReportService::writeHtmlReport() const
+QCoro::Task<std::optional<int>> PowercfgReportService::writeHtmlReport() const
 {
     const QStringList arguments{QStringLiteral("/batteryreport"), QStringLiteral("/output"), htmlPath()};
-    co_return co_await runProgram(options_.powercfg, arguments);
+    co_return co_await runProgram(options_.powercfg, arguments, options_.toolLimit);
 }
 
 QCoro::Task<void> PowercfgReportService::openFullReport() const
@@ -88,7 +103,7 @@ QCoro::Task<void> PowercfgReportService::openFullReport() const
     const QString path = htmlPath();
     if (QFile::exists(path)) {
         const QStringList openArguments{path};
-        co_await runProgram(options_.explorer, openArguments);
+        co_await runProgram(options_.explorer, openArguments, options_.toolLimit);
     }
 }
 
@@ -98,12 +113,15 @@ QCoro::Task<QByteArray> PowercfgReportService::fullReportPage() const
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
         QFile::remove(path); // Best effort: a stale page left here is refused below, not handed on.
     }
-    const int exitCode = co_await writeHtmlReport();
+    const std::optional<int> exitCode = co_await writeHtmlReport();
+    if (!exitCode) {
+        throw stoppedAtLimit(options_.toolLimit);
+    }
     const QFileInfo info(path);
     // Not a link, a pipe or a device: whatever sits here is read as a plain file of bounded size, or not at
     // all.
     if (!info.exists() || info.isSymLink() || !info.isFile()) {
-        throw BatteryReportException(QStringLiteral("powercfg exited with ") + QString::number(exitCode) +
+        throw BatteryReportException(QStringLiteral("powercfg exited with ") + QString::number(*exitCode) +
                                      QStringLiteral(" and produced no report"));
     }
     if (info.size() > kMaxHtmlReportBytes) {

@@ -3,6 +3,8 @@
 #include "logic/report/battery_report_service.h"
 
 #include <QStringList>
+#include <chrono>
+#include <optional>
 
 namespace ampora {
 
@@ -13,6 +15,8 @@ public:
         QString powercfg = QStringLiteral("powercfg");
         QString explorer = QStringLiteral("explorer.exe");
         QString tempFolder; // empty: the system's temporary folder
+        // powercfg takes seconds; one that runs this long has hung and is stopped.
+        std::chrono::milliseconds toolLimit = std::chrono::minutes(2);
     };
 
     PowercfgReportService();
@@ -30,14 +34,15 @@ public:
     [[nodiscard]] QString htmlPath() const;
 
 private:
-    // Runs powercfg into htmlPath(); yields its exit code.
-    [[nodiscard]] QCoro::Task<int> writeHtmlReport() const;
+    // Runs powercfg into htmlPath(); yields its exit code, or nothing when it was stopped at the limit.
+    [[nodiscard]] QCoro::Task<std::optional<int>> writeHtmlReport() const;
 
     Options options_;
 };
 
-// Runs a program without a shell, discards its output and yields its exit code;
-// throws PlatformError when it cannot be started.
-[[nodiscard]] QCoro::Task<int> runProgram(QString program, QStringList arguments);
+// Runs a program without a shell, discards its output and yields its exit code, or nothing when it was
+// still running at the limit and has been killed; throws PlatformError when it cannot be started.
+[[nodiscard]] QCoro::Task<std::optional<int>> runProgram(QString program, QStringList arguments,
+                                                         std::chrono::milliseconds limit);
 
 } // namespace ampora

@@ -5,7 +5,10 @@
 #include <QCoro/QCoroFuture>
 #include <QDesktopServices>
 #include <QDir>
+#include <QCoro/QCoroSignal>
 #include <QException>
+#include <QFutureWatcher>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <set>
 
@@ -168,6 +171,14 @@ BatteryPageData readPageAt(const QString& root)
     return readSysfsBatteryPage(root);
 }
 
+// The workers' own pool, never destroyed: a read stuck in a driver must not hold the process at exit, as the
+// global pool's wait would.
+[[nodiscard]] QThreadPool* readerPool()
+{
+    static auto* const pool = new QThreadPool;
+    return pool;
+}
+
 template <typename T> QCoro::Task<T> unwrapped(QFuture<T> future)
 {
     try {
@@ -205,6 +216,9 @@ BatteryPageData readSysfsBatteryPage(const QString& sysfsRoot, SysfsConfinement 
     return data;
 }
 
+SysfsReportService::SysfsReportService(QString sysfsRoot) : SysfsReportService(std::move(sysfsRoot), Options{})
+{}
+
 SysfsReportService::SysfsReportService(QString sysfsRoot, Options options)
     : root_(std::move(sysfsRoot)), options_(std::move(options))
 {}
@@ -219,7 +233,17 @@ QCoro::Task<BatteryReportData> SysfsReportService::load() const
 {
     // Battery drivers may take a while to answer; keep that off the UI thread.
     // Built outside the co_await: GCC 12 destroys temporaries inside one twice.
-    QFuture<BatteryReportData> reading = QtConcurrent::run(readBatteriesAt, root_);
+    QFuture<BatteryReportData> reading = QtConcurrent::run(
+        readerPool(), options_.readBatteries ? options_.readBatteries : readBatteriesAt, root_);
+    QFutureWatcher<BatteryReportData> watcher;
+    watcher.setFuture(reading);
+    if (!reading.isFinished() && !co_await qCoro(&watcher, &QFutureWatcherBase::finished, options_.readLimit)) {
+        // The worker cannot be stopped; it ends on its own and its result goes nowhere.
+        throw BatteryReportException(QStringLiteral("the battery drivers did not answer within %1 s")
+                                         .arg(std::chrono::duration_cast<std::chrono::seconds>(
+                                                  options_.readLimit)
+                                                  .count()));
+    }
     co_return co_await unwrapped(std::move(reading));
 }
 
@@ -227,7 +251,7 @@ QCoro::Task<void> SysfsReportService::openFullReport() const
 {
     // Texts and time are taken here, on the caller's thread; only the kernel reads go to a worker.
     const BatteryPageTexts texts = options_.pageTexts ? options_.pageTexts() : BatteryPageTexts{};
-    QFuture<BatteryPageData> reading = QtConcurrent::run(readPageAt, root_);
+    QFuture<BatteryPageData> reading = QtConcurrent::run(readerPool(), readPageAt, root_);
     BatteryPageData data = co_await unwrapped(std::move(reading));
     data.generatedAt = options_.clock ? options_.clock() : QDateTime::currentDateTime();
 

@@ -5,6 +5,7 @@
 #include "logic/report/sysfs_reader.h"
 
 #include <QUrl>
+#include <chrono>
 #include <functional>
 
 namespace ampora {
@@ -18,9 +19,14 @@ public:
         std::function<bool(const QUrl&)> openUrl;    // QDesktopServices::openUrl; false when nothing took it
         std::function<BatteryPageTexts()> pageTexts; // English; asked on each call, so a new language shows
         std::function<QDateTime()> clock;            // the current local time
+        // The kernel reads behind load(), on a worker thread: readSysfsBatteries.
+        std::function<BatteryReportData(const QString& root)> readBatteries;
+        // Drivers answer in milliseconds; past this the load fails instead of spinning on.
+        std::chrono::milliseconds readLimit = std::chrono::minutes(1);
     };
 
-    explicit SysfsReportService(QString sysfsRoot = defaultRoot(), Options options = {});
+    explicit SysfsReportService(QString sysfsRoot = defaultRoot());
+    SysfsReportService(QString sysfsRoot, Options options);
 
     // AMPORA_SYSFS_ROOT when set, else /sys.
     [[nodiscard]] static QString defaultRoot();
