@@ -3,6 +3,7 @@
 #include "di/ampora_providers.h"
 #include "host_window.h"
 #include "idle_probe.h"
+#include "refresh_probe.h"
 #include "result_frame.h"
 #include "runner_options.h"
 #include "screenshot.h"
@@ -60,6 +61,8 @@ int run(QGuiApplication& app, const QUrl& home, const std::function<void(QQuickV
         saveScreenshotWhenLoaded(window, *options.screenshot);
     } else if (options.idleProbe) {
         probeIdleAfterResult(window, *options.idleProbe);
+    } else if (options.refreshProbe) {
+        probeRefreshes(window, *options.refreshProbe);
     } else if (options.exitAfterFirstResult) {
         whenResultShown(window, [] { QCoreApplication::exit(0); });
     }

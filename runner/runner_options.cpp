@@ -7,7 +7,8 @@
 namespace quillmoss {
 namespace {
 
-constexpr std::array<QStringView, 3> kValueOptions = {u"--screenshot", u"--screenshot-size", u"--idle-probe"};
+constexpr std::array<QStringView, 4> kValueOptions = {u"--screenshot", u"--screenshot-size", u"--idle-probe",
+                                                      u"--refresh-probe"};
 constexpr std::array<QStringView, 4> kFlagOptions = {u"--help", u"-h", u"-?", u"--help-all"};
 
 [[nodiscard]] bool isOurFlag(QStringView argument)
@@ -90,7 +91,12 @@ RunnerOptions runnerOptions(const QStringList& arguments)
         QStringLiteral("From the first frame that shows the batteries, count frames and timer events for MS "
                        "milliseconds (1 to 60000), print the counts and exit."),
         QStringLiteral("MS"));
-    parser.addOptions({screenshot, screenshotSize, exitOnResult, idleProbe});
+    const QCommandLineOption refreshProbe(
+        QStringLiteral("refresh-probe"),
+        QStringLiteral("From the first frame that shows the batteries, refresh N times (1 to 100000), each up "
+                       "to the frame that shows the result, print the resident memory along the way and exit."),
+        QStringLiteral("N"));
+    parser.addOptions({screenshot, screenshotSize, exitOnResult, idleProbe, refreshProbe});
     parser.addHelpOption();
 
     RunnerOptions options;
@@ -114,6 +120,15 @@ RunnerOptions runnerOptions(const QStringList& arguments)
             return options;
         }
         options.idleProbe = std::chrono::milliseconds(span);
+    }
+    if (parser.isSet(refreshProbe)) {
+        bool ok = false;
+        const int count = parser.value(refreshProbe).toInt(&ok);
+        if (!ok || count < 1 || count > 100000) {
+            options.error = QStringLiteral("--refresh-probe takes a count from 1 to 100000");
+            return options;
+        }
+        options.refreshProbe = count;
     }
     return options;
 }

@@ -15,6 +15,7 @@ struct RunnerOptions {
     // Benchmark switches: quiet, and without them the window behaves as usual.
     bool exitAfterFirstResult = false;
     std::optional<std::chrono::milliseconds> idleProbe;
+    std::optional<int> refreshProbe;
     bool help = false;
     // Set when one of our own options is misused (a value missing); the run is then a usage error.
     std::optional<QString> error;
