@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/models/capacity_sample.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -9,9 +11,6 @@ namespace ampora {
 
 // Health grades in the order the card maps to labels and colours.
 enum class HealthGrade { excellent, good, worn, replace, unknown };
-
-// What a battery's capacities count: energy, or charge where the firmware gives no voltage to convert it.
-enum class CapacityUnit { mWh, mAh };
 
 // One battery as the report describes it; capacities in `capacityUnit`, mWh unless the source counts charge.
 struct BatteryInfo {
@@ -32,6 +31,8 @@ struct BatteryInfo {
 struct BatteryReportData {
     std::vector<BatteryInfo> batteries;
     std::optional<QString> productName;
+    // The report's own capacity history, one entry per battery since each battery change, oldest first.
+    std::vector<BatteryHistory> history;
 
     [[nodiscard]] bool hasBatteries() const { return !batteries.empty(); }
 

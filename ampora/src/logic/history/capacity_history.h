@@ -1,0 +1,50 @@
+#pragma once
+
+#include "logic/models/battery_info.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace ampora {
+
+// When health is expected to cross a level: the fit's date with the range its uncertainty allows, and the
+// cycle count there when the battery counts cycles.
+struct HealthCrossing {
+    QDate date;
+    QDate earliest;
+    QDate latest;
+    std::optional<std::int64_t> cycles;
+
+    friend bool operator==(const HealthCrossing&, const HealthCrossing&) = default;
+};
+
+struct HistoryFit {
+    double percentPerMonth = 0;                // negative when health falls
+    std::optional<double> percentPer100Cycles; // none without cycle counts
+    std::optional<HealthCrossing> reach80;     // none when already below, or never within reach
+    std::optional<HealthCrossing> reach70;
+
+    friend bool operator==(const HistoryFit&, const HistoryFit&) = default;
+};
+
+// Why a history gives no projection.
+enum class NoFitReason { tooFewSamples, tooShortSpan, notFalling };
+
+struct HistoryAnalysis {
+    BatteryHistory history;
+    std::optional<HistoryFit> fit; // present exactly when reason is not
+    std::optional<NoFitReason> reason;
+};
+
+// The least-squares fit of health against time (and against cycles where counted), over the samples since
+// the last battery change.
+[[nodiscard]] HistoryAnalysis analyseHistory(BatteryHistory history);
+
+// "tooFewSamples", … as JSON and CSV write it.
+[[nodiscard]] const char* noFitReasonName(NoFitReason reason);
+
+} // namespace ampora
