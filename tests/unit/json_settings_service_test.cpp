@@ -4,10 +4,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using vantrel::FileSystemError;
 using vantrel::JsonSettingsService;
@@ -169,6 +174,36 @@ TEST_F(JsonSettingsServiceTest, AWriteNeverFollowsALinkPlantedAtTheTemporaryFile
     EXPECT_EQ(fileBytes(), QByteArray("{\n  \"locale\": \"fr\"\n}"));
     EXPECT_FALSE(QFileInfo::exists(file() + QStringLiteral(".tmp")));
     EXPECT_FALSE(QFileInfo(file() + QStringLiteral(".tmp")).isSymLink());
+}
+
+TEST_F(JsonSettingsServiceTest, AWriteWaitsForAnotherWritersLockAndFailsWhenItIsNeverReleased)
+{
+    const QByteArray stored("{\n  \"themeMode\": \"dark\"\n}");
+    seed(stored);
+    JsonSettingsService settings(folder());
+    // flock locks of two opens conflict even within one process: this stands for another Ampora.
+    int peer = ::open(QFile::encodeName(folder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(peer, 0);
+    ASSERT_EQ(::flock(peer, LOCK_EX), 0);
+
+    settings.setLockWait(std::chrono::milliseconds(100));
+    try {
+        await(settings.setString(QStringLiteral("locale"), QStringLiteral("de")));
+        ADD_FAILURE() << "a write went through another writer's lock";
+    } catch (const FileSystemError& e) {
+        EXPECT_THAT(e.what(), testing::HasSubstr("kept the settings locked")) << e.what();
+    }
+    EXPECT_EQ(fileBytes(), stored);
+
+    // A peer that lets go: the waiting write then goes through, with every value set meanwhile.
+    settings.setLockWait(std::chrono::minutes(1));
+    QTimer::singleShot(50, [&] { ::close(std::exchange(peer, -1)); });
+    await(settings.setString(QStringLiteral("themeMode"), QStringLiteral("light")));
+    EXPECT_EQ(peer, -1);
+    EXPECT_EQ(fileBytes(), QByteArray("{\n  \"themeMode\": \"light\",\n  \"locale\": \"de\"\n}"));
+    if (peer >= 0) {
+        ::close(peer);
+    }
 }
 
 TEST_F(JsonSettingsServiceTest, AFolderThatCannotBeCreatedFailsConstruction)

@@ -4,8 +4,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <filesystem>
+#include <QTimer>
 
 namespace vantrel {
 namespace {
@@ -15,16 +14,15 @@ namespace {
     return what + QStringLiteral(" \"") + QDir::toNativeSeparators(path) + QStringLiteral("\": ") + reason;
 }
 
-void writeFileSynced(const QString& path, const QByteArray& bytes)
-{
-    if (const auto failure = writeNewFileSynced(path, bytes)) {
-        throw FileSystemError(errorText(QStringLiteral("cannot write"), path, *failure).toStdString());
-    }
-}
+const auto kFileName = QStringLiteral("settings.json");
+const auto kTemporaryName = QStringLiteral("settings.json.tmp");
+
+// A peer's write takes milliseconds; polling this often keeps a wait short without spinning.
+constexpr std::chrono::milliseconds kLockPoll{10};
 
 [[nodiscard]] QString settingsFile(const QString& folder)
 {
-    return QDir::toNativeSeparators(folder + QStringLiteral("/settings.json"));
+    return QDir::toNativeSeparators(folder + u'/' + kFileName);
 }
 
 // A few keys need a few hundred bytes; more than this is not our file.
@@ -69,6 +67,7 @@ JsonSettingsService::JsonSettingsService(const QString& folder, QObject* parent)
                                         QStringLiteral("permission denied or not a folder"))
                                   .toStdString());
     }
+    folder_ = folder;
     file_ = settingsFile(folder);
     values_ = loadValues(file_);
 }
@@ -100,26 +99,38 @@ void JsonSettingsService::writeNext()
     if (pending_.empty()) {
         return;
     }
+    const LockedFolder folder(folder_);
+    if (folder.attempt() == LockedFolder::Attempt::busy) {
+        if (!lockDeadline_) {
+            lockDeadline_.emplace(lockWait_);
+        }
+        // Waiting on a timer, not in a blocking call: the window keeps drawing while a peer writes.
+        if (!lockDeadline_->hasExpired()) {
+            QTimer::singleShot(kLockPoll, this, &JsonSettingsService::writeNext);
+            return;
+        }
+    }
+    lockDeadline_.reset();
     QPromise<void> promise = std::move(pending_.front());
     pending_.pop_front();
 
-    const std::string text = values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    const QString tmp = file_ + QStringLiteral(".tmp");
     try {
-        writeFileSynced(tmp, QByteArray::fromStdString(text));
-        // std::filesystem::rename replaces the target in one step on POSIX and Windows alike;
-        // QFile::rename refuses to replace.
-        std::error_code renamed;
-        std::filesystem::rename(QFileInfo(tmp).filesystemFilePath(), QFileInfo(file_).filesystemFilePath(),
-                                renamed);
-        if (renamed) {
-            // Some file systems refuse to rename over a file: copy, then drop the temporary file.
-            const QString reason = QString::fromStdString(renamed.message());
-            QFile::remove(file_);
-            if (!QFile::copy(tmp, file_) || !QFile::remove(tmp)) {
-                throw FileSystemError(
-                    errorText(QStringLiteral("cannot replace"), file_, reason).toStdString());
-            }
+        switch (folder.attempt()) {
+        case LockedFolder::Attempt::busy:
+            throw FileSystemError(errorText(QStringLiteral("cannot write"), file_,
+                                            QStringLiteral("another program kept the settings locked for ") +
+                                                QString::number(lockWait_.count()) + QStringLiteral(" ms"))
+                                      .toStdString());
+        case LockedFolder::Attempt::failed:
+            throw FileSystemError(
+                errorText(QStringLiteral("cannot write"), file_, folder.failure()).toStdString());
+        case LockedFolder::Attempt::held:
+            break;
+        }
+        const std::string text = values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (const auto failure =
+                folder.replaceFile(kFileName, kTemporaryName, QByteArray::fromStdString(text))) {
+            throw FileSystemError(errorText(QStringLiteral("cannot write"), file_, *failure).toStdString());
         }
     } catch (...) {
         promise.setException(std::current_exception());

@@ -2,8 +2,10 @@
 
 #include "services/settings/settings_service.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPromise>
+#include <chrono>
 #include <deque>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -17,7 +19,8 @@ public:
 };
 
 // Settings kept in "settings.json" of the data folder: written whole, through a temporary sibling
-// that is flushed and renamed, so a reader never sees half a file.
+// that is flushed and renamed, so a reader never sees half a file. Processes sharing the folder take turns
+// through the folder's lock, so the last write to finish is the file's content.
 class JsonSettingsService final : public QObject, public SettingsService {
     Q_OBJECT
 public:
@@ -32,13 +35,20 @@ public:
     // creating or writing anything; nothing when the file, the key or a text value is missing.
     [[nodiscard]] static std::optional<QString> readString(const QString& folder, const QString& key);
 
+    // How long one write waits for another process's write before it fails; the window stays live meanwhile.
+    void setLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
+
 private:
     void writeNext();
 
+    QString folder_;
     QString file_;
     nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
     // Writes waiting their turn, oldest first; each persists the map as it is when it runs.
     std::deque<QPromise<void>> pending_;
+    std::chrono::milliseconds lockWait_{5000};
+    // Set while the oldest pending write waits for the lock.
+    std::optional<QDeadlineTimer> lockDeadline_;
 };
 
 } // namespace vantrel
