@@ -204,6 +204,10 @@ TEST_F(SettingsProcessTest, AWriterKilledAtAnyMomentLeavesTheLastStateItWroteWho
         SCOPED_TRACE("kill " + std::to_string(kill));
         Writer writer(dir_, QStringLiteral("killed"),
                       {folder().toStdString(), "--states", "0", "--writer", "k"});
+        // The delay counts from the loaded store, not from the start: on a busy machine a start alone can
+        // take longer than every delay, and kills before any write would prove nothing.
+        ASSERT_TRUE(writer.waitReady())
+            << "the writer ended before its store loaded: " << writer.err().toStdString();
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         writer.kill();
         const std::optional<int> status = writer.wait();
