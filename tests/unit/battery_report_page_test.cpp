@@ -228,6 +228,33 @@ TEST(BatteryReportPage, EscapesEverythingTheKernelWrites)
     EXPECT_THAT(utf8(page), HasSubstr(utf8(QStringLiteral("<td>12\uFFFD34</td>"))));
 }
 
+// What no page may hold, a C1 control, a noncharacter or half a surrogate pair (which turns into '?' or a
+// broken byte sequence when written), is replaced; a whole pair, the emoji, is kept.
+TEST(BatteryReportPage, ReplacesWhatNoPageMayHold)
+{
+    const struct {
+        const char* name;
+        QString value;
+        QString shown;
+    } cases[] = {
+        {"next line (C1)", QStringLiteral("a") + QChar(0x85) + u'b', QStringLiteral("a\uFFFDb")},
+        {"noncharacter", QStringLiteral("a") + QChar(0xFFFE) + u'b', QStringLiteral("a\uFFFDb")},
+        {"lone high surrogate", QStringLiteral("a") + QChar(0xD800) + u'b', QStringLiteral("a\uFFFDb")},
+        {"lone low surrogate at the end", QStringLiteral("a") + QChar(0xDC00), QStringLiteral("a\uFFFD")},
+        {"plane-16 noncharacter", QStringLiteral("a") + QChar(0xDBFF) + QChar(0xDFFF),
+         QStringLiteral("a\uFFFD")},
+        {"emoji", QStringLiteral("a\U0001F50B"), QStringLiteral("a\U0001F50B")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BatteryDetails b = battery(50000, 40000);
+        b.attributes = {{QStringLiteral("serial_number"), c.value}};
+        const QString page = buildBatteryReportPage({c.value, QDateTime(), {b}}, {});
+        EXPECT_THAT(utf8(page), HasSubstr(utf8(QStringLiteral("<h1>") + c.shown + QStringLiteral("</h1>"))));
+        EXPECT_THAT(utf8(page), HasSubstr(utf8(QStringLiteral("<td>") + c.shown + QStringLiteral("</td>"))));
+    }
+}
+
 // A German or Japanese reader gets the whole page in their language: headings, labels, notes, footer.
 TEST(BatteryReportPage, SpeaksTheInterfaceLanguageThroughout)
 {

@@ -55,6 +55,44 @@ TEST(BatteryReportParser, StreamingAUtf16FileGivesTheSameResultDespiteItsDeclara
     EXPECT_EQ(parseBatteryReportStream(device), expected);
 }
 
+// An unpaired surrogate in a UTF-16 report is U+FFFD for both readers, inside a name as inside a text: the
+// whole-text reader once wrote '?', which ends an attribute's name, and so failed a report the stream read.
+TEST(BatteryReportParser, BothReadersTakeAnUnpairedSurrogateAlike)
+{
+    const struct {
+        const char* name;
+        QString xml;
+        std::optional<QString> manufacturer;
+    } cases[] = {
+        {"in an attribute name",
+         QStringLiteral("<Report><Entry a") + QChar(0xDADA) + QStringLiteral("b=\"1\"/>") + batteryDoc({}) +
+             QStringLiteral("</Report>"),
+         std::nullopt},
+        {"in a text, then a pair",
+         batteryDoc(QStringLiteral("<Manufacturer>x") + QChar(0xDC00) +
+                    QStringLiteral("\U0001F50B</Manufacturer>")),
+         QStringLiteral("x\uFFFD\U0001F50B")},
+        {"at the very end of a text",
+         batteryDoc(QStringLiteral("<Manufacturer>x") + QChar(0xD800) + QStringLiteral("</Manufacturer>")),
+         QStringLiteral("x\uFFFD")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // As a UTF-16LE file with its mark, which is how the surrogate gets in.
+        QByteArray bytes("\xFF\xFE");
+        for (const QChar ch : c.xml) {
+            bytes += static_cast<char>(ch.unicode() & 0xFF);
+            bytes += static_cast<char>(ch.unicode() >> 8);
+        }
+        const BatteryReportData whole = parseBatteryReportXml(decodeReportBytes(bytes));
+        QBuffer device(&bytes);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        EXPECT_EQ(parseBatteryReportStream(device), whole);
+        ASSERT_EQ(whole.batteries.size(), 1u);
+        EXPECT_EQ(whole.batteries[0].manufacturer, c.manufacturer);
+    }
+}
+
 TEST(BatteryReportParser, NumbersKeepOnlyTheirDigits)
 {
     const std::pair<const char*, std::optional<std::int64_t>> cases[] = {

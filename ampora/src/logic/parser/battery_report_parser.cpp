@@ -282,12 +282,32 @@ struct StreamSource {
     }
 };
 
+// UTF-8 with every unpaired surrogate as U+FFFD, as the streaming decoder writes it: Qt writes '?' there,
+// which would end a name where U+FFFD continues it, so the two readers would disagree about the same report.
+[[nodiscard]] QByteArray toWellFormedUtf8(QStringView text)
+{
+    QString repaired;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool paired = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (!paired && c.isSurrogate()) {
+            if (repaired.isNull()) {
+                repaired = text.toString();
+            }
+            repaired[i] = QChar(0xFFFD);
+        } else if (paired) {
+            ++i;
+        }
+    }
+    return repaired.isNull() ? text.toUtf8() : repaired.toUtf8();
+}
+
 } // namespace
 
 BatteryReportData parseBatteryReportXml(QStringView text)
 {
     initLibxml();
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = toWellFormedUtf8(text);
     MarkupGuard guard;
     if (!guard.feed(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))) {
         throw XmlFormatError(guard.error());

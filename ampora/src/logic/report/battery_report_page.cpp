@@ -231,35 +231,53 @@ const QString kDash = QStringLiteral("—");
     return line(QString::number(v));
 }
 
-// Text from the kernel, safe inside an element or a quoted attribute; control characters, which have no
-// place in a page, become U+FFFD.
+// What has no place in a page: control characters (C0 but tab and line feed, DEL, C1) and noncharacters.
+[[nodiscard]] bool unfitForPage(char32_t c)
+{
+    return (c < 0x20 && c != u'\t' && c != u'\n') || (c >= 0x7F && c <= 0x9F) ||
+           (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+}
+
+// Text from the kernel, safe inside an element or a quoted attribute; what has no place in a page, and a
+// surrogate without its pair (which no encoding can write), becomes U+FFFD.
 [[nodiscard]] QString escaped(QStringView text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         switch (c.unicode()) {
         case u'&':
             out += QStringLiteral("&amp;");
-            break;
+            continue;
         case u'<':
             out += QStringLiteral("&lt;");
-            break;
+            continue;
         case u'>':
             out += QStringLiteral("&gt;");
-            break;
+            continue;
         case u'"':
             out += QStringLiteral("&quot;");
-            break;
+            continue;
         case u'\'':
             out += QStringLiteral("&#39;");
-            break;
+            continue;
         default:
-            if ((c.unicode() < 0x20 && c != u'\t' && c != u'\n') || c.unicode() == 0x7F) {
+            break;
+        }
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t cp = QChar::surrogateToUcs4(c, text[i + 1]);
+            if (unfitForPage(cp)) {
                 out += QChar(0xFFFD);
             } else {
                 out += c;
+                out += text[i + 1];
             }
+            ++i;
+        } else if (c.isSurrogate() || unfitForPage(c.unicode())) {
+            out += QChar(0xFFFD);
+        } else {
+            out += c;
         }
     }
     return out;

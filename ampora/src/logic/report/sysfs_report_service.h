@@ -43,6 +43,11 @@ private:
     Options options_;
 };
 
+// A battery's figures from its power_supply attributes; `attribute` gives one attribute's bytes by name,
+// nothing when it is missing or unreadable. What readSysfsBatteries makes of each battery folder.
+[[nodiscard]] BatteryInfo
+batteryFromAttributes(const std::function<std::optional<QByteArray>(const QString& name)>& attribute);
+
 // The synchronous read behind load(). Unreadable values are left absent; throws PlatformError when the root
 // does not exist or is not a folder, or its class/power_supply folder exists but cannot be read. A root
 // without that folder (a desktop, a container) has no battery.

@@ -33,20 +33,7 @@ constexpr qsizetype kMaxSettingsBytes = 64 * 1024;
 [[nodiscard]] nlohmann::ordered_json loadValues(const QString& path)
 {
     const auto read = readSmallRegularFile(path, kMaxSettingsBytes);
-    if (!read) {
-        return nlohmann::ordered_json::object();
-    }
-    const QByteArray& bytes = *read;
-    try {
-        // The parser rejects ill-formed UTF-8, comments and trailing commas.
-        auto parsed = nlohmann::ordered_json::parse(bytes.cbegin(), bytes.cend());
-        if (parsed.is_object()) {
-            return parsed;
-        }
-    } catch (const nlohmann::json::exception&) {
-        // Damaged: read as empty, like a missing file.
-    }
-    return nlohmann::ordered_json::object();
+    return read ? parseSettings(*read) : nlohmann::ordered_json::object();
 }
 
 [[nodiscard]] std::optional<QString> stringValue(const nlohmann::ordered_json& values, const QString& key)
@@ -59,6 +46,20 @@ constexpr qsizetype kMaxSettingsBytes = 64 * 1024;
 }
 
 } // namespace
+
+nlohmann::ordered_json parseSettings(QByteArrayView bytes)
+{
+    try {
+        // The parser rejects ill-formed UTF-8, comments and trailing commas.
+        auto parsed = nlohmann::ordered_json::parse(bytes.begin(), bytes.end());
+        if (parsed.is_object()) {
+            return parsed;
+        }
+    } catch (const nlohmann::json::exception&) {
+        // Damaged: read as empty, like a missing file.
+    }
+    return nlohmann::ordered_json::object();
+}
 
 JsonSettingsService::JsonSettingsService(const QString& folder, QObject* parent) : QObject(parent)
 {

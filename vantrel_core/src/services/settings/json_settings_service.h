@@ -2,6 +2,7 @@
 
 #include "services/settings/settings_service.h"
 
+#include <QByteArrayView>
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QPromise>
@@ -17,6 +18,10 @@ class FileSystemError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The store a settings file's bytes hold: the members of one JSON object (strict UTF-8 JSON, no comments,
+// no trailing commas), or an empty object for anything else. Never throws.
+[[nodiscard]] nlohmann::ordered_json parseSettings(QByteArrayView bytes);
 
 // Settings kept in "settings.json" of the data folder: written whole, through a temporary sibling
 // that is flushed and renamed, so a reader never sees half a file. Processes sharing the folder take turns

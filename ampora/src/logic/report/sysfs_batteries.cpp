@@ -1,0 +1,178 @@
+// The synchronous reading of the batteries under a sysfs root, apart from the service that runs it on a
+// worker.
+#include "logic/report/sysfs_report_service.h"
+
+#include <set>
+
+namespace ampora {
+namespace {
+
+// A capacity or count that is negative is a driver fault, not a reading.
+[[nodiscard]] std::optional<std::int64_t> nonNegative(std::optional<std::int64_t> v)
+{
+    return v && *v >= 0 ? v : std::nullopt;
+}
+
+// µAh × µV ÷ 10⁹ = mWh, without overflow.
+[[nodiscard]] std::optional<std::int64_t> chargeToMwh(std::optional<std::int64_t> microAh,
+                                                      std::int64_t microV)
+{
+    if (!microAh) {
+        return std::nullopt;
+    }
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(*microAh, microV, &product)) {
+        return std::nullopt; // beyond any real battery
+    }
+    return product / 1'000'000'000;
+}
+
+[[nodiscard]] std::optional<std::int64_t> divided(std::optional<std::int64_t> v, std::int64_t by)
+{
+    return v ? std::optional(*v / by) : std::nullopt;
+}
+
+const QString kSupplies = QStringLiteral("class/power_supply");
+
+// An attribute's text, trimmed; nothing when missing, empty or unreadable.
+[[nodiscard]] std::optional<QString> textOf(const std::optional<QByteArray>& bytes)
+{
+    if (!bytes) {
+        return std::nullopt;
+    }
+    const QString text = QString::fromUtf8(*bytes).trimmed();
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+[[nodiscard]] std::optional<QString> readText(const SysfsReader& sys, const QString& folder,
+                                              const QString& attribute)
+{
+    return textOf(sys.read(folder + u'/' + attribute));
+}
+
+BatteryInfo readBattery(const SysfsReader& sys, const QString& folder)
+{
+    return batteryFromAttributes(
+        [&](const QString& attribute) { return sys.read(folder + u'/' + attribute); });
+}
+
+[[nodiscard]] std::optional<QString> readProductName(const SysfsReader& sys)
+{
+    return readText(sys, QStringLiteral("class/dmi/id"), QStringLiteral("product_name"));
+}
+
+// The power_supply folders (relative to the root) that are system batteries, not a mouse's or keyboard's,
+// in name order; one battery reached through two links is listed once.
+[[nodiscard]] QStringList batteryFolders(const SysfsReader& sys, const QString& root)
+{
+    const SysfsListing supplies = sys.list(kSupplies);
+    if (!supplies.failure.isEmpty()) {
+        throw PlatformError(QStringLiteral("cannot read ") + root + u'/' + kSupplies + QStringLiteral(": ") +
+                            supplies.failure);
+    }
+    QStringList folders;
+    std::set<QString> seen;
+    for (const SysfsEntry& entry : supplies.entries) {
+        const QString folder = kSupplies + u'/' + entry.name;
+        if (!entry.isFolder || readText(sys, folder, QStringLiteral("type")) != QStringLiteral("Battery")) {
+            continue;
+        }
+        // Wireless mice and keyboards are batteries too, but of another device.
+        if (readText(sys, folder, QStringLiteral("scope")) == QStringLiteral("Device")) {
+            continue;
+        }
+        const auto identity = sys.identity(folder);
+        if (!identity || !seen.insert(*identity).second) {
+            continue;
+        }
+        folders << folder;
+    }
+    return folders;
+}
+
+// Every attribute file of one power_supply folder, in name order; sub-folders and links to them are not
+// attributes.
+[[nodiscard]] std::vector<SysfsAttribute> readAttributes(const SysfsReader& sys, const QString& folder)
+{
+    std::vector<SysfsAttribute> attributes;
+    for (const SysfsEntry& entry : sys.list(folder).entries) {
+        if (!entry.isFolder) {
+            attributes.push_back(SysfsAttribute{entry.name, readText(sys, folder, entry.name)});
+        }
+    }
+    return attributes;
+}
+
+} // namespace
+
+BatteryInfo batteryFromAttributes(const std::function<std::optional<QByteArray>(const QString&)>& attribute)
+{
+    const auto text = [&](const char* name) { return textOf(attribute(QString::fromLatin1(name))); };
+    // Nothing when missing, unreadable or not a number.
+    const auto integer = [&](const char* name) -> std::optional<std::int64_t> {
+        const auto t = text(name);
+        bool ok = false;
+        const qlonglong value = t ? t->toLongLong(&ok) : 0;
+        return ok ? std::optional<std::int64_t>(value) : std::nullopt;
+    };
+    BatteryInfo info;
+    info.manufacturer = text("manufacturer");
+    info.chemistry = text("technology");
+    if (info.chemistry == QStringLiteral("Unknown")) {
+        info.chemistry.reset();
+    }
+
+    const auto energyDesign = nonNegative(integer("energy_full_design"));
+    const auto energyFull = nonNegative(integer("energy_full"));
+    if (energyDesign || energyFull) {
+        info.designCapacity = divided(energyDesign, 1000); // µWh → mWh
+        info.fullChargeCapacity = divided(energyFull, 1000);
+    } else {
+        const auto chargeDesign = nonNegative(integer("charge_full_design"));
+        const auto chargeFull = nonNegative(integer("charge_full"));
+        const auto voltage = integer("voltage_min_design");
+        if (voltage && *voltage > 0) {
+            info.designCapacity = chargeToMwh(chargeDesign, *voltage);
+            info.fullChargeCapacity = chargeToMwh(chargeFull, *voltage);
+        } else {
+            // Without a voltage both stay in mAh: not energy, but their ratio is still the health.
+            info.designCapacity = divided(chargeDesign, 1000);
+            info.fullChargeCapacity = divided(chargeFull, 1000);
+            info.capacityUnit = CapacityUnit::mAh;
+        }
+    }
+
+    const auto cycles = nonNegative(integer("cycle_count"));
+    if (cycles && *cycles > 0) { // 0 means the driver does not count cycles
+        info.cycleCount = cycles;
+    }
+    return info;
+}
+
+BatteryReportData readSysfsBatteries(const QString& sysfsRoot, SysfsConfinement confinement)
+{
+    const SysfsReader sys(sysfsRoot, confinement);
+    BatteryReportData data;
+    for (const QString& folder : batteryFolders(sys, sysfsRoot)) {
+        data.batteries.push_back(readBattery(sys, folder));
+    }
+    data.productName = readProductName(sys);
+    return data;
+}
+
+BatteryPageData readSysfsBatteryPage(const QString& sysfsRoot, SysfsConfinement confinement)
+{
+    const SysfsReader sys(sysfsRoot, confinement);
+    BatteryPageData data;
+    for (const QString& folder : batteryFolders(sys, sysfsRoot)) {
+        data.batteries.push_back(
+            BatteryDetails{folder.section(u'/', -1), readBattery(sys, folder), readAttributes(sys, folder)});
+    }
+    data.productName = readProductName(sys);
+    return data;
+}
+
+} // namespace ampora
