@@ -209,6 +209,7 @@ HistoryAnalysis analyseHistory(BatteryHistory history)
     }
     HistoryFit fit;
     fit.percentPerMonth = health->slope * kDaysPerMonth;
+    fit.fittedHealth = health->intercept + health->slope * series.health.back().x;
     std::optional<Line> cycles;
     if (series.distinctCycles.size() >= kMinDistinctCycleCounts) {
         if (const std::optional<Line> byCycles = fitLine(series.byCycles)) {

@@ -1,11 +1,12 @@
 #include "logic/report/sysfs_report_service.h"
 
+#include "logic/history/history_log.h"
 #include "logic/report/report_page_store.h"
 
 #include <QCoro/QCoroFuture>
+#include <QCoro/QCoroSignal>
 #include <QDesktopServices>
 #include <QDir>
-#include <QCoro/QCoroSignal>
 #include <QException>
 #include <QFutureWatcher>
 #include <QThreadPool>
@@ -216,7 +217,8 @@ BatteryPageData readSysfsBatteryPage(const QString& sysfsRoot, SysfsConfinement 
     return data;
 }
 
-SysfsReportService::SysfsReportService(QString sysfsRoot) : SysfsReportService(std::move(sysfsRoot), Options{})
+SysfsReportService::SysfsReportService(QString sysfsRoot)
+    : SysfsReportService(std::move(sysfsRoot), Options{})
 {}
 
 SysfsReportService::SysfsReportService(QString sysfsRoot, Options options)
@@ -237,12 +239,12 @@ QCoro::Task<BatteryReportData> SysfsReportService::load() const
         readerPool(), options_.readBatteries ? options_.readBatteries : readBatteriesAt, root_);
     QFutureWatcher<BatteryReportData> watcher;
     watcher.setFuture(reading);
-    if (!reading.isFinished() && !co_await qCoro(&watcher, &QFutureWatcherBase::finished, options_.readLimit)) {
+    if (!reading.isFinished() &&
+        !co_await qCoro(&watcher, &QFutureWatcherBase::finished, options_.readLimit)) {
         // The worker cannot be stopped; it ends on its own and its result goes nowhere.
-        throw BatteryReportException(QStringLiteral("the battery drivers did not answer within %1 s")
-                                         .arg(std::chrono::duration_cast<std::chrono::seconds>(
-                                                  options_.readLimit)
-                                                  .count()));
+        throw BatteryReportException(
+            QStringLiteral("the battery drivers did not answer within %1 s")
+                .arg(std::chrono::duration_cast<std::chrono::seconds>(options_.readLimit).count()));
     }
     co_return co_await unwrapped(std::move(reading));
 }
@@ -251,7 +253,12 @@ QCoro::Task<void> SysfsReportService::openFullReport() const
 {
     // Texts and time are taken here, on the caller's thread; only the kernel reads go to a worker.
     const BatteryPageTexts texts = options_.pageTexts ? options_.pageTexts() : BatteryPageTexts{};
-    QFuture<BatteryPageData> reading = QtConcurrent::run(readerPool(), readPageAt, root_);
+    QFuture<BatteryPageData> reading =
+        QtConcurrent::run(readerPool(), [root = root_, readHistory = options_.readHistory] {
+            BatteryPageData page = readPageAt(root);
+            page.history = readHistory ? readHistory() : readHistoryLog(defaultHistoryLogPath());
+            return page;
+        });
     BatteryPageData data = co_await unwrapped(std::move(reading));
     data.generatedAt = options_.clock ? options_.clock() : QDateTime::currentDateTime();
 
