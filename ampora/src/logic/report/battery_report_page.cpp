@@ -722,7 +722,7 @@ QString historyChart(const BatteryHistory& history, const QString& title)
         }
         return first.toUTC();
     }();
-    const auto dateLabel = [&](double time, const char* anchor) {
+    const auto dateLabel = [&](double time, const char* anchor) -> QString {
         return QStringLiteral("<text x=\"") + coordinate(x(time)) + QStringLiteral("\" y=\"") +
                coordinate(kChartHeight - 4) + QStringLiteral("\" text-anchor=\"") +
                QString::fromLatin1(anchor) + QStringLiteral("\">") +
@@ -734,7 +734,7 @@ QString historyChart(const BatteryHistory& history, const QString& title)
         svg += dateLabel(points.back().time, "end");
     }
     svg += QStringLiteral("</g>\n");
-    const auto polyline = [&](const char* cls, double ChartPoint::*value) {
+    const auto polyline = [&](const char* cls, double ChartPoint::*value) -> QString {
         QString line =
             QStringLiteral("<polyline class=\"") + QString::fromLatin1(cls) + QStringLiteral("\" points=\"");
         for (const ChartPoint& p : points) {
