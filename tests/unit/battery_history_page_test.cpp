@@ -58,7 +58,7 @@ TEST(HistoryPage, SaysHowHistoryGrowsWhenTheLogIsEmptyAndLeavesItOutWhenNotGiven
 {
     const std::string empty = pageWith(std::vector<BatteryHistory>{});
     EXPECT_THAT(empty, HasSubstr("No history yet"));
-    EXPECT_THAT(empty, HasSubstr("<code>systemctl --user enable --now ampora-record.timer</code>"));
+    EXPECT_THAT(empty, HasSubstr("<p><code>systemctl --user enable --now ampora-record.timer</code>"));
     EXPECT_THAT(empty, Not(HasSubstr("<svg")));
 
     const std::string none = pageWith(std::nullopt);

@@ -16,7 +16,7 @@ const HistoryStrings historyStringsJa{
     .perMonth = u"月あたり %1 %",
     .per100Cycles = u"100 サイクルあたり %1 %",
     .monthYear = u"%2年%3月",
-    .reachAround = u"%2 ごろに %1 %",
+    .reachAround = u"%2ごろに %1 %",
     .withMargin = u"%1（%2）",
     .withCycle = u"%1、%2",
     .marginOneMonth = u"±1 か月",

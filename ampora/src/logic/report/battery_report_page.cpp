@@ -380,7 +380,7 @@ h3 { margin: 24px 0 8px; font-size: 14px; line-height: 20px; font-weight: 500; l
 }
 .legend .design::before { border-top: 2px dashed var(--muted); }
 .outlook td span { display: block; }
-code { font: 12px/16px "Roboto Mono", "DejaVu Sans Mono", monospace; overflow-wrap: anywhere; }
+code { font: 12px/16px "Roboto Mono", "DejaVu Sans Mono", monospace; }
 footer { padding-bottom: 32px; color: var(--muted); font-size: 12px; line-height: 16px; }
 @media (max-width: 480px) {
   header, main, footer { padding-left: 12px; padding-right: 12px; }
@@ -581,7 +581,7 @@ void appendHistory(QString& out, const BatteryPageData& data, const BatteryPageT
     if (data.history->empty()) {
         out += QStringLiteral("<div class=\"empty\"><h2>") + escaped(w.noHistory.view()) +
                QStringLiteral("</h2><p>") + escaped(w.howHistoryGrows.view()) + QStringLiteral("</p><p>") +
-               escaped(w.enableTimer.view()) + QStringLiteral(" <code>") + escaped(kRecordTimerCommand) +
+               escaped(w.enableTimer.view()) + QStringLiteral("</p><p><code>") + escaped(kRecordTimerCommand) +
                QStringLiteral("</code></p></div>\n</section>\n");
         return;
     }
