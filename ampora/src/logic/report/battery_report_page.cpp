@@ -581,8 +581,8 @@ void appendHistory(QString& out, const BatteryPageData& data, const BatteryPageT
     if (data.history->empty()) {
         out += QStringLiteral("<div class=\"empty\"><h2>") + escaped(w.noHistory.view()) +
                QStringLiteral("</h2><p>") + escaped(w.howHistoryGrows.view()) + QStringLiteral("</p><p>") +
-               escaped(w.enableTimer.view()) + QStringLiteral("</p><p><code>") + escaped(kRecordTimerCommand) +
-               QStringLiteral("</code></p></div>\n</section>\n");
+               escaped(w.enableTimer.view()) + QStringLiteral("</p><p><code>") +
+               escaped(kRecordTimerCommand) + QStringLiteral("</code></p></div>\n</section>\n");
         return;
     }
     for (const BatteryHistory& history : *data.history) {

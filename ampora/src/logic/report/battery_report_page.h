@@ -30,7 +30,7 @@ struct BatteryPageData {
     QDateTime generatedAt; // left out of the page when invalid
     std::vector<BatteryDetails> batteries;
     // This machine's capacity log, one entry per battery; none leaves the history section out.
-    std::optional<std::vector<BatteryHistory>> history;
+    std::optional<std::vector<BatteryHistory>> history = std::nullopt;
 };
 
 // Texts of the page: the card's, under the same names as their keys in the app's string tables, and the
