@@ -65,7 +65,7 @@ TEST(CommandTable, SpeaksTheLanguageInLabelsGradesAndTheNoBatteryLine)
     ampora::BatteryInfo worn;
     worn.designCapacity = 50000;
     worn.fullChargeCapacity = 20000;
-    writer->write({QStringLiteral("a.xml"), ampora::BatteryReportData{{worn}, std::nullopt}});
+    writer->write({QStringLiteral("a.xml"), ampora::BatteryReportData{{worn}, std::nullopt, {}}});
     writer->end();
     const std::string text = out.str();
     for (const char16_t* expected :

@@ -5,6 +5,7 @@
 #include "l10n/app_strings.h"
 #include "l10n/app_strings_model.h"
 #include "l10n/battery_page_strings.h"
+#include "l10n/history_strings.h"
 #include "locale_fakes.h"
 #include "test_support.h"
 
@@ -400,3 +401,76 @@ TEST(StringModels, ReportHintNamesWindowsOnlyForWindowsReport)
 }
 
 } // namespace
+
+struct HistoryText {
+    const char* name;
+    vantrel::UiText ampora::HistoryStrings::*member;
+    const char* placeholders; // each exactly once, no other
+    bool structural;          // punctuation and placeholders only, which languages may share
+};
+
+// Every text of the history's table; the size check makes a new text show up here.
+constexpr HistoryText kHistoryTexts[] = {
+    {"heading", &ampora::HistoryStrings::heading, "", false},
+    {"reportHistory", &ampora::HistoryStrings::reportHistory, "", false},
+    {"severalBatteries", &ampora::HistoryStrings::severalBatteries, "", false},
+    {"trend", &ampora::HistoryStrings::trend, "", false},
+    {"wearRate", &ampora::HistoryStrings::wearRate, "", false},
+    {"outlook", &ampora::HistoryStrings::outlook, "", false},
+    {"perMonth", &ampora::HistoryStrings::perMonth, "1", false},
+    {"per100Cycles", &ampora::HistoryStrings::per100Cycles, "1", false},
+    {"monthYear", &ampora::HistoryStrings::monthYear, "", true},
+    {"reachAround", &ampora::HistoryStrings::reachAround, "12", false},
+    {"withMargin", &ampora::HistoryStrings::withMargin, "12", true},
+    {"withCycle", &ampora::HistoryStrings::withCycle, "12", true},
+    {"marginOneMonth", &ampora::HistoryStrings::marginOneMonth, "", false},
+    {"marginMonths", &ampora::HistoryStrings::marginMonths, "1", false},
+    {"nearCycle", &ampora::HistoryStrings::nearCycle, "1", false},
+    {"levelReached", &ampora::HistoryStrings::levelReached, "1", false},
+    {"levelBeyond", &ampora::HistoryStrings::levelBeyond, "1", false},
+    {"tooFewSamples", &ampora::HistoryStrings::tooFewSamples, "", false},
+    {"tooShortSpan", &ampora::HistoryStrings::tooShortSpan, "", false},
+    {"notFalling", &ampora::HistoryStrings::notFalling, "", false},
+    {"noHistory", &ampora::HistoryStrings::noHistory, "", false},
+    {"noHistoryInReport", &ampora::HistoryStrings::noHistoryInReport, "", false},
+    {"howHistoryGrows", &ampora::HistoryStrings::howHistoryGrows, "", false},
+    {"enableTimer", &ampora::HistoryStrings::enableTimer, "", false},
+};
+static_assert(std::size(kHistoryTexts) * sizeof(vantrel::UiText) == sizeof(ampora::HistoryStrings));
+
+TEST(StringTables, HistoryTextsAreEachLanguagesOwnAndKeepTheirPlaceholders)
+{
+    const ampora::HistoryStrings& english = ampora::historyStringsEn;
+    for (const VantrelLocale locale : vantrel::allVantrelLocales) {
+        SCOPED_TRACE(code(locale));
+        const ampora::HistoryStrings& words = ampora::historyStringsFor(locale);
+        for (const HistoryText& t : kHistoryTexts) {
+            SCOPED_TRACE(t.name);
+            const QStringView text = (words.*t.member).view();
+            if (t.member == &ampora::HistoryStrings::monthYear) {
+                // The year and the month by name or by number, as the language writes a month.
+                EXPECT_EQ(text.count(u"%2"), 1);
+                EXPECT_EQ(text.count(u"%1") + text.count(u"%3"), 1);
+            } else {
+                for (const char n : {'1', '2', '3'}) {
+                    const QString placeholder = u'%' + QChar::fromLatin1(n);
+                    EXPECT_EQ(text.count(placeholder),
+                              std::string_view(t.placeholders).find(n) != std::string_view::npos ? 1 : 0)
+                        << placeholder.toStdString();
+                }
+            }
+            // No placeholder beyond those the code fills.
+            qsizetype numbered = 0;
+            for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+                numbered += text[i] == u'%' && text[i + 1].isDigit() ? 1 : 0;
+            }
+            EXPECT_EQ(numbered, text.count(QStringLiteral("%1")) + text.count(QStringLiteral("%2")) +
+                                    text.count(QStringLiteral("%3")));
+            EXPECT_FALSE(text.contains(u'\n'));
+            if (locale != VantrelLocale::en && !t.structural) {
+                EXPECT_NE(text, (english.*t.member).view());
+            }
+        }
+        EXPECT_EQ(&words, &ampora::historyStringsFor(locale));
+    }
+}

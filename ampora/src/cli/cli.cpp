@@ -7,6 +7,8 @@
 #include "cli/terminal_text.h"
 #include "di/ampora_providers.h"
 #include "l10n/battery_page_texts.h"
+#include "l10n/history_strings.h"
+#include "logic/history/history_log.h"
 #include "logic/parser/battery_report_parser.h"
 #include "logic/report/battery_report_page.h"
 #include "logic/report/report_file.h"
@@ -32,6 +34,7 @@ int writeHtmlPage(const CliOptions& options, std::ostream& out, std::ostream& er
             BatteryPageData data =
                 readSysfsBatteryPage(options.sysfsRoot.value_or(SysfsReportService::defaultRoot()));
             data.generatedAt = QDateTime::currentDateTime();
+            data.history = readHistoryLog(defaultHistoryLogPath());
             page = buildBatteryReportPage(data, batteryPageTextsFor(interfaceLocale())).toUtf8();
         }
     } catch (const PlatformError& e) {
@@ -96,6 +99,7 @@ QString usageText()
 {
     return QStringLiteral(
         "Usage: ampora [--json | --csv] [--sysfs-root DIR] [--help] [--version] [REPORT.xml ...]\n"
+        "       ampora --history [--json | --csv] [REPORT.xml ...]\n"
         "       ampora --html FILE [--sysfs-root DIR]\n"
         "\n"
         "Shows the health of every battery: design and full-charge capacity, cycles, health, wear and "
@@ -106,6 +110,11 @@ QString usageText()
         "  --json             one JSON document with every report\n"
         "  --csv              one CSV row per battery\n"
         "  --sysfs-root DIR   read this machine's batteries from DIR instead of /sys\n"
+        "  --history          each battery's capacity history: its trend, wear rate per month and per 100\n"
+        "                     cycles, and when it may reach 80 % and 70 %; from the reports' own history,\n"
+        "                     or without files from the readings Ampora keeps of this machine (--json then\n"
+        "                     gives one report, source \"this machine\", with no batteries and its history;\n"
+        "                     --csv gives one row per reading with its battery's fit)\n"
         "  --html FILE        write a detailed HTML page about this machine's batteries to FILE (- for\n"
         "                     standard output): health, wear and every value the kernel reports\n"
         "  --help             show this text\n"
@@ -152,6 +161,8 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
             options.htmlFile = arguments[++i];
         } else if (a.startsWith(QStringLiteral("--html="))) {
             options.htmlFile = a.mid(7);
+        } else if (a == QStringLiteral("--history")) {
+            options.history = true;
         } else if (a == QStringLiteral("--help") || a == QStringLiteral("-h")) {
             options.help = true;
         } else if (a == QStringLiteral("--version")) {
@@ -162,6 +173,15 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
     }
     if (options.sysfsRoot && options.sysfsRoot->isEmpty()) {
         return UsageError{QStringLiteral("--sysfs-root needs a folder")};
+    }
+    if (options.history) {
+        if (options.htmlFile) {
+            return UsageError{QStringLiteral("--history and --html do not go together")};
+        }
+        if (options.sysfsRoot) {
+            return UsageError{
+                QStringLiteral("--history reads reports or Ampora's own log, not --sysfs-root")};
+        }
     }
     if (options.htmlFile) {
         if (options.htmlFile->isEmpty()) {
@@ -202,9 +222,14 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
 
     // The table speaks the interface language; the keys of --json and --csv stay English for scripts.
     const bool table = options.format == OutputFormat::table;
+    const vantrel::VantrelLocale locale = table ? interfaceLocale() : vantrel::VantrelLocale::en;
+    const TableTexts texts = table ? tableTextsFor(locale) : TableTexts{};
+    const std::optional<qsizetype> width = table ? tableWidth : std::nullopt;
     auto writer =
-        makeReportWriter(options.format, out, table ? tableTextsFor(interfaceLocale()) : TableTexts{},
-                         table ? tableWidth : std::nullopt);
+        options.history
+            ? makeHistoryWriter(options.format, out, texts,
+                                HistoryPhrases(historyStringsFor(locale), vantrel::localeCode(locale)), width)
+            : makeReportWriter(options.format, out, texts, width);
     writer->begin();
     bool allRead = true;
     const auto emit = [&](const ReportOutcome& outcome) {
@@ -217,7 +242,13 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
         }
         writer->write(outcome);
     };
-    if (options.reports.isEmpty()) {
+    if (options.reports.isEmpty() && options.history) {
+        emit(readOutcome(kThisMachineSource, [] {
+            BatteryReportData data;
+            data.history = readHistoryLog(defaultHistoryLogPath());
+            return data;
+        }));
+    } else if (options.reports.isEmpty()) {
         const std::shared_ptr<BatteryReportService> service =
             options.sysfsRoot ? std::make_shared<SysfsReportService>(*options.sysfsRoot)
                               : makePlatformReportService();

@@ -13,6 +13,7 @@ struct CliOptions {
     OutputFormat format = OutputFormat::table;
     std::optional<QString> sysfsRoot;
     std::optional<QString> htmlFile; // "-" for standard output
+    bool history = false;            // capacity histories and their fit instead of the batteries
     bool help = false;
     bool version = false;
     QStringList reports;

@@ -3,6 +3,7 @@
 #include "cli/terminal_text.h"
 
 #include <QList>
+#include <QSysInfo>
 #include <array>
 #include <charconv>
 #include <nlohmann/json.hpp>
@@ -35,9 +36,66 @@ template <typename T> [[nodiscard]] nlohmann::ordered_json jsonOrNull(const std:
     }
 }
 
+[[nodiscard]] nlohmann::ordered_json isoTime(const QDateTime& time)
+{
+    return time.isValid() ? nlohmann::ordered_json(utf8(time.toUTC().toString(Qt::ISODate)))
+                          : nlohmann::ordered_json(nullptr);
+}
+
+[[nodiscard]] nlohmann::ordered_json isoDate(const QDate& date)
+{
+    return utf8(date.toString(Qt::ISODate));
+}
+
+[[nodiscard]] nlohmann::ordered_json crossingJson(const std::optional<HealthCrossing>& reach)
+{
+    if (!reach) {
+        return nullptr;
+    }
+    return {{"date", isoDate(reach->date)},
+            {"earliest", isoDate(reach->earliest)},
+            {"latest", isoDate(reach->latest)},
+            {"cycles", jsonOrNull(reach->cycles)}};
+}
+
+[[nodiscard]] nlohmann::ordered_json historyJson(const std::vector<BatteryHistory>& histories)
+{
+    auto list = nlohmann::ordered_json::array();
+    for (const BatteryHistory& history : histories) {
+        const HistoryAnalysis analysis = analyseHistory(history);
+        auto samples = nlohmann::ordered_json::array();
+        for (const CapacitySample& s : history.samples) {
+            samples.push_back({
+                {"time", isoTime(s.time)},
+                {"designCapacity", jsonOrNull(s.designCapacity)},
+                {"fullChargeCapacity", jsonOrNull(s.fullChargeCapacity)},
+                {"capacityUnit", capacityUnitName(s.capacityUnit)},
+                {"cycleCount", jsonOrNull(s.cycleCount)},
+                {"healthPercent", jsonOrNull(s.healthPercent())},
+            });
+        }
+        nlohmann::ordered_json fit = nullptr;
+        if (analysis.fit) {
+            fit = {{"percentPerMonth", analysis.fit->percentPerMonth},
+                   {"percentPer100Cycles", jsonOrNull(analysis.fit->percentPer100Cycles)},
+                   {"reach80", crossingJson(analysis.fit->reach80)},
+                   {"reach70", crossingJson(analysis.fit->reach70)}};
+        }
+        list.push_back({
+            {"battery", jsonOrNull(history.battery)},
+            {"coversSeveralBatteries", history.coversSeveralBatteries},
+            {"samples", std::move(samples)},
+            {"fit", std::move(fit)},
+            {"reason", analysis.reason ? nlohmann::ordered_json(noFitReasonName(*analysis.reason))
+                                       : nlohmann::ordered_json(nullptr)},
+        });
+    }
+    return list;
+}
+
 class JsonWriter final : public ReportWriter {
 public:
-    explicit JsonWriter(std::ostream& out) : out_(out) {}
+    JsonWriter(std::ostream& out, bool withHistory) : out_(out), withHistory_(withHistory) {}
 
     void begin() override { out_ << R"({"reports":[)"; }
 
@@ -64,6 +122,9 @@ public:
                     {"grade", gradeName(gradeFor(b.healthPercent()))},
                 });
             }
+            if (withHistory_) {
+                j["history"] = historyJson(data.history);
+            }
         }
         if (written_++ > 0) {
             out_ << ',';
@@ -75,40 +136,16 @@ public:
 
 private:
     std::ostream& out_;
+    bool withHistory_;
     std::size_t written_ = 0;
 };
 
-class CsvWriter final : public ReportWriter {
+// RFC 4180 rows, with text that a spreadsheet would run kept as text.
+class CsvBase : public ReportWriter {
 public:
-    explicit CsvWriter(std::ostream& out) : out_(out) {}
+    explicit CsvBase(std::ostream& out) : out_(out) {}
 
-    void begin() override
-    {
-        row({"source", "productName", "manufacturer", "chemistry", "designCapacity", "fullChargeCapacity",
-             "capacityUnit", "cycleCount", "healthPercent", "wearPercent", "grade", "error"});
-    }
-
-    void write(const ReportOutcome& report) override
-    {
-        const std::string source = text(report.source);
-        if (const auto* error = std::get_if<QString>(&report.result)) {
-            row({source, "", "", "", "", "", "", "", "", "", "", text(*error)});
-            return;
-        }
-        const auto& data = std::get<BatteryReportData>(report.result);
-        const std::string product = text(data.productName);
-        if (!data.hasBatteries()) {
-            // Kept as a row so that a machine without a battery is not silently missing.
-            row({source, product, "", "", "", "", "", "", "", "", "", ""});
-        }
-        for (const BatteryInfo& b : data.batteries) {
-            row({source, product, text(b.manufacturer), text(b.chemistry), integer(b.designCapacity),
-                 integer(b.fullChargeCapacity), capacityUnitName(b.capacityUnit), integer(b.cycleCount),
-                 real(b.healthPercent()), real(b.wearPercent()), gradeName(gradeFor(b.healthPercent())), ""});
-        }
-    }
-
-private:
+protected:
     // A spreadsheet runs a cell that starts like a formula; a leading ' keeps it text.
     static std::string text(const QString& v)
     {
@@ -147,6 +184,129 @@ private:
     }
 
     std::ostream& out_;
+};
+
+class CsvWriter final : public CsvBase {
+public:
+    using CsvBase::CsvBase;
+
+    void begin() override
+    {
+        row({"source", "productName", "manufacturer", "chemistry", "designCapacity", "fullChargeCapacity",
+             "capacityUnit", "cycleCount", "healthPercent", "wearPercent", "grade", "error"});
+    }
+
+    void write(const ReportOutcome& report) override
+    {
+        const std::string source = text(report.source);
+        if (const auto* error = std::get_if<QString>(&report.result)) {
+            row({source, "", "", "", "", "", "", "", "", "", "", text(*error)});
+            return;
+        }
+        const auto& data = std::get<BatteryReportData>(report.result);
+        const std::string product = text(data.productName);
+        if (!data.hasBatteries()) {
+            // Kept as a row so that a machine without a battery is not silently missing.
+            row({source, product, "", "", "", "", "", "", "", "", "", ""});
+        }
+        for (const BatteryInfo& b : data.batteries) {
+            row({source, product, text(b.manufacturer), text(b.chemistry), integer(b.designCapacity),
+                 integer(b.fullChargeCapacity), capacityUnitName(b.capacityUnit), integer(b.cycleCount),
+                 real(b.healthPercent()), real(b.wearPercent()), gradeName(gradeFor(b.healthPercent())), ""});
+        }
+    }
+};
+
+// One row per reading, each with its battery's fit, so that a spreadsheet can chart and filter them as they
+// are; a report without history or one that could not be read keeps one row.
+class HistoryCsvWriter final : public CsvBase {
+public:
+    using CsvBase::CsvBase;
+
+    void begin() override
+    {
+        row({"source",
+             "battery",
+             "coversSeveralBatteries",
+             "time",
+             "designCapacity",
+             "fullChargeCapacity",
+             "capacityUnit",
+             "cycleCount",
+             "healthPercent",
+             "percentPerMonth",
+             "percentPer100Cycles",
+             "reach80",
+             "reach80Earliest",
+             "reach80Latest",
+             "reach80Cycles",
+             "reach70",
+             "reach70Earliest",
+             "reach70Latest",
+             "reach70Cycles",
+             "reason",
+             "error"});
+    }
+
+    void write(const ReportOutcome& report) override
+    {
+        const std::string source = text(report.source);
+        if (const auto* error = std::get_if<QString>(&report.result)) {
+            row({source, "", "", "", "", "", "", "", "", "",          "",
+                 "",     "", "", "", "", "", "", "", "", text(*error)});
+            return;
+        }
+        const auto& data = std::get<BatteryReportData>(report.result);
+        if (data.history.empty()) {
+            row({source, "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""});
+        }
+        for (const BatteryHistory& history : data.history) {
+            const HistoryAnalysis analysis = analyseHistory(history);
+            const std::optional<HistoryFit>& fit = analysis.fit;
+            const auto reach = [&](const std::optional<HealthCrossing>& r) {
+                return std::array<std::string, 4>{r ? utf8(r->date.toString(Qt::ISODate)) : "",
+                                                  r ? utf8(r->earliest.toString(Qt::ISODate)) : "",
+                                                  r ? utf8(r->latest.toString(Qt::ISODate)) : "",
+                                                  r ? integer(r->cycles) : ""};
+            };
+            const auto r80 = reach(fit ? fit->reach80 : std::nullopt);
+            const auto r70 = reach(fit ? fit->reach70 : std::nullopt);
+            const std::string perMonth = fit ? exactNumber(fit->percentPerMonth) : "";
+            const std::string perCycles = fit ? real(fit->percentPer100Cycles) : "";
+            const std::string reason = analysis.reason ? noFitReasonName(*analysis.reason) : "";
+            const std::string several = history.coversSeveralBatteries ? "true" : "false";
+            const std::string battery = text(history.battery);
+            const auto sampleRow = [&](const CapacitySample* s) {
+                row({source,
+                     battery,
+                     several,
+                     s && s->time.isValid() ? utf8(s->time.toUTC().toString(Qt::ISODate)) : "",
+                     s ? integer(s->designCapacity) : "",
+                     s ? integer(s->fullChargeCapacity) : "",
+                     s ? capacityUnitName(s->capacityUnit) : "",
+                     s ? integer(s->cycleCount) : "",
+                     s ? real(s->healthPercent()) : "",
+                     perMonth,
+                     perCycles,
+                     r80[0],
+                     r80[1],
+                     r80[2],
+                     r80[3],
+                     r70[0],
+                     r70[1],
+                     r70[2],
+                     r70[3],
+                     reason,
+                     ""});
+            };
+            if (history.samples.empty()) {
+                sampleRow(nullptr);
+            }
+            for (const CapacitySample& s : history.samples) {
+                sampleRow(&s);
+            }
+        }
+    }
 };
 
 // Columns are padded to a fixed width so that rows line up without holding every report first. On a
@@ -284,14 +444,131 @@ private:
     std::array<qsizetype, kColumns> widths_{24, 22, 14, 10, 16, 20, 13, 8, 8, 0};
 };
 
+// A few lines per battery: where its history comes from, its trend, its wear rate and its outlook. Each
+// line is cut to the terminal's width when there is one.
+class HistoryTableWriter final : public ReportWriter {
+public:
+    HistoryTableWriter(std::ostream& out, TableTexts texts, HistoryPhrases phrases,
+                       std::optional<qsizetype> width)
+        : out_(out), t_(std::move(texts)), p_(std::move(phrases)), width_(width)
+    {
+        const HistoryStrings& w = p_.words();
+        for (const auto* label : {&w.trend, &w.wearRate, &w.outlook}) {
+            labelWidth_ = std::max(labelWidth_, displayWidth(label->view()));
+        }
+    }
+
+    void write(const ReportOutcome& report) override
+    {
+        const HistoryStrings& w = p_.words();
+        const bool machine = report.source == kThisMachineSource;
+        const QString source = machine ? t_.thisMachine : report.source;
+        if (const auto* error = std::get_if<QString>(&report.result)) {
+            block();
+            line(source + QStringLiteral(": ") + *error);
+            return;
+        }
+        const auto& data = std::get<BatteryReportData>(report.result);
+        if (data.history.empty()) {
+            block();
+            line(source + QStringLiteral(" · ") + (machine ? w.noHistory : w.noHistoryInReport).toString());
+            if (machine) {
+                line(kIndent + w.howHistoryGrows.toString());
+                if (QSysInfo::kernelType() == QStringLiteral("linux")) {
+                    line(kIndent + w.enableTimer.toString());
+                    line(kIndent + kIndent + kRecordTimerCommand);
+                }
+            }
+        }
+        for (const BatteryHistory& history : data.history) {
+            block();
+            writeHistory(source, history);
+        }
+    }
+
+private:
+    inline static const QString kIndent = QStringLiteral("  ");
+    static constexpr qsizetype kSparkWidth = 24;
+
+    void writeHistory(const QString& source, const BatteryHistory& history)
+    {
+        const HistoryStrings& w = p_.words();
+        const HistoryAnalysis analysis = analyseHistory(history);
+        line(source + QStringLiteral(" · ") + history.battery.value_or(w.reportHistory.toString()));
+        if (history.coversSeveralBatteries) {
+            line(kIndent + w.severalBatteries.toString());
+        }
+        if (const auto span = healthSpan(history)) {
+            labelled(w.trend.toString(), sparkline(history, kSparkWidth) + QStringLiteral("  ") +
+                                             percent(span->firstHealth) + QStringLiteral(" → ") +
+                                             percent(span->lastHealth) + QStringLiteral("  (") +
+                                             span->from.toString(Qt::ISODate) + QStringLiteral(" – ") +
+                                             span->to.toString(Qt::ISODate) + u')');
+        }
+        if (analysis.fit) {
+            labelled(w.wearRate.toString(), p_.rate(*analysis.fit));
+            labelled(w.outlook.toString(), p_.projection(80, *analysis.fit));
+            labelled(QString(), p_.projection(70, *analysis.fit));
+        } else if (analysis.reason) {
+            labelled(w.outlook.toString(), p_.reason(*analysis.reason));
+        }
+    }
+
+    static QString percent(double v) { return QString::number(v, 'f', 1) + QStringLiteral(" %"); }
+
+    void labelled(const QString& label, const QString& value)
+    {
+        const QString safe = terminalSafe(label);
+        line(kIndent + safe + QString(labelWidth_ - displayWidth(safe) + 2, u' ') + value);
+    }
+
+    // A blank line between batteries.
+    void block()
+    {
+        if (blocks_++ > 0) {
+            out_ << '\n';
+        }
+    }
+
+    void line(const QString& text)
+    {
+        QString safe = terminalSafe(text);
+        if (width_) {
+            safe = fitToWidth(safe, *width_, CutAt::end);
+        }
+        out_ << utf8(safe) << '\n';
+    }
+
+    std::ostream& out_;
+    TableTexts t_;
+    HistoryPhrases p_;
+    std::optional<qsizetype> width_;
+    qsizetype labelWidth_ = 0;
+    std::size_t blocks_ = 0;
+};
+
 } // namespace
+
+std::unique_ptr<ReportWriter> makeHistoryWriter(OutputFormat format, std::ostream& out, TableTexts texts,
+                                                HistoryPhrases phrases, std::optional<qsizetype> tableWidth)
+{
+    switch (format) {
+    case OutputFormat::json:
+        return std::make_unique<JsonWriter>(out, true);
+    case OutputFormat::csv:
+        return std::make_unique<HistoryCsvWriter>(out);
+    case OutputFormat::table:
+        break;
+    }
+    return std::make_unique<HistoryTableWriter>(out, std::move(texts), std::move(phrases), tableWidth);
+}
 
 std::unique_ptr<ReportWriter> makeReportWriter(OutputFormat format, std::ostream& out, TableTexts texts,
                                                std::optional<qsizetype> tableWidth)
 {
     switch (format) {
     case OutputFormat::json:
-        return std::make_unique<JsonWriter>(out);
+        return std::make_unique<JsonWriter>(out, false);
     case OutputFormat::csv:
         return std::make_unique<CsvWriter>(out);
     case OutputFormat::table:

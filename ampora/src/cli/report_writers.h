@@ -1,5 +1,6 @@
 #pragma once
 
+#include "l10n/history_phrases.h"
 #include "logic/models/battery_info.h"
 
 #include <QString>
@@ -54,6 +55,14 @@ enum class OutputFormat { table, json, csv };
 [[nodiscard]] std::unique_ptr<ReportWriter> makeReportWriter(OutputFormat format, std::ostream& out,
                                                              TableTexts texts = {},
                                                              std::optional<qsizetype> tableWidth = {});
+
+// `--history`: each report's capacity history with its fit, or this machine's log as one report with no
+// battery reading of its own. JSON gives each report its "history"; CSV has one row per reading with its
+// battery's fit; the table a few lines per battery in `phrases`' language (`texts` names this machine).
+[[nodiscard]] std::unique_ptr<ReportWriter>
+makeHistoryWriter(OutputFormat format, std::ostream& out, TableTexts texts = {},
+                  HistoryPhrases phrases = {historyStringsEn, QStringLiteral("en")},
+                  std::optional<qsizetype> tableWidth = {});
 
 // What a machine-readable report names its source when it is the machine itself.
 inline const QString kThisMachineSource = QStringLiteral("this machine");

@@ -25,6 +25,7 @@ BatteryPageTexts batteryPageTextsFor(vantrel::VantrelLocale locale)
         .noBatteryTitle = s.noBatteryTitle.toString(),
         .noBatterySubtitle = s.noBatterySubtitle.toString(),
         .page = &batteryPageStringsFor(locale),
+        .history = &historyStringsFor(locale),
     };
 }
 

@@ -24,6 +24,7 @@ struct HealthCrossing {
 
 struct HistoryFit {
     double percentPerMonth = 0;                // negative when health falls
+    double fittedHealth = 0;                   // the fitted line's health at the last sample
     std::optional<double> percentPer100Cycles; // none without cycle counts
     std::optional<HealthCrossing> reach80;     // none when already below, or never within reach
     std::optional<HealthCrossing> reach70;

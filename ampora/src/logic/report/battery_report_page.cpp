@@ -1,5 +1,8 @@
 #include "logic/report/battery_report_page.h"
 
+#include "l10n/history_phrases.h"
+#include "logic/history/history_log.h"
+
 #include <QStringList>
 #include <QStringView>
 #include <algorithm>
@@ -378,6 +381,24 @@ h3 { margin: 24px 0 8px; font-size: 14px; line-height: 20px; font-weight: 500; l
 .empty { margin: 24px 0; padding: 24px; background: var(--card); border: 1px solid var(--line); border-radius: 16px; }
 .empty h2 { color: var(--text); font-size: 16px; line-height: 24px; font-weight: 500; }
 .empty p { margin: 8px 0 0; color: var(--muted); }
+.history h2.section { color: var(--text); font-size: 16px; line-height: 24px; font-weight: 500; }
+.history .battery h3 { margin: 0 0 8px; }
+.history .several { margin: 0 0 8px; color: var(--muted); font-size: 12px; line-height: 16px; }
+.chart { margin: 8px 0 12px; }
+.chart svg { display: block; width: 100%; height: auto; overflow: visible; }
+.chart .grid { stroke: var(--line); stroke-width: 1; }
+.chart text { fill: var(--muted); font-size: 11px; font-family: inherit; }
+.chart .full { fill: none; stroke: var(--primary); stroke-width: 2; stroke-linejoin: round; stroke-linecap: round; }
+.chart .design { fill: none; stroke: var(--muted); stroke-width: 1.5; stroke-dasharray: 6 4; }
+.chart .dot { fill: var(--primary); }
+.legend { display: flex; flex-wrap: wrap; gap: 4px 16px; margin: 4px 0 0; color: var(--muted); font-size: 12px; line-height: 16px; }
+.legend span::before {
+  content: ""; display: inline-block; width: 16px; height: 0; margin-right: 6px; vertical-align: middle;
+  border-top: 2px solid var(--primary);
+}
+.legend .design::before { border-top: 2px dashed var(--muted); }
+.outlook td span { display: block; }
+code { font: 12px/16px "Roboto Mono", "DejaVu Sans Mono", monospace; }
 footer { padding-bottom: 32px; color: var(--muted); font-size: 12px; line-height: 16px; }
 @media (max-width: 480px) {
   header, main, footer { padding-left: 12px; padding-right: 12px; }
@@ -389,10 +410,82 @@ footer { padding-bottom: 32px; color: var(--muted); font-size: 12px; line-height
   header, main, footer { max-width: none; padding: 0; }
   header { padding-top: 0; }
   .battery { border-radius: 8px; padding: 12px 16px; }
-  .summary, tr { break-inside: avoid; }
+  .summary, tr, .chart { break-inside: avoid; }
   h3 { break-after: avoid; }
 }
 )css");
+
+constexpr double kChartWidth = 640;
+constexpr double kChartHeight = 240;
+constexpr double kPlotLeft = 64;
+constexpr double kPlotRight = 628;
+constexpr double kPlotTop = 12;
+constexpr double kPlotBottom = 208;
+// More points than this would not show on any screen; they only make the page heavy.
+constexpr std::size_t kMaxChartPoints = 240;
+// Dots mark the readings only while they stay apart.
+constexpr std::size_t kMaxDots = 60;
+
+struct ChartPoint {
+    double time = 0; // seconds since the first reading
+    double full = 0;
+    double design = 0;
+};
+
+// Readings with a time, a design capacity and a full-charge capacity, averaged into at most
+// kMaxChartPoints groups of neighbours.
+[[nodiscard]] std::vector<ChartPoint> chartPoints(const BatteryHistory& history)
+{
+    std::vector<const CapacitySample*> usable;
+    for (const CapacitySample& s : history.samples) {
+        if (s.time.isValid() && s.designCapacity && *s.designCapacity > 0 && s.fullChargeCapacity) {
+            usable.push_back(&s);
+        }
+    }
+    std::stable_sort(usable.begin(), usable.end(),
+                     [](const CapacitySample* l, const CapacitySample* r) { return l->time < r->time; });
+    std::vector<ChartPoint> points;
+    if (usable.empty()) {
+        return points;
+    }
+    const QDateTime origin = usable.front()->time;
+    const std::size_t n = usable.size();
+    const std::size_t groups = std::min(n, kMaxChartPoints);
+    points.reserve(groups);
+    for (std::size_t g = 0; g < groups; ++g) {
+        const std::size_t from = g * n / groups;
+        const std::size_t to = std::max(from + 1, (g + 1) * n / groups);
+        ChartPoint p;
+        for (std::size_t i = from; i < to; ++i) {
+            p.time += static_cast<double>(origin.secsTo(usable[i]->time));
+            p.full += std::max(0.0, static_cast<double>(*usable[i]->fullChargeCapacity));
+            p.design += static_cast<double>(*usable[i]->designCapacity);
+        }
+        const auto count = static_cast<double>(to - from);
+        points.push_back({p.time / count, p.full / count, p.design / count});
+    }
+    return points;
+}
+
+// 1, 2 or 5 times a power of ten: a step that gives round gridline values.
+[[nodiscard]] double niceStep(double raw)
+{
+    if (!(raw > 0) || !std::isfinite(raw)) {
+        return 1;
+    }
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double m : {1.0, 2.0, 5.0}) {
+        if (raw <= m * power) {
+            return m * power;
+        }
+    }
+    return 10 * power;
+}
+
+[[nodiscard]] QString coordinate(double v)
+{
+    return QString::number(v, 'f', 1);
+}
 
 void appendSummary(QString& out, const BatteryInfo& b, const BatteryPageTexts& t)
 {
@@ -477,6 +570,70 @@ void appendBattery(QString& out, const BatteryDetails& battery, const BatteryPag
     out += QStringLiteral("</section>\n");
 }
 
+// The battery's name as its card gives it when the log's key is one of the batteries shown, else the key.
+[[nodiscard]] QString historyTitle(const BatteryHistory& history, const BatteryPageData& data,
+                                   const BatteryPageTexts& t)
+{
+    if (!history.battery) {
+        return t.history->reportHistory.toString();
+    }
+    for (const BatteryDetails& battery : data.batteries) {
+        const QString key = batteryKey(battery.info);
+        if (!key.isEmpty() && key == *history.battery) {
+            QString title = t.batteryId;
+            if (battery.info.manufacturer) {
+                title += QStringLiteral(" · ") + *battery.info.manufacturer;
+            }
+            return battery.supplyName.isEmpty() ? title : title + u' ' + battery.supplyName;
+        }
+    }
+    return *history.battery;
+}
+
+void appendHistory(QString& out, const BatteryPageData& data, const BatteryPageTexts& t)
+{
+    const HistoryStrings& w = *t.history;
+    const HistoryPhrases phrases(w, t.language);
+    out += QStringLiteral("<section class=\"history\">\n<h2 class=\"section\">") + escaped(w.heading.view()) +
+           QStringLiteral("</h2>\n");
+    if (data.history->empty()) {
+        out += QStringLiteral("<div class=\"empty\"><h2>") + escaped(w.noHistory.view()) +
+               QStringLiteral("</h2><p>") + escaped(w.howHistoryGrows.view()) + QStringLiteral("</p><p>") +
+               escaped(w.enableTimer.view()) + QStringLiteral("</p><p><code>") +
+               escaped(kRecordTimerCommand) + QStringLiteral("</code></p></div>\n</section>\n");
+        return;
+    }
+    for (const BatteryHistory& history : *data.history) {
+        const HistoryAnalysis analysis = analyseHistory(history);
+        const QString title = historyTitle(history, data, t);
+        out += QStringLiteral("<div class=\"battery\">\n<h3>") + escaped(title) + QStringLiteral("</h3>\n");
+        if (history.coversSeveralBatteries) {
+            out += QStringLiteral("<p class=\"several\">") + escaped(w.severalBatteries.view()) +
+                   QStringLiteral("</p>\n");
+        }
+        const QString chart = historyChart(history, w.heading.toString() + QStringLiteral(" · ") + title);
+        if (!chart.isEmpty()) {
+            out += QStringLiteral("<figure class=\"chart\">") + chart +
+                   QStringLiteral("<figcaption class=\"legend\"><span class=\"full\">") +
+                   escaped(t.fullChargeCapacity) + QStringLiteral("</span><span class=\"design\">") +
+                   escaped(t.designCapacity) + QStringLiteral("</span></figcaption></figure>\n");
+        }
+        out += QStringLiteral("<table class=\"figures outlook\">\n");
+        if (analysis.fit) {
+            out += QStringLiteral("<tr><th>") + escaped(w.wearRate.view()) + QStringLiteral("</th><td>") +
+                   escaped(phrases.rate(*analysis.fit)) + QStringLiteral("</td></tr>\n<tr><th>") +
+                   escaped(w.outlook.view()) + QStringLiteral("</th><td><span>") +
+                   escaped(phrases.projection(80, *analysis.fit)) + QStringLiteral("</span><span>") +
+                   escaped(phrases.projection(70, *analysis.fit)) + QStringLiteral("</span></td></tr>\n");
+        } else if (analysis.reason) {
+            out += QStringLiteral("<tr><th>") + escaped(w.outlook.view()) + QStringLiteral("</th><td>") +
+                   escaped(phrases.reason(*analysis.reason)) + QStringLiteral("</td></tr>\n");
+        }
+        out += QStringLiteral("</table>\n</div>\n");
+    }
+    out += QStringLiteral("</section>\n");
+}
+
 // "2024-05-01 14:03 (UTC+02:00)": the same in every language, and the offset leaves no doubt.
 [[nodiscard]] QString reportTime(const QDateTime& at)
 {
@@ -528,6 +685,93 @@ std::vector<SysfsAttribute> orderedAttributes(std::vector<SysfsAttribute> attrib
     return attributes;
 }
 
+QString historyChart(const BatteryHistory& history, const QString& title)
+{
+    const std::vector<ChartPoint> points = chartPoints(history);
+    if (points.empty()) {
+        return {};
+    }
+    double low = points.front().full;
+    double high = low;
+    for (const ChartPoint& p : points) {
+        low = std::min({low, p.full, p.design});
+        high = std::max({high, p.full, p.design});
+    }
+    // From below the 70 % level, so a slow fall does not look like a cliff.
+    low = std::min(low, high * 0.65);
+    const double step = niceStep((high - low) / 4);
+    low = std::floor(low / step) * step;
+    high = std::ceil(high / step) * step;
+    if (!(high > low)) {
+        high = low + step;
+    }
+    const double span = points.back().time > 0 ? points.back().time : 1;
+    const auto x = [&](double time) { return kPlotLeft + time / span * (kPlotRight - kPlotLeft); };
+    const auto y = [&](double v) {
+        return kPlotBottom - (v - low) / (high - low) * (kPlotBottom - kPlotTop);
+    };
+
+    const QString unit = QString::fromLatin1(capacityUnitName(history.samples.front().capacityUnit));
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ") +
+                  coordinate(kChartWidth) + u' ' + coordinate(kChartHeight) +
+                  QStringLiteral("\" role=\"img\" preserveAspectRatio=\"xMidYMid meet\"><title>") +
+                  escaped(title) + QStringLiteral("</title>\n<g class=\"grid\">");
+    QString labels;
+    // A handful of lines: the step was chosen for about four.
+    for (int i = 0; i <= 12 && low + i * step <= high + step / 2; ++i) {
+        const double v = low + i * step;
+        svg += QStringLiteral("<line x1=\"") + coordinate(kPlotLeft) + QStringLiteral("\" x2=\"") +
+               coordinate(kPlotRight) + QStringLiteral("\" y1=\"") + coordinate(y(v)) +
+               QStringLiteral("\" y2=\"") + coordinate(y(v)) + QStringLiteral("\"/>");
+        labels += QStringLiteral("<text x=\"") + coordinate(kPlotLeft - 8) + QStringLiteral("\" y=\"") +
+                  coordinate(y(v) + 4) + QStringLiteral("\" text-anchor=\"end\">") +
+                  formatMwh(static_cast<std::int64_t>(std::llround(v))) + QStringLiteral("</text>");
+    }
+    svg += QStringLiteral("</g>\n<g>") + labels + QStringLiteral("<text x=\"") + coordinate(kPlotLeft - 8) +
+           QStringLiteral("\" y=\"") + coordinate(kChartHeight - 4) +
+           QStringLiteral("\" text-anchor=\"end\">") + unit + QStringLiteral("</text>");
+    const QDateTime origin = [&] {
+        QDateTime first;
+        for (const CapacitySample& s : history.samples) {
+            if (s.time.isValid() && s.designCapacity && *s.designCapacity > 0 && s.fullChargeCapacity &&
+                (!first.isValid() || s.time < first)) {
+                first = s.time;
+            }
+        }
+        return first.toUTC();
+    }();
+    const auto dateLabel = [&](double time, const char* anchor) -> QString {
+        return QStringLiteral("<text x=\"") + coordinate(x(time)) + QStringLiteral("\" y=\"") +
+               coordinate(kChartHeight - 4) + QStringLiteral("\" text-anchor=\"") +
+               QString::fromLatin1(anchor) + QStringLiteral("\">") +
+               origin.addSecs(static_cast<qint64>(time)).date().toString(Qt::ISODate) +
+               QStringLiteral("</text>");
+    };
+    svg += dateLabel(0, "start");
+    if (points.back().time > 0) {
+        svg += dateLabel(points.back().time, "end");
+    }
+    svg += QStringLiteral("</g>\n");
+    const auto polyline = [&](const char* cls, double ChartPoint::*value) -> QString {
+        QString line =
+            QStringLiteral("<polyline class=\"") + QString::fromLatin1(cls) + QStringLiteral("\" points=\"");
+        for (const ChartPoint& p : points) {
+            line += coordinate(x(p.time)) + u',' + coordinate(y(p.*value)) + u' ';
+        }
+        line.chop(1);
+        return line + QStringLiteral("\"/>\n");
+    };
+    svg += polyline("design", &ChartPoint::design) + polyline("full", &ChartPoint::full);
+    if (points.size() <= kMaxDots) {
+        for (const ChartPoint& p : points) {
+            svg += QStringLiteral("<circle class=\"dot\" cx=\"") + coordinate(x(p.time)) +
+                   QStringLiteral("\" cy=\"") + coordinate(y(p.full)) + QStringLiteral("\" r=\"2.5\"/>");
+        }
+        svg += u'\n';
+    }
+    return svg + QStringLiteral("</svg>");
+}
+
 QString buildBatteryReportPage(const BatteryPageData& data, const BatteryPageTexts& texts)
 {
     const BatteryPageStrings& words = *texts.page;
@@ -562,6 +806,9 @@ QString buildBatteryReportPage(const BatteryPageData& data, const BatteryPageTex
     }
     for (const BatteryDetails& battery : data.batteries) {
         appendBattery(out, battery, texts);
+    }
+    if (data.history) {
+        appendHistory(out, data, texts);
     }
     out += QStringLiteral("</main>\n<footer>") +
            escaped(words.footer.view())

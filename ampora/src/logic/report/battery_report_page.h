@@ -1,6 +1,7 @@
 #pragma once
 
 #include "l10n/battery_page_strings.h"
+#include "l10n/history_strings.h"
 #include "logic/models/battery_info.h"
 
 #include <QDateTime>
@@ -28,6 +29,8 @@ struct BatteryPageData {
     std::optional<QString> productName;
     QDateTime generatedAt; // left out of the page when invalid
     std::vector<BatteryDetails> batteries;
+    // This machine's capacity log, one entry per battery; none leaves the history section out.
+    std::optional<std::vector<BatteryHistory>> history = std::nullopt;
 };
 
 // Texts of the page: the card's, under the same names as their keys in the app's string tables, and the
@@ -52,6 +55,7 @@ struct BatteryPageTexts {
         "Desktop PCs have no battery. On a laptop this screen shows design capacity, wear and cycle count.");
     // Headings, notes and attribute labels; a constant table that outlives every page, never null.
     const BatteryPageStrings* page = &batteryPageStringsEn;
+    const HistoryStrings* history = &historyStringsEn; // likewise
 };
 
 // One line of the attribute table: a plain label, the value with its unit, and a note when the value is
@@ -73,6 +77,11 @@ struct AttributeLine {
 // The attributes in reading order: the documented ones grouped by meaning, then the driver's own by name;
 // uevent, a summary of the others, is left out.
 [[nodiscard]] std::vector<SysfsAttribute> orderedAttributes(std::vector<SysfsAttribute> attributes);
+
+// The capacity history as an inline SVG chart: full-charge capacity over time against the design capacity,
+// at most a few hundred points whatever the number of readings; empty without a usable reading. Colours
+// come from the page's CSS, so it follows light, dark and print.
+[[nodiscard]] QString historyChart(const BatteryHistory& history, const QString& title);
 
 // The whole page as one self-contained HTML document; every text from the kernel is escaped.
 [[nodiscard]] QString buildBatteryReportPage(const BatteryPageData& data, const BatteryPageTexts& texts);

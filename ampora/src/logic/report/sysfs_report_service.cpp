@@ -1,5 +1,6 @@
 #include "logic/report/sysfs_report_service.h"
 
+#include "logic/history/history_log.h"
 #include "logic/report/report_page_store.h"
 
 #include <QCoro/QCoroFuture>
@@ -84,7 +85,12 @@ QCoro::Task<void> SysfsReportService::openFullReport() const
 {
     // Texts and time are taken here, on the caller's thread; only the kernel reads go to a worker.
     const BatteryPageTexts texts = options_.pageTexts ? options_.pageTexts() : BatteryPageTexts{};
-    QFuture<BatteryPageData> reading = QtConcurrent::run(readerPool(), readPageAt, root_);
+    QFuture<BatteryPageData> reading =
+        QtConcurrent::run(readerPool(), [root = root_, readHistory = options_.readHistory] {
+            BatteryPageData page = readPageAt(root);
+            page.history = readHistory ? readHistory() : readHistoryLog(defaultHistoryLogPath());
+            return page;
+        });
     BatteryPageData data = co_await unwrapped(std::move(reading));
     data.generatedAt = options_.clock ? options_.clock() : QDateTime::currentDateTime();
 

@@ -19,6 +19,8 @@ public:
         std::function<bool(const QUrl&)> openUrl;    // QDesktopServices::openUrl; false when nothing took it
         std::function<BatteryPageTexts()> pageTexts; // English; asked on each call, so a new language shows
         std::function<QDateTime()> clock;            // the current local time
+        // The page's capacity history, read on a worker thread: this machine's log.
+        std::function<std::vector<BatteryHistory>()> readHistory = {};
         // The kernel reads behind load(), on a worker thread: readSysfsBatteries.
         std::function<BatteryReportData(const QString& root)> readBatteries;
         // Drivers answer in milliseconds; past this the load fails instead of spinning on.

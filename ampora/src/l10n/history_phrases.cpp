@@ -1,0 +1,162 @@
+#include "l10n/history_phrases.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace ampora {
+namespace {
+
+constexpr double kDaysPerMonth = 30.44;
+constexpr double kMinScale = 5.0;
+
+[[nodiscard]] std::vector<const CapacitySample*> usable(const BatteryHistory& history)
+{
+    std::vector<const CapacitySample*> samples;
+    for (const CapacitySample& s : history.samples) {
+        if (s.time.isValid() && s.healthPercent()) {
+            samples.push_back(&s);
+        }
+    }
+    std::stable_sort(samples.begin(), samples.end(),
+                     [](const CapacitySample* l, const CapacitySample* r) { return l->time < r->time; });
+    return samples;
+}
+
+} // namespace
+
+QString fillPlaceholders(QStringView text, std::initializer_list<QString> values)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'%' && i + 1 < text.size() && text[i + 1] >= u'1' && text[i + 1] <= u'9') {
+            const auto index = static_cast<std::size_t>(text[i + 1].unicode() - u'1');
+            if (index < values.size()) {
+                out += *(values.begin() + index);
+            }
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+HistoryPhrases::HistoryPhrases(const HistoryStrings& words, const QString& languageCode)
+    : words_(&words), locale_(languageCode)
+{}
+
+QString signedPercent(double value)
+{
+    QString text = QString::number(value, 'f', 2);
+    if (text == QStringLiteral("-0.00")) {
+        text = QStringLiteral("0.00");
+    }
+    return value > 0 && text != QStringLiteral("0.00") ? u'+' + text : text;
+}
+
+QString HistoryPhrases::rate(const HistoryFit& fit) const
+{
+    QString text = fillPlaceholders(words_->perMonth.view(), {signedPercent(fit.percentPerMonth)});
+    if (fit.percentPer100Cycles) {
+        text += QStringLiteral(" · ") +
+                fillPlaceholders(words_->per100Cycles.view(), {signedPercent(*fit.percentPer100Cycles)});
+    }
+    return text;
+}
+
+QString HistoryPhrases::monthYear(QDate date) const
+{
+    return fillPlaceholders(words_->monthYear.view(),
+                            {locale_.standaloneMonthName(date.month()), QString::number(date.year()),
+                             QString::number(date.month())});
+}
+
+QString HistoryPhrases::projection(int level, const HistoryFit& fit) const
+{
+    const QString levelText = QString::number(level);
+    const std::optional<HealthCrossing>& reach = level >= 80 ? fit.reach80 : fit.reach70;
+    if (!reach) {
+        return fillPlaceholders(
+            (fit.fittedHealth <= level ? words_->levelReached : words_->levelBeyond).view(), {levelText});
+    }
+    QString text = fillPlaceholders(words_->reachAround.view(), {levelText, monthYear(reach->date)});
+    const auto margin = std::max(reach->earliest.daysTo(reach->date), reach->date.daysTo(reach->latest));
+    const auto months = std::llround(static_cast<double>(margin) / kDaysPerMonth);
+    if (months >= 1) {
+        const QString marginText =
+            months == 1 ? words_->marginOneMonth.toString()
+                        : fillPlaceholders(words_->marginMonths.view(), {QString::number(months)});
+        text = fillPlaceholders(words_->withMargin.view(), {text, marginText});
+    }
+    if (reach->cycles) {
+        text = fillPlaceholders(
+            words_->withCycle.view(),
+            {text, fillPlaceholders(words_->nearCycle.view(), {QString::number(*reach->cycles)})});
+    }
+    return text;
+}
+
+QString HistoryPhrases::reason(NoFitReason reason) const
+{
+    switch (reason) {
+    case NoFitReason::tooFewSamples:
+        return words_->tooFewSamples.toString();
+    case NoFitReason::tooShortSpan:
+        return words_->tooShortSpan.toString();
+    case NoFitReason::notFalling:
+        break;
+    }
+    return words_->notFalling.toString();
+}
+
+std::optional<HealthSpan> healthSpan(const BatteryHistory& history)
+{
+    const auto samples = usable(history);
+    if (samples.empty()) {
+        return std::nullopt;
+    }
+    return HealthSpan{.firstHealth = *samples.front()->healthPercent(),
+                      .lastHealth = *samples.back()->healthPercent(),
+                      .from = samples.front()->time.toUTC().date(),
+                      .to = samples.back()->time.toUTC().date()};
+}
+
+QString sparkline(const BatteryHistory& history, qsizetype width)
+{
+    const auto samples = usable(history);
+    const auto n = static_cast<qsizetype>(samples.size());
+    const qsizetype columns = std::min(n, width);
+    if (columns <= 0) {
+        return {};
+    }
+    std::vector<double> values;
+    values.reserve(static_cast<std::size_t>(columns));
+    for (qsizetype c = 0; c < columns; ++c) {
+        const qsizetype from = c * n / columns;
+        const qsizetype to = std::max(from + 1, (c + 1) * n / columns);
+        double sum = 0;
+        for (qsizetype i = from; i < to; ++i) {
+            sum += *samples[static_cast<std::size_t>(i)]->healthPercent();
+        }
+        values.push_back(sum / static_cast<double>(to - from));
+    }
+    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+    double low = *lowest;
+    double high = *highest;
+    if (high - low < kMinScale) {
+        const double middle = (high + low) / 2;
+        low = middle - kMinScale / 2;
+        high = middle + kMinScale / 2;
+    }
+    static constexpr char16_t kBlocks[] = u"▁▂▃▄▅▆▇█";
+    QString line;
+    for (const double v : values) {
+        const auto step = std::clamp<long long>(std::llround((v - low) / (high - low) * 7), 0, 7);
+        line += QChar(kBlocks[step]);
+    }
+    return line;
+}
+
+} // namespace ampora

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "l10n/history_strings.h"
+#include "logic/history/capacity_history.h"
+
+#include <QLocale>
+#include <QString>
+#include <initializer_list>
+#include <optional>
+
+namespace ampora {
+
+// `text` with %1 … %9 replaced by `values` in their order. Values are not scanned again, and a placeholder
+// a language leaves out takes nothing from the others.
+[[nodiscard]] QString fillPlaceholders(QStringView text, std::initializer_list<QString> values);
+
+// The fit's figures in words of one language.
+class HistoryPhrases {
+public:
+    HistoryPhrases(const HistoryStrings& words, const QString& languageCode);
+
+    // "-0.52 % per month · -1.80 % per 100 cycles"
+    [[nodiscard]] QString rate(const HistoryFit& fit) const;
+    // "80 % around May 2027 (±2 months), near cycle 610", or that it is already reached or too far away.
+    [[nodiscard]] QString projection(int level, const HistoryFit& fit) const;
+    [[nodiscard]] QString reason(NoFitReason reason) const;
+    [[nodiscard]] QString monthYear(QDate date) const;
+    [[nodiscard]] const HistoryStrings& words() const { return *words_; }
+
+private:
+    const HistoryStrings* words_;
+    QLocale locale_;
+};
+
+// The first and the last usable reading of a history.
+struct HealthSpan {
+    double firstHealth = 0;
+    double lastHealth = 0;
+    QDate from;
+    QDate to;
+};
+[[nodiscard]] std::optional<HealthSpan> healthSpan(const BatteryHistory& history);
+
+// Health as block characters (▁ … █), oldest first, at most `width` of them; empty without usable readings.
+// Small wobbles stay small: the scale spans at least five points.
+[[nodiscard]] QString sparkline(const BatteryHistory& history, qsizetype width);
+
+// The command that turns on the daily reading on Linux.
+inline const QString kRecordTimerCommand =
+    QStringLiteral("systemctl --user enable --now ampora-record.timer");
+
+// A percentage with two decimals and its sign, as the rates are written.
+[[nodiscard]] QString signedPercent(double value);
+
+} // namespace ampora
