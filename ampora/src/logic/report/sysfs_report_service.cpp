@@ -3,9 +3,9 @@
 #include "logic/report/report_page_store.h"
 
 #include <QCoro/QCoroFuture>
+#include <QCoro/QCoroSignal>
 #include <QDesktopServices>
 #include <QDir>
-#include <QCoro/QCoroSignal>
 #include <QException>
 #include <QFutureWatcher>
 #include <QThreadPool>
@@ -80,6 +80,8 @@ BatteryInfo readBattery(const SysfsReader& sys, const QString& folder)
     };
     BatteryInfo info;
     info.manufacturer = text("manufacturer");
+    info.serialNumber = text("serial_number");
+    info.model = text("model_name");
     info.chemistry = text("technology");
     if (info.chemistry == QStringLiteral("Unknown")) {
         info.chemistry.reset();
@@ -216,7 +218,8 @@ BatteryPageData readSysfsBatteryPage(const QString& sysfsRoot, SysfsConfinement 
     return data;
 }
 
-SysfsReportService::SysfsReportService(QString sysfsRoot) : SysfsReportService(std::move(sysfsRoot), Options{})
+SysfsReportService::SysfsReportService(QString sysfsRoot)
+    : SysfsReportService(std::move(sysfsRoot), Options{})
 {}
 
 SysfsReportService::SysfsReportService(QString sysfsRoot, Options options)
@@ -237,12 +240,12 @@ QCoro::Task<BatteryReportData> SysfsReportService::load() const
         readerPool(), options_.readBatteries ? options_.readBatteries : readBatteriesAt, root_);
     QFutureWatcher<BatteryReportData> watcher;
     watcher.setFuture(reading);
-    if (!reading.isFinished() && !co_await qCoro(&watcher, &QFutureWatcherBase::finished, options_.readLimit)) {
+    if (!reading.isFinished() &&
+        !co_await qCoro(&watcher, &QFutureWatcherBase::finished, options_.readLimit)) {
         // The worker cannot be stopped; it ends on its own and its result goes nowhere.
-        throw BatteryReportException(QStringLiteral("the battery drivers did not answer within %1 s")
-                                         .arg(std::chrono::duration_cast<std::chrono::seconds>(
-                                                  options_.readLimit)
-                                                  .count()));
+        throw BatteryReportException(
+            QStringLiteral("the battery drivers did not answer within %1 s")
+                .arg(std::chrono::duration_cast<std::chrono::seconds>(options_.readLimit).count()));
     }
     co_return co_await unwrapped(std::move(reading));
 }
