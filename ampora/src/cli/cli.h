@@ -15,6 +15,7 @@ struct CliOptions {
     std::optional<QString> htmlFile; // "-" for standard output
     bool help = false;
     bool version = false;
+    bool record = false; // only add this machine's samples to the capacity log
     QStringList reports;
 };
 
