@@ -148,18 +148,27 @@ struct HistoryEntry {
     enum { kEnd, kDesign, kFull, kCycles, kChanged, kCount };
     constexpr std::array<const char*, kCount> kNames = {"EndDate", "DesignCapacity", "FullChargeCapacity",
                                                         "CycleCount", "BatteryChanged"};
-    std::array<std::string, kCount> values;
+    // A sane value is a few dozen bytes; a longer one is cut so that it fails to parse. Fixed buffers: a
+    // long history has thousands of entries, and none of them needs the heap.
+    constexpr std::size_t kKept = 128;
+    std::array<std::array<char, kKept>, kCount> buffers{};
+    std::array<std::string_view, kCount> values{};
     while (xmlTextReaderMoveToNextAttribute(reader) == 1) {
         const char* name = reinterpret_cast<const char*>(xmlTextReaderConstLocalName(reader));
-        const char* value = reinterpret_cast<const char*>(xmlTextReaderConstValue(reader));
-        if (name == nullptr || value == nullptr) {
+        if (name == nullptr) {
             continue;
         }
         for (std::size_t i = 0; i < kCount; ++i) {
-            if (std::strcmp(name, kNames[i]) == 0) {
-                // A sane value is a few dozen bytes; a longer one is cut so that it fails to parse.
-                values[i].assign(value, ::strnlen(value, 128));
+            if (std::strcmp(name, kNames[i]) != 0) {
+                continue;
             }
+            // Only the values used are fetched: the reader may have to assemble one.
+            if (const char* value = reinterpret_cast<const char*>(xmlTextReaderConstValue(reader))) {
+                const std::size_t n = ::strnlen(value, kKept);
+                std::memcpy(buffers[i].data(), value, n);
+                values[i] = std::string_view(buffers[i].data(), n);
+            }
+            break;
         }
     }
     xmlTextReaderMoveToElement(reader);
