@@ -74,6 +74,9 @@ TEST(HistoryLogKey, JoinsSerialModelAndDesignUnambiguously)
         {"separators inside", QStringLiteral("a|b"), QStringLiteral("c\\"), 1,
          QStringLiteral("a\\|b|c\\\\|1")},
         {"long parts cut", QString(300, u'x'), std::nullopt, 5, QString(128, u'x') + QStringLiteral("||5")},
+        // U+1F50B at the cut is left out whole, never halved.
+        {"cut before a surrogate pair", QString(127, u'x') + QStringLiteral("\U0001F50B"), std::nullopt, 5,
+         QString(127, u'x') + QStringLiteral("||5")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -27,8 +27,14 @@ constexpr std::int64_t kMaxCycles = 1'000'000;
 
 [[nodiscard]] QString keyPart(const std::optional<QString>& text)
 {
+    QString whole = text.value_or(QString());
+    if (whole.size() > kMaxKeyPartChars) {
+        // Never half a surrogate pair: the key must read back from the file as it was written.
+        whole.truncate(whole[kMaxKeyPartChars - 1].isHighSurrogate() ? kMaxKeyPartChars - 1
+                                                                     : kMaxKeyPartChars);
+    }
     QString part;
-    for (const QChar c : text.value_or(QString()).left(kMaxKeyPartChars)) {
+    for (const QChar c : whole) {
         if (c == u'\\' || c == u'|') {
             part += u'\\';
         }
@@ -185,7 +191,8 @@ void recordSamples(const QString& logPath, const BatteryReportData& data, const 
     QByteArray lead =
         !recent.bytes.isEmpty() && !recent.bytes.endsWith('\n') ? QByteArray("\n") : QByteArray();
     for (const BatteryInfo& battery : data.batteries) {
-        const QString key = batteryKey(battery);
+        // As the file will give it back: text that is not valid Unicode comes back replaced.
+        const QString key = QString::fromUtf8(batteryKey(battery).toUtf8());
         if (!done.insert(key).second) {
             continue;
         }

@@ -36,7 +36,7 @@ struct BatteryReportData {
     std::vector<BatteryInfo> batteries;
     std::optional<QString> productName;
     // The report's own capacity history, one entry per battery since each battery change, oldest first.
-    std::vector<BatteryHistory> history;
+    std::vector<BatteryHistory> history = {};
 
     [[nodiscard]] bool hasBatteries() const { return !batteries.empty(); }
 

@@ -103,9 +103,12 @@ HistoryLogFile::HistoryLogFile(const QString& path) : state_(std::make_unique<St
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
     const QByteArray nativeFolder = QFile::encodeName(folder);
-    if (!QDir().mkpath(QFileInfo(folder).absolutePath())) {
-        fail(QStringLiteral("cannot create the folder"), QFileInfo(folder).absolutePath(),
-             QStringLiteral("no permission to create it here"));
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (!QDir().mkpath(parent)) {
+        fail(QStringLiteral("cannot create the folder"), parent,
+             QFileInfo(parent).exists()
+                 ? QStringLiteral("a file of that name is in the way")
+                 : QStringLiteral("something on the way is not a folder, or not writable"));
     }
     if (::mkdir(nativeFolder.constData(), 0700) != 0 && errno != EEXIST) {
         fail(QStringLiteral("cannot create the folder"), folder, lastError());
