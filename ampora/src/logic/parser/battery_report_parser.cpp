@@ -159,7 +159,8 @@ struct HistoryEntry {
             continue;
         }
         for (std::size_t i = 0; i < kCount; ++i) {
-            if (std::strcmp(name, kNames[i]) != 0) {
+            // The first letter settles most of the fourteen attributes an entry has.
+            if (name[0] != kNames[i][0] || std::strcmp(name, kNames[i]) != 0) {
                 continue;
             }
             // Only the values used are fetched: the reader may have to assemble one.

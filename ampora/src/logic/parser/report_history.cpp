@@ -115,6 +115,9 @@ void ReportHistoryCollector::add(const CapacitySample& sample)
         }
     }
     changed_ = false;
+    if (entries_.empty()) {
+        entries_.reserve(kMaxSamples + 1); // the most it ever holds
+    }
     entries_.push_back(Entry{sample, arrivals_++, battery_});
     if (entries_.size() > kMaxSamples) {
         thin();
