@@ -53,6 +53,42 @@ void BM_ParseReport(benchmark::State& state)
 // Smaller first: peak RSS only grows, so an unchanged figure at 50 MB shows memory does not follow size.
 BENCHMARK(BM_ParseReport)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A report with ten years of daily capacity history against the same report with the history passed over
+// (the same bytes, another element name) and without it.
+void BM_ParseHistoryReport(benchmark::State& state)
+{
+    const auto form = static_cast<ampora::bench::HistoryForm>(state.range(0));
+    const auto days = static_cast<int>(state.range(1));
+    const QString path =
+        workDir().filePath(QStringLiteral("history_%1_%2.xml").arg(state.range(0)).arg(days));
+    if (!QFile::exists(path)) {
+        std::ofstream out(path.toStdString(), std::ios::binary);
+        ampora::bench::writeHistoryReport(out, days, form);
+    }
+    std::size_t samples = 0;
+    for (auto _ : state) {
+        const ampora::BatteryReportData data = ampora::readBatteryReportFile(path);
+        samples = 0;
+        for (const auto& h : data.history) {
+            samples += h.samples.size();
+        }
+        benchmark::DoNotOptimize(samples);
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    state.counters["samples_kept"] = static_cast<double>(samples);
+    state.counters["file_kB"] = static_cast<double>(QFileInfo(path).size()) / 1000.0;
+    state.counters["peak_rss_MB"] = peakRssMegabytes();
+}
+// Absent, renamed, read; then 25 years, whose peak memory shows that the kept samples do not grow.
+BENCHMARK(BM_ParseHistoryReport)
+    ->ArgNames({"form", "days"})
+    ->Args({2, 3650})
+    ->Args({1, 3650})
+    ->Args({0, 3650})
+    ->Args({0, 9000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 void BM_XmllintStream(benchmark::State& state)
 {
     const QString path = reportOfSize(static_cast<int>(state.range(0)));
@@ -101,6 +137,9 @@ BENCHMARK(BM_CliJsonFleet)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTim
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The command runs here too: it must never record into the user's own capacity log.
+    const QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,8 +1,15 @@
 #include "report_generator.h"
 
+#include <QDate>
+#include <string>
+
 namespace ampora::bench {
 
-void writeReport(std::ostream& out, int batteries, int historyEntries)
+namespace {
+
+// Everything up to the history: system information, batteries, runtime estimates and `usageEntries` usage
+// rows.
+void writeReportHead(std::ostream& out, int batteries, int usageEntries)
 {
     out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
            "<BatteryReport xmlns=\"http://schemas.microsoft.com/battery/2012\">\n"
@@ -28,14 +35,22 @@ void writeReport(std::ostream& out, int batteries, int historyEntries)
            "<ConnectedStandby>PT290H</ConnectedStandby></FullChargeCapacity><DesignCapacity>"
            "<ActiveRuntime>PT6H2M</ActiveRuntime><ConnectedStandby>PT340H</ConnectedStandby></DesignCapacity>"
            "</RuntimeEstimates>\n  <RecentUsage>\n";
-    for (int i = 0; i < historyEntries; ++i) {
+    for (int i = 0; i < usageEntries; ++i) {
         out << "    <UsageEntry Timestamp=\"2026-11-" << 10 + i % 20 << "T0" << i % 10 << ":12:4" << i % 10
             << "\" LocalTimestamp=\"2026-11-" << 10 + i % 20 << "T0" << i % 10 << ":12:4" << i % 10
             << "\" Duration=\"PT" << i % 59 << "M\" Ac=\"" << (i % 2) << "\" EntryType=\"ReportGenerated\" "
             << "ChargeCapacity=\"" << 30000 + i % 18000 << "\" Discharge=\"" << i % 700 << "\" "
             << "FullChargeCapacity=\"48260\" IsNextOnBattery=\"0\" />\n";
     }
-    out << "  </RecentUsage>\n  <History>\n";
+    out << "  </RecentUsage>\n";
+}
+
+} // namespace
+
+void writeReport(std::ostream& out, int batteries, int historyEntries)
+{
+    writeReportHead(out, batteries, historyEntries);
+    out << "  <History>\n";
     for (int i = 0; i < historyEntries; ++i) {
         out << "    <HistoryEntry LocalStartDate=\"2026-11-" << 10 + i % 20
             << "T00:00:00\" LocalEndDate=\"2026-11-" << 11 + i % 20 << "T00:00:00\" StartDate=\"2026-11-"
@@ -46,6 +61,29 @@ void writeReport(std::ostream& out, int batteries, int historyEntries)
             << "CsDcTime=\"PT2H\" ActiveDcEnergy=\"" << i % 40000 << "\" CsDcEnergy=\"120\" />\n";
     }
     out << "  </History>\n</BatteryReport>\n";
+}
+
+void writeHistoryReport(std::ostream& out, int days, HistoryForm form)
+{
+    // Written as it goes: the benchmark's peak memory is the parser's, not the generator's.
+    writeReportHead(out, 1, 300);
+    if (form != HistoryForm::absent) {
+        const char* element = form == HistoryForm::daily ? "HistoryEntry" : "HistoryEntrX";
+        const QDate last(2026, 11, 30);
+        out << "  <History>\n";
+        for (int i = 0; i < days; ++i) {
+            const auto start = last.addDays(i - days).toString(Qt::ISODate).toStdString() + "T00:00:00";
+            const auto end = last.addDays(i - days + 1).toString(Qt::ISODate).toStdString() + "T00:00:00";
+            out << "    <" << element << " LocalStartDate=\"" << start << "\" LocalEndDate=\"" << end
+                << "\" StartDate=\"" << start << "\" EndDate=\"" << end << "\" DesignCapacity=\"57000\" "
+                << "FullChargeCapacity=\"" << 57000 - i * 3 - (i * 7919) % 200 << "\" CycleCount=\"" << i / 3
+                << "\" BatteryChanged=\"0\" ActiveAcTime=\"P0DT" << i % 20 << "H12M4S\" "
+                << "CsAcTime=\"PT0S\" ActiveDcTime=\"PT" << i % 7 << "H3M\" CsDcTime=\"PT2H\" "
+                << "ActiveDcEnergy=\"" << (i * 131) % 40000 << "\" CsDcEnergy=\"120\" />\n";
+        }
+        out << "  </History>\n";
+    }
+    out << "</BatteryReport>\n";
 }
 
 } // namespace ampora::bench

@@ -8,4 +8,15 @@ namespace ampora::bench {
 // runtime estimates, then `historyEntries` history and usage rows, which make up most of a real file.
 void writeReport(std::ostream& out, int batteries, int historyEntries);
 
+// How the capacity history appears in a report from writeHistoryReport.
+enum class HistoryForm {
+    daily,   // one HistoryEntry a day, as the parser reads them
+    renamed, // the same bytes under another element name, which the parser passes over
+    absent,  // no History at all
+};
+
+// A one-battery report of real shape (a few days of usage rows) with `days` days of capacity history ending
+// on 2026-11-30, the capacity falling and the cycles rising as a real battery's do.
+void writeHistoryReport(std::ostream& out, int days, HistoryForm form);
+
 } // namespace ampora::bench

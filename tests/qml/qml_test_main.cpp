@@ -225,6 +225,8 @@ public Q_SLOTS:
              std::shared_ptr<vantrel::UrlOpener>(std::make_shared<FakeUrlOpener>(fakesPtr_))},
             {ampora::batteryReportServiceProvider,
              std::shared_ptr<ampora::BatteryReportService>(std::make_shared<FakeReportService>(fakesPtr_))},
+            // Made-up batteries are never recorded.
+            {ampora::historyRecorderProvider, std::make_shared<ampora::HistoryRecorder>(QString())},
         });
         fakes_ = std::make_unique<Fakes>(*container_, *appearance);
         fakesPtr_ = fakes_.get();

@@ -9,10 +9,12 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
+export XDG_STATE_HOME=$prefix/state
 
 app=com.vantrel.Ampora
 expected=(bin/quillmoss bin/ampora share/applications/$app.desktop share/metainfo/$app.metainfo.xml
-          share/icons/hicolor/scalable/apps/$app.svg)
+          share/icons/hicolor/scalable/apps/$app.svg share/systemd/user/ampora-record.service
+          share/systemd/user/ampora-record.timer)
 for size in 16 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$app.png")
 done
@@ -35,4 +37,17 @@ done
 grep -qx 'Exec=quillmoss' "$prefix/share/applications/$app.desktop" || { echo "Exec is not quillmoss"; exit 1; }
 grep -qx "Icon=$app" "$prefix/share/applications/$app.desktop" || { echo "Icon is not $app"; exit 1; }
 "$appstreamcli" validate --no-net --pedantic "$prefix/share/metainfo/$app.metainfo.xml"
+
+# The recording timer: it runs the installed command, and systemd accepts both units where it is present.
+units=$prefix/share/systemd/user
+grep -qxF "ExecStart=\"$prefix/bin/ampora\" --record" "$units/ampora-record.service" ||
+  { echo "the service does not run the installed ampora:"; grep ExecStart "$units/ampora-record.service"; exit 1; }
+grep -qx 'Persistent=true' "$units/ampora-record.timer" || { echo "the timer is not persistent"; exit 1; }
+if command -v systemd-analyze >/dev/null; then
+  # A user manager needs a runtime folder even to check files; a private one keeps the real one out of it.
+  XDG_RUNTIME_DIR=$(mktemp -d -p "$prefix") systemd-analyze --user verify "$units/ampora-record.timer" \
+    "$units/ampora-record.service"
+else
+  echo "systemd-analyze is missing: the units' own check is skipped"
+fi
 echo "linux install: ok"

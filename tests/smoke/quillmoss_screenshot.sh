@@ -6,7 +6,8 @@ quillmoss=$1
 sample=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen VANTREL_DATA_DIR="$work/data" AMPORA_SYSFS_ROOT="$sample" VANTREL_LOCALE=en
+export QT_QPA_PLATFORM=offscreen VANTREL_DATA_DIR="$work/data" XDG_STATE_HOME="$work/state" AMPORA_SYSFS_ROOT="$sample" \
+  VANTREL_LOCALE=en
 
 # Arguments it does not know are the application's, which ignores them.
 "$quillmoss" --no-such-option -x --screenshot "$work/window.png" word

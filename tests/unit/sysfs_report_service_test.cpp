@@ -41,9 +41,12 @@ TEST(SysfsReportService, ReadsSystemBatteriesInNameOrderAndSkipsOtherSupplies)
     sys.supply("BAT1", {{"type", "Battery"},
                         {"scope", "System"},
                         {"charge_full_design", "5000000"},
-                        {"charge_full", "4000000"}});
+                        {"charge_full", "4000000"},
+                        {"serial_number", "   "}});
     sys.supply("BAT0", {{"type", "Battery"},
                         {"manufacturer", " SMP "},
+                        {"serial_number", "  1187 "},
+                        {"model_name", "5B10W13930"},
                         {"technology", "Li-poly"},
                         {"energy_full_design", "57000000"},
                         {"energy_full", "48260000"},
@@ -61,11 +64,15 @@ TEST(SysfsReportService, ReadsSystemBatteriesInNameOrderAndSkipsOtherSupplies)
     EXPECT_EQ(energy.designCapacity, 57000);
     EXPECT_EQ(energy.fullChargeCapacity, 48260);
     EXPECT_EQ(energy.cycleCount, 412);
+    EXPECT_EQ(energy.serialNumber, QStringLiteral("1187"));
+    EXPECT_EQ(energy.model, QStringLiteral("5B10W13930"));
 
     const BatteryInfo& noVoltage = data.batteries[1]; // BAT1: mAh, but the ratio holds
     EXPECT_EQ(noVoltage.designCapacity, 5000);
     EXPECT_EQ(noVoltage.fullChargeCapacity, 4000);
     EXPECT_DOUBLE_EQ(*noVoltage.healthPercent(), 80.0);
+    EXPECT_FALSE(noVoltage.serialNumber); // blank
+    EXPECT_FALSE(noVoltage.model);
 
     const BatteryInfo& charge = data.batteries[2]; // CMB0: µAh × µV ÷ 10⁹
     EXPECT_EQ(charge.designCapacity, 45600);

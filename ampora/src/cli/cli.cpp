@@ -9,6 +9,7 @@
 #include "l10n/battery_page_texts.h"
 #include "l10n/history_strings.h"
 #include "logic/history/history_log.h"
+#include "logic/history/history_recorder.h"
 #include "logic/parser/battery_report_parser.h"
 #include "logic/report/battery_report_page.h"
 #include "logic/report/report_file.h"
@@ -58,6 +59,25 @@ int writeHtmlPage(const CliOptions& options, std::ostream& out, std::ostream& er
     return 0;
 }
 
+// Reads this machine and adds its samples to the capacity log, saying nothing unless it fails.
+int recordThisMachine(const CliOptions& options, std::ostream& err)
+{
+    try {
+        const std::shared_ptr<BatteryReportService> service =
+            options.sysfsRoot ? std::make_shared<SysfsReportService>(*options.sysfsRoot)
+                              : makePlatformReportService();
+        const BatteryReportData data = vantrel::waitFor(service->load());
+        recordSamples(defaultHistoryLogPath(), data, QDateTime::currentDateTimeUtc());
+    } catch (const PlatformError& e) {
+        writeMessage(err, QString::fromStdString(e.what()));
+        return 1;
+    } catch (...) {
+        writeMessage(err, failureText(std::current_exception()));
+        return 1;
+    }
+    return 0;
+}
+
 // One report file, or standard input for "-"; the failure's text leaves the name to the caller.
 BatteryReportData readReport(const QString& path)
 {
@@ -84,6 +104,23 @@ int finish(std::ostream& out, std::ostream& err, int code)
     return 1;
 }
 
+// A plain reading of this machine adds to the log too, but never fails for it; a stand-in tree named by
+// --sysfs-root or AMPORA_SYSFS_ROOT is not this machine and is not recorded.
+void recordBestEffort(const CliOptions& options, const BatteryReportData& data)
+{
+    if (options.sysfsRoot) {
+        return;
+    }
+    try {
+        const QString path = thisMachineLogPath();
+        if (!path.isEmpty()) {
+            recordSamples(path, data, QDateTime::currentDateTimeUtc());
+        }
+    } catch (const std::exception&) {
+        // ampora --record tells why; a table must not fail for it.
+    }
+}
+
 template <typename Read> ReportOutcome readOutcome(const QString& source, Read read)
 {
     try {
@@ -101,6 +138,7 @@ QString usageText()
         "Usage: ampora [--json | --csv] [--sysfs-root DIR] [--help] [--version] [REPORT.xml ...]\n"
         "       ampora --history [--json | --csv] [REPORT.xml ...]\n"
         "       ampora --html FILE [--sysfs-root DIR]\n"
+        "       ampora --record [--sysfs-root DIR]\n"
         "\n"
         "Shows the health of every battery: design and full-charge capacity, cycles, health, wear and "
         "grade.\n"
@@ -117,6 +155,8 @@ QString usageText()
         "                     --csv gives one row per reading with its battery's fit)\n"
         "  --html FILE        write a detailed HTML page about this machine's batteries to FILE (- for\n"
         "                     standard output): health, wear and every value the kernel reports\n"
+        "  --record           only add this machine's batteries to the capacity history log, quietly\n"
+        "                     (for a daily timer); the table, --json and --csv add them too\n"
         "  --help             show this text\n"
         "  --version          show the version\n"
         "\n"
@@ -163,6 +203,8 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
             options.htmlFile = a.mid(7);
         } else if (a == QStringLiteral("--history")) {
             options.history = true;
+        } else if (a == QStringLiteral("--record")) {
+            options.record = true;
         } else if (a == QStringLiteral("--help") || a == QStringLiteral("-h")) {
             options.help = true;
         } else if (a == QStringLiteral("--version")) {
@@ -194,6 +236,14 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
             return UsageError{QStringLiteral("--html describes this machine; it takes no report files")};
         }
     }
+    if (options.record) {
+        if (formatGiven || options.htmlFile) {
+            return UsageError{QStringLiteral("--record only records; it writes no table, page, JSON or CSV")};
+        }
+        if (!options.reports.isEmpty()) {
+            return UsageError{QStringLiteral("--record records this machine; it takes no report files")};
+        }
+    }
     return options;
 }
 
@@ -218,6 +268,9 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
 
     if (options.htmlFile) {
         return finish(out, err, writeHtmlPage(options, out, err));
+    }
+    if (options.record) {
+        return recordThisMachine(options, err);
     }
 
     // The table speaks the interface language; the keys of --json and --csv stay English for scripts.
@@ -252,7 +305,11 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
         const std::shared_ptr<BatteryReportService> service =
             options.sysfsRoot ? std::make_shared<SysfsReportService>(*options.sysfsRoot)
                               : makePlatformReportService();
-        emit(readOutcome(kThisMachineSource, [&] { return vantrel::waitFor(service->load()); }));
+        emit(readOutcome(kThisMachineSource, [&] {
+            BatteryReportData data = vantrel::waitFor(service->load());
+            recordBestEffort(options, data);
+            return data;
+        }));
     }
     for (const QString& path : options.reports) {
         if (!out) {

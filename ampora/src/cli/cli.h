@@ -16,6 +16,7 @@ struct CliOptions {
     bool history = false;            // capacity histories and their fit instead of the batteries
     bool help = false;
     bool version = false;
+    bool record = false; // only add this machine's samples to the capacity log
     QStringList reports;
 };
 

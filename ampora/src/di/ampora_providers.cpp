@@ -22,6 +22,9 @@ const vantrel::Provider<BatteryReportService> batteryReportServiceProvider{[](va
     return makePlatformReportService([&c] { return c.read(vantrel::vantrelLocaleProvider).locale(); });
 }};
 
+const vantrel::Provider<HistoryRecorder> historyRecorderProvider{
+    [](vantrel::ProviderContainer&) { return std::make_shared<HistoryRecorder>(thisMachineLogPath()); }};
+
 const vantrel::Provider<AmpoController> ampoProvider{
     [](vantrel::ProviderContainer& c) { return std::make_shared<AmpoController>(c); }};
 

@@ -2,6 +2,7 @@
 
 #include "app/app_providers.h"
 #include "logic/controller/ampo_controller.h"
+#include "logic/history/history_recorder.h"
 #include "logic/report/battery_report_service.h"
 
 namespace ampora {
@@ -11,5 +12,7 @@ namespace ampora {
 
 extern const vantrel::Provider<BatteryReportService> batteryReportServiceProvider;
 extern const vantrel::Provider<AmpoController> ampoProvider;
+// Where the window's successful reads are recorded.
+extern const vantrel::Provider<HistoryRecorder> historyRecorderProvider;
 
 } // namespace ampora

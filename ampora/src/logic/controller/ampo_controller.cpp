@@ -70,6 +70,7 @@ QCoro::Task<void> AmpoController::load()
     try {
         auto service = container_.get(batteryReportServiceProvider);
         BatteryReportData data = co_await service->load();
+        container_.read(historyRecorderProvider).record(data);
         setState(AmpoState{.phase = AmpoPhase::ready, .data = std::move(data), .error = std::nullopt});
         co_return;
     } catch (...) {

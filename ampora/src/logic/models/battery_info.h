@@ -20,6 +20,10 @@ struct BatteryInfo {
     std::optional<std::int64_t> fullChargeCapacity;
     std::optional<std::int64_t> cycleCount;
     CapacityUnit capacityUnit = CapacityUnit::mWh;
+    // What tells this battery from another: the report's SerialNumber and Id, the kernel's serial_number and
+    // model_name.
+    std::optional<QString> serialNumber = std::nullopt;
+    std::optional<QString> model = std::nullopt;
 
     // Full-charge capacity as a share of design capacity, clamped to 0–100.
     [[nodiscard]] std::optional<double> healthPercent() const;

@@ -2,6 +2,7 @@
 
 #include "logic/parser/markup_guard.h"
 #include "logic/parser/report_decoder.h"
+#include "logic/parser/report_history.h"
 
 #include <QBuffer>
 #include <array>
@@ -44,10 +45,19 @@ constexpr std::size_t kMaxFieldBytes = 64 * 1024;
 // All collected text together: one text node may belong to every field still open around it.
 constexpr std::size_t kMaxHeldBytes = 4 * 1024 * 1024;
 
-enum Field { kId, kManufacturer, kChemistry, kDesignCapacity, kFullChargeCapacity, kCycleCount, kFieldCount };
+enum Field {
+    kId,
+    kManufacturer,
+    kSerialNumber,
+    kChemistry,
+    kDesignCapacity,
+    kFullChargeCapacity,
+    kCycleCount,
+    kFieldCount
+};
 
 constexpr std::array<const char*, kFieldCount> kFieldNames = {
-    "Id", "Manufacturer", "Chemistry", "DesignCapacity", "FullChargeCapacity", "CycleCount",
+    "Id", "Manufacturer", "SerialNumber", "Chemistry", "DesignCapacity", "FullChargeCapacity", "CycleCount",
 };
 
 struct PendingBattery {
@@ -55,7 +65,11 @@ struct PendingBattery {
     std::array<std::optional<std::string>, kFieldCount> fields;
 };
 
+// Where the history lies: BatteryReport/History/HistoryEntry.
+enum class Place { other, report, history };
+
 struct Frame {
+    Place place = Place::other;
     bool isBattery = false;
     std::size_t battery = 0;
     int collectors = 0; // collectors this element opened
@@ -123,6 +137,46 @@ struct ErrorSink {
     bool fatal = false;
 };
 
+struct HistoryEntry {
+    std::optional<CapacitySample> sample;
+    bool batteryChanged = false;
+};
+
+// One history entry's attributes, read where the reader stands; it is left on the element.
+[[nodiscard]] HistoryEntry readHistoryEntry(xmlTextReaderPtr reader)
+{
+    enum { kEnd, kDesign, kFull, kCycles, kChanged, kCount };
+    constexpr std::array<const char*, kCount> kNames = {"EndDate", "DesignCapacity", "FullChargeCapacity",
+                                                        "CycleCount", "BatteryChanged"};
+    // A sane value is a few dozen bytes; a longer one is cut so that it fails to parse. Fixed buffers: a
+    // long history has thousands of entries, and none of them needs the heap.
+    constexpr std::size_t kKept = 128;
+    std::array<std::array<char, kKept>, kCount> buffers{};
+    std::array<std::string_view, kCount> values{};
+    while (xmlTextReaderMoveToNextAttribute(reader) == 1) {
+        const char* name = reinterpret_cast<const char*>(xmlTextReaderConstLocalName(reader));
+        if (name == nullptr) {
+            continue;
+        }
+        for (std::size_t i = 0; i < kCount; ++i) {
+            // The first letter settles most of the fourteen attributes an entry has.
+            if (name[0] != kNames[i][0] || std::strcmp(name, kNames[i]) != 0) {
+                continue;
+            }
+            // Only the values used are fetched: the reader may have to assemble one.
+            if (const char* value = reinterpret_cast<const char*>(xmlTextReaderConstValue(reader))) {
+                const std::size_t n = ::strnlen(value, kKept);
+                std::memcpy(buffers[i].data(), value, n);
+                values[i] = std::string_view(buffers[i].data(), n);
+            }
+            break;
+        }
+    }
+    xmlTextReaderMoveToElement(reader);
+    return {historySample(HistoryEntryText{values[kEnd], values[kDesign], values[kFull], values[kCycles]}),
+            values[kChanged] == "1"};
+}
+
 void collectError(void* arg, xmlErrorPtr error)
 {
     auto* sink = static_cast<ErrorSink*>(arg);
@@ -151,6 +205,7 @@ BatteryReportData walk(xmlTextReaderPtr reader, const std::function<void()>& che
     std::vector<std::string*> collectors;
     std::optional<std::string> productName;
     std::size_t held = 0; // bytes in every collector together
+    ReportHistoryCollector history;
 
     const auto endElement = [&] {
         collectors.resize(collectors.size() - static_cast<std::size_t>(stack.back().collectors));
@@ -176,6 +231,21 @@ BatteryReportData walk(xmlTextReaderPtr reader, const std::function<void()>& che
             if (!productName && std::strcmp(name, "SystemProductName") == 0) {
                 collectors.push_back(&productName.emplace());
                 ++frame.collectors;
+            }
+            if (stack.empty() && std::strcmp(name, "BatteryReport") == 0) {
+                frame.place = Place::report;
+            } else if (stack.size() == 1 && stack[0].place == Place::report &&
+                       std::strcmp(name, "History") == 0) {
+                frame.place = Place::history;
+            } else if (stack.size() == 2 && stack[1].place == Place::history &&
+                       std::strcmp(name, "HistoryEntry") == 0) {
+                const HistoryEntry entry = readHistoryEntry(reader);
+                if (entry.batteryChanged) {
+                    history.batteryChanged();
+                }
+                if (entry.sample) {
+                    history.add(*entry.sample);
+                }
             }
             if (std::strcmp(name, "Battery") == 0) {
                 if (batteries.size() == kMaxBatteries) {
@@ -236,9 +306,13 @@ BatteryReportData walk(xmlTextReaderPtr reader, const std::function<void()>& che
             .designCapacity = digitsValue(b.fields[kDesignCapacity]),
             .fullChargeCapacity = digitsValue(b.fields[kFullChargeCapacity]),
             .cycleCount = digitsValue(b.fields[kCycleCount]),
+            // Real reports pad the serial number with spaces.
+            .serialNumber = trimmedText(b.fields[kSerialNumber]),
+            .model = trimmedText(b.fields[kId]),
         });
     }
     data.productName = trimmedText(productName);
+    data.history = std::move(history).finish(data.batteries.size() > 1);
     return data;
 }
 

@@ -120,6 +120,8 @@ BatteryInfo batteryFromAttributes(const std::function<std::optional<QByteArray>(
     };
     BatteryInfo info;
     info.manufacturer = text("manufacturer");
+    info.serialNumber = text("serial_number");
+    info.model = text("model_name");
     info.chemistry = text("technology");
     if (info.chemistry == QStringLiteral("Unknown")) {
         info.chemistry.reset();

@@ -1,0 +1,156 @@
+// Recording as the timer and the user run it: the command, several at once, and the window's reads.
+#include "cli/cli.h"
+#include "di/ampora_providers.h"
+#include "logic/history/history_log.h"
+#include "logic/report/sysfs_report_service.h"
+#include "message_capture.h"
+#include "test_support.h"
+
+#include <QCoro/QCoroTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gmock/gmock.h>
+
+using namespace ampora;
+
+namespace {
+
+const QString kSample = QStringLiteral(SAMPLES_DIR "/two-batteries");
+
+class Recording : public ::testing::Test {
+protected:
+    [[nodiscard]] QString state() const { return dir_.filePath(QStringLiteral("state")); }
+    [[nodiscard]] QString log() const { return state() + QStringLiteral("/ampora/history.jsonl"); }
+
+    [[nodiscard]] QProcess* start(const QStringList& arguments, const QString& stateHome)
+    {
+        auto* p = new QProcess;
+        processes_.emplace_back(p);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), stateHome);
+        environment.insert(QStringLiteral("VANTREL_LOCALE"), QStringLiteral("en"));
+        environment.remove(QStringLiteral("AMPORA_SYSFS_ROOT"));
+        p->setProcessEnvironment(environment);
+        p->start(QStringLiteral(AMPORA_EXE), arguments);
+        return p;
+    }
+
+    QTemporaryDir dir_;
+    std::vector<std::unique_ptr<QProcess>> processes_;
+};
+
+TEST_F(Recording, SeveralRecordersAtOnceAddOneSamplePerBatteryAndSayNothing)
+{
+    std::vector<QProcess*> running;
+    for (int i = 0; i < 8; ++i) {
+        running.push_back(
+            start({QStringLiteral("--record"), QStringLiteral("--sysfs-root"), kSample}, state()));
+    }
+    for (QProcess* p : running) {
+        ASSERT_TRUE(p->waitForFinished(60'000));
+        EXPECT_EQ(p->exitCode(), 0);
+        EXPECT_EQ(p->readAllStandardOutput(), "");
+        EXPECT_EQ(p->readAllStandardError(), "");
+    }
+    const auto histories = readHistoryLog(log());
+    ASSERT_EQ(histories.size(), 2u);
+    EXPECT_EQ(histories[0].battery, QStringLiteral("1187|LC14D-24|24000"));
+    EXPECT_EQ(histories[0].samples.size(), 1u);
+    EXPECT_EQ(histories[1].samples.size(), 1u);
+    QFile file(log());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count('\n'), 2);
+}
+
+TEST_F(Recording, AFailureToRecordIsToldWithExitOne)
+{
+    QFile blocker(state());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the state folder would be
+    blocker.close();
+    QProcess* p = start({QStringLiteral("--record"), QStringLiteral("--sysfs-root"), kSample}, state());
+    ASSERT_TRUE(p->waitForFinished(60'000));
+    EXPECT_EQ(p->exitCode(), 1);
+    EXPECT_THAT(p->readAllStandardError().toStdString(),
+                ::testing::StartsWith("ampora: cannot create the folder"));
+
+    p = start(
+        {QStringLiteral("--record"), QStringLiteral("--sysfs-root"), dir_.filePath(QStringLiteral("none"))},
+        dir_.filePath(QStringLiteral("other")));
+    ASSERT_TRUE(p->waitForFinished(60'000));
+    EXPECT_EQ(p->exitCode(), 1); // the tree cannot be read: nothing to record
+    EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("other/ampora/history.jsonl"))));
+}
+
+TEST_F(Recording, RecordGoesWithNothingElseAndAStandInTreeTableIsNotRecorded)
+{
+    const QStringList misuses[] = {
+        {QStringLiteral("--record"), QStringLiteral("--json")},
+        {QStringLiteral("--csv"), QStringLiteral("--record")},
+        {QStringLiteral("--record"), QStringLiteral("--html"), QStringLiteral("-")},
+        {QStringLiteral("--record"), QStringLiteral("report.xml")},
+    };
+    for (const QStringList& arguments : misuses) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        EXPECT_TRUE(std::holds_alternative<cli::UsageError>(cli::parseCliArguments(arguments)));
+    }
+    EXPECT_THAT(cli::usageText().toStdString(), ::testing::HasSubstr("--record"));
+
+    QProcess* p = start({QStringLiteral("--json"), QStringLiteral("--sysfs-root"), kSample}, state());
+    ASSERT_TRUE(p->waitForFinished(60'000));
+    EXPECT_EQ(p->exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(log())); // samples are not this machine
+}
+
+// A service that reads the two-battery sample after yielding to the event loop, as a real load does.
+class SampleService final : public BatteryReportService {
+public:
+    QCoro::Task<BatteryReportData> load() const override
+    {
+        QTimer timer;
+        timer.start(1);
+        co_await timer;
+        co_return readSysfsBatteries(kSample);
+    }
+    QCoro::Task<void> openFullReport() const override { co_return; }
+};
+
+TEST_F(Recording, TheWindowsReadsAreRecordedAndAFailureOnlyWarnsOnce)
+{
+    const auto clock = [] { return QDateTime(QDate(2026, 5, 4), QTime(12, 0), Qt::UTC); };
+    {
+        auto recorder = std::make_shared<HistoryRecorder>(log(), clock);
+        vantrel::ProviderContainer container{
+            {{batteryReportServiceProvider,
+              std::shared_ptr<BatteryReportService>(std::make_shared<SampleService>())},
+             {historyRecorderProvider, recorder}}};
+        testing_support::run(container.read(ampoProvider).load());
+        recorder->waitForDone();
+        const auto histories = readHistoryLog(log());
+        ASSERT_EQ(histories.size(), 2u);
+        EXPECT_EQ(histories[1].samples.at(0).fullChargeCapacity, 31680);
+        EXPECT_EQ(histories[1].samples.at(0).time, clock());
+    }
+    QFile blocker(dir_.filePath(QStringLiteral("blocked")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto recorder =
+        std::make_shared<HistoryRecorder>(dir_.filePath(QStringLiteral("blocked/ampora/history.jsonl")));
+    vantrel::ProviderContainer container{
+        {{batteryReportServiceProvider,
+          std::shared_ptr<BatteryReportService>(std::make_shared<SampleService>())},
+         {historyRecorderProvider, recorder}}};
+    const testing_support::MessageCapture capture;
+    for (int i = 0; i < 2; ++i) {
+        testing_support::run(container.read(ampoProvider).load());
+        EXPECT_EQ(container.read(ampoProvider).phase(), AmpoPhase::ready);
+        recorder->waitForDone();
+    }
+    EXPECT_EQ(capture.messages().size(), 1);
+    EXPECT_THAT(capture.messages().value(0).toStdString(),
+                ::testing::HasSubstr("cannot record the battery history"));
+}
+
+} // namespace
