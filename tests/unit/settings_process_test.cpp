@@ -89,7 +89,7 @@ public:
     // Waits until the store has loaded; false when the writer ended before.
     bool waitReady()
     {
-        while (!out().startsWith("ready\n")) {
+        while (!printed_.startsWith("ready\n")) {
             char chunk[64];
             const ssize_t n = ::read(out_, chunk, sizeof chunk);
             if (n < 0 && errno == EINTR) {
