@@ -10,19 +10,6 @@ namespace {
 constexpr double kDaysPerMonth = 30.44;
 constexpr double kMinScale = 5.0;
 
-[[nodiscard]] std::vector<const CapacitySample*> usable(const BatteryHistory& history)
-{
-    std::vector<const CapacitySample*> samples;
-    for (const CapacitySample& s : history.samples) {
-        if (s.time.isValid() && s.healthPercent()) {
-            samples.push_back(&s);
-        }
-    }
-    std::stable_sort(samples.begin(), samples.end(),
-                     [](const CapacitySample* l, const CapacitySample* r) { return l->time < r->time; });
-    return samples;
-}
-
 } // namespace
 
 QString fillPlaceholders(QStringView text, std::initializer_list<QString> values)
@@ -113,7 +100,7 @@ QString HistoryPhrases::reason(NoFitReason reason) const
 
 std::optional<HealthSpan> healthSpan(const BatteryHistory& history)
 {
-    const auto samples = usable(history);
+    const auto samples = usableSamples(history);
     if (samples.empty()) {
         return std::nullopt;
     }
@@ -125,7 +112,7 @@ std::optional<HealthSpan> healthSpan(const BatteryHistory& history)
 
 QString sparkline(const BatteryHistory& history, qsizetype width)
 {
-    const auto samples = usable(history);
+    const auto samples = usableSamples(history);
     const auto n = static_cast<qsizetype>(samples.size());
     const qsizetype columns = std::min(n, width);
     if (columns <= 0) {

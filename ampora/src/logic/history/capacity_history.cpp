@@ -118,16 +118,7 @@ struct Series {
 
 [[nodiscard]] Series seriesOf(const BatteryHistory& history)
 {
-    std::vector<const CapacitySample*> usable;
-    usable.reserve(history.samples.size());
-    for (const CapacitySample& s : history.samples) {
-        if (s.time.isValid() && s.healthPercent()) {
-            usable.push_back(&s);
-        }
-    }
-    // The order is promised, but a log written by hand or by a clock set back may break it.
-    std::stable_sort(usable.begin(), usable.end(),
-                     [](const CapacitySample* l, const CapacitySample* r) { return l->time < r->time; });
+    const std::vector<const CapacitySample*> usable = usableSamples(history);
     Series series;
     if (usable.empty()) {
         return series;
@@ -221,6 +212,20 @@ HistoryAnalysis analyseHistory(BatteryHistory history)
     fit.reach70 = crossing(series, *health, cycles, 70.0);
     analysis.fit = fit;
     return analysis;
+}
+
+std::vector<const CapacitySample*> usableSamples(const BatteryHistory& history)
+{
+    std::vector<const CapacitySample*> usable;
+    usable.reserve(history.samples.size());
+    for (const CapacitySample& s : history.samples) {
+        if (s.time.isValid() && s.healthPercent()) {
+            usable.push_back(&s);
+        }
+    }
+    std::stable_sort(usable.begin(), usable.end(),
+                     [](const CapacitySample* l, const CapacitySample* r) { return l->time < r->time; });
+    return usable;
 }
 
 const char* noFitReasonName(NoFitReason reason)

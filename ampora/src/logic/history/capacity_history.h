@@ -45,6 +45,10 @@ struct HistoryAnalysis {
 // the last battery change.
 [[nodiscard]] HistoryAnalysis analyseHistory(BatteryHistory history);
 
+// The readings that have a time and a health, oldest first: what the fit, the trend and the chart use. The
+// order is promised, but a log written by hand or by a clock set back may break it.
+[[nodiscard]] std::vector<const CapacitySample*> usableSamples(const BatteryHistory& history);
+
 // "tooFewSamples", … as JSON and CSV write it.
 [[nodiscard]] const char* noFitReasonName(NoFitReason reason);
 

@@ -436,14 +436,7 @@ struct ChartPoint {
 // kMaxChartPoints groups of neighbours.
 [[nodiscard]] std::vector<ChartPoint> chartPoints(const BatteryHistory& history)
 {
-    std::vector<const CapacitySample*> usable;
-    for (const CapacitySample& s : history.samples) {
-        if (s.time.isValid() && s.designCapacity && *s.designCapacity > 0 && s.fullChargeCapacity) {
-            usable.push_back(&s);
-        }
-    }
-    std::stable_sort(usable.begin(), usable.end(),
-                     [](const CapacitySample* l, const CapacitySample* r) { return l->time < r->time; });
+    const std::vector<const CapacitySample*> usable = usableSamples(history);
     std::vector<ChartPoint> points;
     if (usable.empty()) {
         return points;
