@@ -4,7 +4,8 @@
 //   settings_writer FOLDER --states N [--writer NAME]   N self-checking states (0: until killed), continuing
 //                                                       from the stored counter; prints the last one
 //   settings_writer FOLDER --set KEY VALUE              one write
-//   options: --file-size-limit BYTES (a full disk), --read-only-view (the folder mounted read-only)
+//   options: --file-size-limit BYTES (a full disk), --read-only-view (the folder mounted read-only),
+//            --pause MS (between states, as a window's writes come from clicks, never back to back)
 //
 // It prints "ready" once the store has loaded, before the first write.
 //
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
+#include <QThread>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -75,7 +77,7 @@ bool enterReadOnlyView(const QByteArray& folder)
 int usage()
 {
     std::fputs("usage: settings_writer FOLDER (--states N [--writer NAME] | --set KEY VALUE) "
-               "[--file-size-limit BYTES] [--read-only-view]\n",
+               "[--pause MS] [--file-size-limit BYTES] [--read-only-view]\n",
                stderr);
     return 2;
 }
@@ -98,6 +100,7 @@ int main(int argc, char* argv[])
     std::optional<qulonglong> states;
     QString writer = QStringLiteral("w%1").arg(::getpid());
     std::optional<std::pair<QString, QString>> single;
+    unsigned long pauseMs = 0;
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -105,6 +108,8 @@ int main(int argc, char* argv[])
             states = args[++i].toULongLong();
         } else if (arg == QStringLiteral("--writer") && hasValue) {
             writer = args[++i];
+        } else if (arg == QStringLiteral("--pause") && hasValue) {
+            pauseMs = args[++i].toULong();
         } else if (arg == QStringLiteral("--set") && i + 2 < args.size()) {
             single.emplace(args[i + 1], args[i + 2]);
             i += 2;
@@ -150,6 +155,9 @@ int main(int argc, char* argv[])
             QFuture<void> second = settings.setString(kCheckKey, checkValue(writer, counter));
             await(first);
             await(second);
+            if (pauseMs > 0) {
+                QThread::msleep(pauseMs);
+            }
         }
         std::printf("%s %llu\n", qPrintable(writer), counter);
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
