@@ -26,6 +26,70 @@ std::optional<double> BatteryInfo::wearPercent() const
     return 100.0 - *health;
 }
 
+namespace {
+
+bool belowWarning(const BatteryInfo& b, const BatteryLimits& limits)
+{
+    const auto health = b.healthPercent();
+    return limits.warnBelowPercent && health && *health < *limits.warnBelowPercent;
+}
+
+bool overMaxCycles(const BatteryInfo& b, const BatteryLimits& limits)
+{
+    return limits.maxCycles && b.cycleCount && *b.cycleCount > *limits.maxCycles;
+}
+
+} // namespace
+
+std::vector<BatteryFlag> batteryFlags(const BatteryInfo& b, const BatteryLimits& limits)
+{
+    std::vector<BatteryFlag> flags;
+    const auto add = [&flags](bool when, BatteryFlag flag) {
+        if (when) {
+            flags.push_back(flag);
+        }
+    };
+    const bool designKnown = b.designCapacity && *b.designCapacity > 0;
+    add(designKnown && b.fullChargeCapacity && *b.fullChargeCapacity > *b.designCapacity,
+        BatteryFlag::clampedOverDesign);
+    add(!b.cycleCount || *b.cycleCount == 0, BatteryFlag::cyclesUnknown);
+    add(!designKnown, BatteryFlag::designMissing);
+    add(b.relativeCapacity, BatteryFlag::relativeCapacity);
+    add(b.capacityUnit == CapacityUnit::mAh, BatteryFlag::capacityInMah);
+    add(b.chargeEndThreshold && *b.chargeEndThreshold < 100, BatteryFlag::chargeLimitActive);
+    add(belowWarning(b, limits), BatteryFlag::belowThreshold);
+    add(overMaxCycles(b, limits), BatteryFlag::overMaxCycles);
+    return flags;
+}
+
+const char* batteryFlagName(BatteryFlag flag)
+{
+    switch (flag) {
+    case BatteryFlag::clampedOverDesign:
+        return "clampedOverDesign";
+    case BatteryFlag::cyclesUnknown:
+        return "cyclesUnknown";
+    case BatteryFlag::designMissing:
+        return "designMissing";
+    case BatteryFlag::relativeCapacity:
+        return "relativeCapacity";
+    case BatteryFlag::capacityInMah:
+        return "capacityInMah";
+    case BatteryFlag::chargeLimitActive:
+        return "chargeLimitActive";
+    case BatteryFlag::belowThreshold:
+        return "belowThreshold";
+    case BatteryFlag::overMaxCycles:
+        break;
+    }
+    return "overMaxCycles";
+}
+
+bool pastLimits(const BatteryInfo& b, const BatteryLimits& limits)
+{
+    return belowWarning(b, limits) || overMaxCycles(b, limits);
+}
+
 HealthGrade gradeFor(std::optional<double> healthPercent)
 {
     if (!healthPercent) {

@@ -24,6 +24,11 @@ struct BatteryInfo {
     // model_name.
     std::optional<QString> serialNumber = std::nullopt;
     std::optional<QString> model = std::nullopt;
+    std::optional<QString> manufactureDate = std::nullopt; // as the report gives it; often empty
+    // The report's RelativeCapacity: the firmware counts in relative units, not mWh.
+    bool relativeCapacity = false;
+    // Linux: the charge end threshold (charge_control_end_threshold or charge_stop_threshold), in %.
+    std::optional<std::int64_t> chargeEndThreshold = std::nullopt;
 
     // Full-charge capacity as a share of design capacity, clamped to 0–100.
     [[nodiscard]] std::optional<double> healthPercent() const;
@@ -37,11 +42,44 @@ struct BatteryReportData {
     std::optional<QString> productName;
     // The report's own capacity history, one entry per battery since each battery change, oldest first.
     std::vector<BatteryHistory> history = {};
+    // What tells one report from another, as the report gives them; a machine read directly has none.
+    std::optional<QString> computerName = std::nullopt;
+    std::optional<QString> systemManufacturer = std::nullopt;
+    // When the report was made: ISO 8601 in UTC ("…Z") from ScanTime, else the local LocalScanTime.
+    std::optional<QString> scanTime = std::nullopt;
+    std::optional<QString> reportGuid = std::nullopt;
 
     [[nodiscard]] bool hasBatteries() const { return !batteries.empty(); }
 
     friend bool operator==(const BatteryReportData&, const BatteryReportData&) = default;
 };
+
+// Why a battery's numbers should be read with care, or that it is past a limit the user set.
+enum class BatteryFlag {
+    clampedOverDesign, // full charge above design: health shown as 100
+    cyclesUnknown,     // no cycle count, or 0
+    designMissing,
+    relativeCapacity,
+    capacityInMah,
+    chargeLimitActive, // charging ends below 100 %
+    belowThreshold,
+    overMaxCycles,
+};
+
+// The limits of --warn-below and --max-cycles; a battery past either is flagged.
+struct BatteryLimits {
+    std::optional<double> warnBelowPercent;
+    std::optional<std::int64_t> maxCycles;
+};
+
+// The battery's flags in the enum's order.
+[[nodiscard]] std::vector<BatteryFlag> batteryFlags(const BatteryInfo& battery, const BatteryLimits& limits);
+
+// The flag's name as scripts see it ("clampedOverDesign", …).
+[[nodiscard]] const char* batteryFlagName(BatteryFlag flag);
+
+// True when the battery is past either limit.
+[[nodiscard]] bool pastLimits(const BatteryInfo& battery, const BatteryLimits& limits);
 
 [[nodiscard]] HealthGrade gradeFor(std::optional<double> healthPercent);
 

@@ -5,6 +5,7 @@
 #include "logic/parser/report_history.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <deque>
@@ -53,11 +54,29 @@ enum Field {
     kDesignCapacity,
     kFullChargeCapacity,
     kCycleCount,
+    kManufactureDate,
+    kRelativeCapacity,
     kFieldCount
 };
 
 constexpr std::array<const char*, kFieldCount> kFieldNames = {
-    "Id", "Manufacturer", "SerialNumber", "Chemistry", "DesignCapacity", "FullChargeCapacity", "CycleCount",
+    "Id",         "Manufacturer",    "SerialNumber",     "Chemistry", "DesignCapacity", "FullChargeCapacity",
+    "CycleCount", "ManufactureDate", "RelativeCapacity",
+};
+
+// The report's own facts, each from the first element of its name anywhere in the report.
+enum ReportField {
+    kProductName,
+    kComputerName,
+    kSystemManufacturer,
+    kScanTime,
+    kLocalScanTime,
+    kReportGuid,
+    kReportFieldCount
+};
+
+constexpr std::array<const char*, kReportFieldCount> kReportFieldNames = {
+    "SystemProductName", "ComputerName", "SystemManufacturer", "ScanTime", "LocalScanTime", "ReportGuid",
 };
 
 struct PendingBattery {
@@ -125,6 +144,78 @@ struct Frame {
         return std::nullopt;
     }
     return static_cast<std::int64_t>(value);
+}
+
+// The first text of the document, as much as the HTML check needs.
+constexpr std::size_t kHeadBytes = 1024;
+
+[[nodiscard]] char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+[[nodiscard]] bool startsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(),
+                                                      [](char p, char t) { return p == lowerAscii(t); });
+}
+
+// An HTML page, powercfg's own or one a browser saved: its first markup after the XML declaration, comments
+// and spaces is an html doctype or an html element, however it is spelt. HTML is rarely well-formed XML, so
+// the reader fails before it reaches the element; the document's head decides instead.
+[[nodiscard]] bool looksLikeHtml(std::string_view text)
+{
+    while (true) {
+        const std::size_t next = text.find_first_not_of(" \t\r\n");
+        if (next == std::string_view::npos) {
+            return false;
+        }
+        text.remove_prefix(next);
+        std::string_view close;
+        if (text.starts_with("<?")) {
+            close = "?>";
+        } else if (text.starts_with("<!--")) {
+            close = "-->";
+        } else {
+            break;
+        }
+        const std::size_t end = text.find(close);
+        if (end == std::string_view::npos) {
+            return false;
+        }
+        text.remove_prefix(end + close.size());
+    }
+    for (const std::string_view start : {std::string_view("<!doctype html"), std::string_view("<html")}) {
+        if (startsWithNoCase(text, start)) {
+            const std::string_view rest = text.substr(start.size());
+            return rest.empty() || std::string_view(" \t\r\n>/").find(rest.front()) != std::string_view::npos;
+        }
+    }
+    return false;
+}
+
+constexpr const char* kHtmlReportMessage = "this is the HTML report; save it with /xml";
+
+// ScanTime is UTC, though written without a zone; LocalScanTime, the fallback, is the machine's clock time.
+[[nodiscard]] std::optional<QString> scanTime(const std::optional<QString>& utc,
+                                              const std::optional<QString>& local)
+{
+    if (utc) {
+        QDateTime time = QDateTime::fromString(*utc, Qt::ISODateWithMs);
+        if (time.isValid()) {
+            if (time.timeSpec() == Qt::LocalTime) {
+                time.setTimeSpec(Qt::UTC); // a zone-less ScanTime is UTC
+            }
+            return time.toUTC().toString(Qt::ISODate);
+        }
+    }
+    if (local) {
+        const QDateTime time = QDateTime::fromString(*local, Qt::ISODateWithMs);
+        if (time.isValid()) {
+            return time.toString(Qt::ISODate);
+        }
+    }
+    return std::nullopt;
 }
 
 struct ReaderDeleter {
@@ -195,7 +286,9 @@ void collectError(void* arg, xmlErrorPtr error)
     sink->fatal = error->level == XML_ERR_FATAL;
 }
 
-BatteryReportData walk(xmlTextReaderPtr reader, const std::function<void()>& checkSource)
+// `head` holds the document's first text once the reader has read it.
+BatteryReportData walk(xmlTextReaderPtr reader, const std::function<void()>& checkSource,
+                       const std::string& head)
 {
     ErrorSink errors;
     xmlTextReaderSetStructuredErrorHandler(reader, collectError, &errors);
@@ -203,7 +296,7 @@ BatteryReportData walk(xmlTextReaderPtr reader, const std::function<void()>& che
     std::deque<PendingBattery> batteries; // deque: collectors point into it while it grows
     std::vector<Frame> stack;
     std::vector<std::string*> collectors;
-    std::optional<std::string> productName;
+    std::array<std::optional<std::string>, kReportFieldCount> reportFields;
     std::size_t held = 0; // bytes in every collector together
     ReportHistoryCollector history;
 
@@ -228,9 +321,15 @@ BatteryReportData walk(xmlTextReaderPtr reader, const std::function<void()>& che
                     }
                 }
             }
-            if (!productName && std::strcmp(name, "SystemProductName") == 0) {
-                collectors.push_back(&productName.emplace());
-                ++frame.collectors;
+            if (stack.empty() && looksLikeHtml(head)) {
+                throw HtmlReportError(kHtmlReportMessage); // well-formed XHTML reaches its root
+            }
+            for (std::size_t f = 0; f < kReportFieldCount; ++f) {
+                if (!reportFields[f] && std::strcmp(name, kReportFieldNames[f]) == 0) {
+                    collectors.push_back(&reportFields[f].emplace());
+                    ++frame.collectors;
+                    break;
+                }
             }
             if (stack.empty() && std::strcmp(name, "BatteryReport") == 0) {
                 frame.place = Place::report;
@@ -291,6 +390,9 @@ BatteryReportData walk(xmlTextReaderPtr reader, const std::function<void()>& che
         }
     }
     checkSource();
+    if (status != 0 && looksLikeHtml(head)) {
+        throw HtmlReportError(kHtmlReportMessage);
+    }
     if (status != 0) {
         throw XmlFormatError(errors.message.empty() ? std::string("malformed document") : errors.message);
     }
@@ -309,9 +411,15 @@ BatteryReportData walk(xmlTextReaderPtr reader, const std::function<void()>& che
             // Real reports pad the serial number with spaces.
             .serialNumber = trimmedText(b.fields[kSerialNumber]),
             .model = trimmedText(b.fields[kId]),
+            .manufactureDate = trimmedText(b.fields[kManufactureDate]),
+            .relativeCapacity = trimmedText(b.fields[kRelativeCapacity]) == QStringLiteral("1"),
         });
     }
-    data.productName = trimmedText(productName);
+    data.productName = trimmedText(reportFields[kProductName]);
+    data.computerName = trimmedText(reportFields[kComputerName]);
+    data.systemManufacturer = trimmedText(reportFields[kSystemManufacturer]);
+    data.scanTime = scanTime(trimmedText(reportFields[kScanTime]), trimmedText(reportFields[kLocalScanTime]));
+    data.reportGuid = trimmedText(reportFields[kReportGuid]);
     data.history = std::move(history).finish(data.batteries.size() > 1);
     return data;
 }
@@ -327,6 +435,7 @@ struct StreamSource {
     bool finished = false;
     QString error;
     MarkupGuard guard;
+    std::string head; // the first decoded text, for the HTML check
 
     int read(char* out, int len)
     {
@@ -344,6 +453,9 @@ struct StreamSource {
                 finished = true;
             } else {
                 decoder.feed(std::string_view(chunk.data(), static_cast<std::size_t>(n)), buffer);
+            }
+            if (head.size() < kHeadBytes) {
+                head.append(buffer, 0, kHeadBytes - head.size());
             }
             if (!guard.feed(buffer)) {
                 return -1; // libxml2 never sees the refused text
@@ -397,7 +509,8 @@ BatteryReportData parseBatteryReportXml(QStringView text)
     if (!reader) {
         throw XmlFormatError("the XML reader could not start");
     }
-    return walk(reader.get(), [] {});
+    return walk(
+        reader.get(), [] {}, std::string(utf8.constData(), std::min<std::size_t>(utf8.size(), kHeadBytes)));
 }
 
 BatteryReportData parseBatteryReportStream(QIODevice& device)
@@ -410,14 +523,17 @@ BatteryReportData parseBatteryReportStream(QIODevice& device)
     if (!reader) {
         throw XmlFormatError("the XML reader could not start");
     }
-    return walk(reader.get(), [&source] {
-        if (!source.guard.error().empty()) {
-            throw XmlFormatError(source.guard.error());
-        }
-        if (!source.error.isNull()) {
-            throw ReportReadError(source.error.toStdString());
-        }
-    });
+    return walk(
+        reader.get(),
+        [&source] {
+            if (!source.guard.error().empty()) {
+                throw XmlFormatError(source.guard.error());
+            }
+            if (!source.error.isNull()) {
+                throw ReportReadError(source.error.toStdString());
+            }
+        },
+        source.head);
 }
 
 } // namespace ampora

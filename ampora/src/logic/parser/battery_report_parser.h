@@ -14,13 +14,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The file is the HTML battery report, not the XML one; what() says so and how to get the other.
+class HtmlReportError : public XmlFormatError {
+public:
+    using XmlFormatError::XmlFormatError;
+};
+
 // The report file could not be read from its device; what() says why.
 class ReportReadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads every Battery with a non-blank Id, and the first SystemProductName. Throws XmlFormatError.
+// Reads every Battery with a non-blank Id, and the report's first SystemProductName, ComputerName,
+// SystemManufacturer, ScanTime, LocalScanTime and ReportGuid. Throws XmlFormatError (HtmlReportError for an
+// HTML report).
 [[nodiscard]] BatteryReportData parseBatteryReportXml(QStringView text);
 
 // The same for a whole report file, decoded by byte-order mark as it streams past, in constant memory.

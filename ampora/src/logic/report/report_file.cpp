@@ -79,6 +79,8 @@ BatteryReportData readBatteryReport(QIODevice& device)
     watch.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     try {
         return parseBatteryReportStream(watch);
+    } catch (const HtmlReportError& e) {
+        throw BatteryReportException(QString::fromStdString(e.what()));
     } catch (const XmlFormatError& e) {
         // The reader's own words for an empty file ("Extra content at the end…") would mislead.
         if (!watch.sawContent()) {

@@ -147,6 +147,15 @@ BatteryInfo batteryFromAttributes(const std::function<std::optional<QByteArray>(
         }
     }
 
+    // The generic name first, then the older one some drivers still use; only a percentage counts.
+    for (const char* name : {"charge_control_end_threshold", "charge_stop_threshold"}) {
+        const auto end = integer(name);
+        if (end && *end >= 0 && *end <= 100) {
+            info.chargeEndThreshold = end;
+            break;
+        }
+    }
+
     const auto cycles = nonNegative(integer("cycle_count"));
     if (cycles && *cycles > 0) { // 0 means the driver does not count cycles
         info.cycleCount = cycles;
