@@ -282,7 +282,7 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
         options.history
             ? makeHistoryWriter(options.format, out, texts,
                                 HistoryPhrases(historyStringsFor(locale), vantrel::localeCode(locale)), width)
-            : makeReportWriter(options.format, out, texts, width);
+            : makeReportWriter(options.format, out, texts, width, options.limits);
     writer->begin();
     bool allRead = true;
     const auto emit = [&](const ReportOutcome& outcome) {

@@ -17,7 +17,10 @@ struct CliOptions {
     bool help = false;
     bool version = false;
     bool record = false; // only add this machine's samples to the capacity log
-    QStringList reports;
+    bool recursive = false; // a folder argument reads the .xml files below it at any depth
+    bool summary = false;   // groups by product (or battery model) instead of one row per battery
+    BatteryLimits limits;   // --warn-below and --max-cycles
+    QStringList reports;    // files and folders, as given
 };
 
 struct UsageError {

@@ -564,8 +564,9 @@ std::unique_ptr<ReportWriter> makeHistoryWriter(OutputFormat format, std::ostrea
 }
 
 std::unique_ptr<ReportWriter> makeReportWriter(OutputFormat format, std::ostream& out, TableTexts texts,
-                                               std::optional<qsizetype> tableWidth)
+                                               std::optional<qsizetype> tableWidth, BatteryLimits limits)
 {
+    (void)limits; // the flags come next
     switch (format) {
     case OutputFormat::json:
         return std::make_unique<JsonWriter>(out, false);

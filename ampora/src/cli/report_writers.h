@@ -52,9 +52,11 @@ enum class OutputFormat { table, json, csv };
 
 // `tableWidth`, when given, is the terminal's: the table's rows are then cut to it ("…") so that they
 // stay in line. JSON and CSV are never cut.
+// `limits` adds the flags belowThreshold and overMaxCycles to the batteries past them.
 [[nodiscard]] std::unique_ptr<ReportWriter> makeReportWriter(OutputFormat format, std::ostream& out,
                                                              TableTexts texts = {},
-                                                             std::optional<qsizetype> tableWidth = {});
+                                                             std::optional<qsizetype> tableWidth = {},
+                                                             BatteryLimits limits = {});
 
 // `--history`: each report's capacity history with its fit, or this machine's log as one report with no
 // battery reading of its own. JSON gives each report its "history"; CSV has one row per reading with its
