@@ -244,12 +244,12 @@ private:
             QStringLiteral("footer"), QStringLiteral("section"), QStringLiteral("div"),
             QStringLiteral("span"),   QStringLiteral("table"),   QStringLiteral("tr"),
             QStringLiteral("th"),     QStringLiteral("td"),      QStringLiteral("hr"),
-            QStringLiteral("time"),
+            QStringLiteral("time"),   QStringLiteral("ul"),      QStringLiteral("li"),
         };
         static const QStringList kAttributes = {
             QStringLiteral("lang"),     QStringLiteral("charset"),     QStringLiteral("name"),
             QStringLiteral("content"),  QStringLiteral("class"),       QStringLiteral("style"),
-            QStringLiteral("datetime"), QStringLiteral("aria-hidden"),
+            QStringLiteral("datetime"), QStringLiteral("aria-hidden"), QStringLiteral("aria-label"),
         };
         expect(u'<');
         const bool closing = at_ < page_.size() && page_[at_] == u'/';

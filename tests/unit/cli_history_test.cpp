@@ -260,7 +260,8 @@ TEST(HistoryCommand, ReadsThisMachinesLogOrSaysHowItGrows)
     std::ostringstream json;
     EXPECT_EQ(runCli({QStringLiteral("--history"), QStringLiteral("--json")}, json, err), 0) << err.str();
     EXPECT_EQ(json.str(),
-              R"({"reports":[{"source":"this machine","productName":null,"batteries":[],"history":[]}]})"
+              R"({"reports":[{"source":"this machine","productName":null,"computerName":null,)"
+              R"("systemManufacturer":null,"scanTime":null,"reportGuid":null,"batteries":[],"history":[]}]})"
               "\n");
 }
 

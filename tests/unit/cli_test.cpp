@@ -71,11 +71,14 @@ TEST(AmporaCli, JsonHasOneEntryPerReportWithErrorsInPlaceOfData)
               R"({"manufacturer":"SMP","chemistry":"LiP","designCapacity":57000,)"
               R"("fullChargeCapacity":48260,"capacityUnit":"mWh","cycleCount":412,"healthPercent":)" +
                   nlohmann::json(48260.0 / 57000.0 * 100.0).dump() + R"(,"wearPercent":)" +
-                  nlohmann::json(100.0 - 48260.0 / 57000.0 * 100.0).dump() + R"(,"grade":"good"})");
+                  nlohmann::json(100.0 - 48260.0 / 57000.0 * 100.0).dump() +
+                  R"(,"grade":"good","serialNumber":"1234","manufactureDate":null,"relativeCapacity":false,)"
+                  R"("flags":[]})");
     const auto& second = reports[0].at("batteries")[1];
     EXPECT_TRUE(second.at("healthPercent").is_null());
     EXPECT_TRUE(second.at("cycleCount").is_null());
     EXPECT_EQ(second.at("grade"), "unknown");
+    EXPECT_EQ(second.at("flags"), nlohmann::json::parse(R"(["cyclesUnknown","designMissing"])"));
 
     EXPECT_EQ(reports[1].size(), 2u);
     EXPECT_TRUE(reports[1].at("error").get<std::string>().starts_with("unreadable report: "));
@@ -95,12 +98,15 @@ TEST(AmporaCli, CsvQuotesAsRfc4180AndKeepsBatterylessReports)
     std::getline(lines, none);
     EXPECT_EQ(header,
               "source,productName,manufacturer,chemistry,designCapacity,fullChargeCapacity,capacityUnit,"
-              "cycleCount,healthPercent,wearPercent,grade,error\r");
+              "cycleCount,healthPercent,wearPercent,grade,error,computerName,systemManufacturer,scanTime,"
+              "reportGuid,serialNumber,manufactureDate,relativeCapacity,flags\r");
     EXPECT_NE(first.find(",Contoso Book 14 & Pen,SMP,LiP,57000,48260,mWh,412,84.66"), std::string::npos)
         << first;
-    EXPECT_NE(second.find(",\"Sunwoda, \"\"Ltd\"\"\",LION,0,21000,mWh,,,,unknown,\r"), std::string::npos)
+    EXPECT_NE(second.find(",\"Sunwoda, \"\"Ltd\"\"\",LION,0,21000,mWh,,,,unknown,,FIELD-LAPTOP-07,Contoso,"
+                          "2026-12-01T09:14:02Z,,,,false,cyclesUnknown designMissing\r"),
+              std::string::npos)
         << second;
-    EXPECT_NE(none.find(",Tower 5000,,,,,,,,,,\r"), std::string::npos) << none;
+    EXPECT_NE(none.find(",Tower 5000,,,,,,,,,,"), std::string::npos) << none;
 }
 
 TEST(AmporaCli, TableShowsOneReadableLinePerBattery)
@@ -192,7 +198,8 @@ TEST(AmporaCli, HostileTextsReachTheTerminalEscapedAndJsonIntact)
                          {"technology", "\xe2\x80\xae"
                                         "noi-iL\xe2\x81\xa6x\xe2\x81\xa9"},
                          {"energy_full_design", "50000000"},
-                         {"energy_full", "40000000"}});
+                         {"energy_full", "40000000"},
+                         {"cycle_count", "300"}});
     const Result machine = runWith({QStringLiteral("--sysfs-root"), tree.root()});
     EXPECT_EQ(machine.code, 0);
     expectNothingATerminalRuns(machine.out);
@@ -289,7 +296,8 @@ TEST(AmporaCli, TableFitsTheTerminalAndKeepsItsRowsInLine)
                                            "</SystemProductName><Battery><Id>1</Id><Manufacturer>" +
                                            QByteArray("Sunwoda ").repeated(10) +
                                            "</Manufacturer><DesignCapacity>50000</DesignCapacity>"
-                                           "<FullChargeCapacity>40000</FullChargeCapacity></Battery></R>");
+                                           "<FullChargeCapacity>40000</FullChargeCapacity>"
+                                           "<CycleCount>300</CycleCount></Battery></R>");
     const QString missing = folder + QStringLiteral("/laptop-0008.xml");
 
     for (const qsizetype width : {80, 120, 200}) {

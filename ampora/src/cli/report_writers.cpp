@@ -95,7 +95,9 @@ template <typename T> [[nodiscard]] nlohmann::ordered_json jsonOrNull(const std:
 
 class JsonWriter final : public ReportWriter {
 public:
-    JsonWriter(std::ostream& out, bool withHistory) : out_(out), withHistory_(withHistory) {}
+    JsonWriter(std::ostream& out, bool withHistory, BatteryLimits limits = {})
+        : out_(out), withHistory_(withHistory), limits_(limits)
+    {}
 
     void begin() override { out_ << R"({"reports":[)"; }
 
@@ -108,8 +110,16 @@ public:
         } else {
             const auto& data = std::get<BatteryReportData>(report.result);
             j["productName"] = jsonOrNull(data.productName);
+            j["computerName"] = jsonOrNull(data.computerName);
+            j["systemManufacturer"] = jsonOrNull(data.systemManufacturer);
+            j["scanTime"] = jsonOrNull(data.scanTime);
+            j["reportGuid"] = jsonOrNull(data.reportGuid);
             auto& batteries = j["batteries"] = nlohmann::ordered_json::array();
             for (const BatteryInfo& b : data.batteries) {
+                auto flags = nlohmann::ordered_json::array();
+                for (const BatteryFlag flag : batteryFlags(b, limits_)) {
+                    flags.push_back(batteryFlagName(flag));
+                }
                 batteries.push_back({
                     {"manufacturer", jsonOrNull(b.manufacturer)},
                     {"chemistry", jsonOrNull(b.chemistry)},
@@ -120,6 +130,10 @@ public:
                     {"healthPercent", jsonOrNull(b.healthPercent())},
                     {"wearPercent", jsonOrNull(b.wearPercent())},
                     {"grade", gradeName(gradeFor(b.healthPercent()))},
+                    {"serialNumber", jsonOrNull(b.serialNumber)},
+                    {"manufactureDate", jsonOrNull(b.manufactureDate)},
+                    {"relativeCapacity", b.relativeCapacity},
+                    {"flags", std::move(flags)},
                 });
             }
             if (withHistory_) {
@@ -137,6 +151,7 @@ public:
 private:
     std::ostream& out_;
     bool withHistory_;
+    BatteryLimits limits_;
     std::size_t written_ = 0;
 };
 
@@ -188,33 +203,83 @@ protected:
 
 class CsvWriter final : public CsvBase {
 public:
-    using CsvBase::CsvBase;
+    CsvWriter(std::ostream& out, BatteryLimits limits) : CsvBase(out), limits_(limits) {}
 
     void begin() override
     {
-        row({"source", "productName", "manufacturer", "chemistry", "designCapacity", "fullChargeCapacity",
-             "capacityUnit", "cycleCount", "healthPercent", "wearPercent", "grade", "error"});
+        // The later columns came later; they follow "error" so that the first ones keep their places.
+        row({"source",
+             "productName",
+             "manufacturer",
+             "chemistry",
+             "designCapacity",
+             "fullChargeCapacity",
+             "capacityUnit",
+             "cycleCount",
+             "healthPercent",
+             "wearPercent",
+             "grade",
+             "error",
+             "computerName",
+             "systemManufacturer",
+             "scanTime",
+             "reportGuid",
+             "serialNumber",
+             "manufactureDate",
+             "relativeCapacity",
+             "flags"});
     }
 
     void write(const ReportOutcome& report) override
     {
         const std::string source = text(report.source);
         if (const auto* error = std::get_if<QString>(&report.result)) {
-            row({source, "", "", "", "", "", "", "", "", "", "", text(*error)});
+            row({source, "",           "", "", "", "", "", "", "", "",
+                 "",     text(*error), "", "", "", "", "", "", "", ""});
             return;
         }
         const auto& data = std::get<BatteryReportData>(report.result);
         const std::string product = text(data.productName);
+        const std::string computer = text(data.computerName);
+        const std::string maker = text(data.systemManufacturer);
+        const std::string scanTime = text(data.scanTime);
+        const std::string guid = text(data.reportGuid);
         if (!data.hasBatteries()) {
             // Kept as a row so that a machine without a battery is not silently missing.
-            row({source, product, "", "", "", "", "", "", "", "", "", ""});
+            row({source, product, "",       "",    "",       "",   "", "", "", "",
+                 "",     "",      computer, maker, scanTime, guid, "", "", "", ""});
         }
         for (const BatteryInfo& b : data.batteries) {
-            row({source, product, text(b.manufacturer), text(b.chemistry), integer(b.designCapacity),
-                 integer(b.fullChargeCapacity), capacityUnitName(b.capacityUnit), integer(b.cycleCount),
-                 real(b.healthPercent()), real(b.wearPercent()), gradeName(gradeFor(b.healthPercent())), ""});
+            std::string flags;
+            for (const BatteryFlag flag : batteryFlags(b, limits_)) {
+                flags += flags.empty() ? "" : " ";
+                flags += batteryFlagName(flag);
+            }
+            row({source,
+                 product,
+                 text(b.manufacturer),
+                 text(b.chemistry),
+                 integer(b.designCapacity),
+                 integer(b.fullChargeCapacity),
+                 capacityUnitName(b.capacityUnit),
+                 integer(b.cycleCount),
+                 real(b.healthPercent()),
+                 real(b.wearPercent()),
+                 gradeName(gradeFor(b.healthPercent())),
+                 "",
+                 computer,
+                 maker,
+                 scanTime,
+                 guid,
+                 text(b.serialNumber),
+                 text(b.manufactureDate),
+                 b.relativeCapacity ? "true" : "false",
+                 flags});
         }
     }
+
+private:
+    BatteryLimits limits_;
 };
 
 // One row per reading, each with its battery's fit, so that a spreadsheet can chart and filter them as they
@@ -313,8 +378,8 @@ public:
 // terminal the widths are fitted to its width and every text cut to its column.
 class TableWriter final : public ReportWriter {
 public:
-    TableWriter(std::ostream& out, TableTexts texts, std::optional<qsizetype> width)
-        : out_(out), t_(std::move(texts)), width_(width)
+    TableWriter(std::ostream& out, TableTexts texts, std::optional<qsizetype> width, BatteryLimits limits)
+        : out_(out), t_(std::move(texts)), width_(width), limits_(limits)
     {}
 
     void begin() override
@@ -358,6 +423,7 @@ public:
                   capacity(b.designCapacity, unit), capacity(b.fullChargeCapacity, unit),
                   b.cycleCount ? QString::number(*b.cycleCount) : kDash, percent(health),
                   percent(b.wearPercent()), gradeLabel(t_, gradeFor(health))});
+            notes(flagNotes(*t_.flags, b, limits_));
         }
     }
 
@@ -416,6 +482,19 @@ private:
         shrink(true, kFloor);
     }
 
+    // What to read with care about the battery above, on a line of its own under its row.
+    void notes(const QStringList& list)
+    {
+        if (list.isEmpty()) {
+            return;
+        }
+        QString text = QStringLiteral("  ") + terminalSafe(list.join(QStringLiteral(" \u00B7 ")));
+        if (width_) {
+            text = fitToWidth(text, *width_, CutAt::end);
+        }
+        out_ << utf8(text) << '\n';
+    }
+
     void line(const QList<QString>& cells, bool header = false)
     {
         QString text;
@@ -441,6 +520,7 @@ private:
     std::ostream& out_;
     TableTexts t_;
     std::optional<qsizetype> width_;
+    BatteryLimits limits_;
     std::array<qsizetype, kColumns> widths_{24, 22, 14, 10, 16, 20, 13, 8, 8, 0};
 };
 
@@ -566,16 +646,15 @@ std::unique_ptr<ReportWriter> makeHistoryWriter(OutputFormat format, std::ostrea
 std::unique_ptr<ReportWriter> makeReportWriter(OutputFormat format, std::ostream& out, TableTexts texts,
                                                std::optional<qsizetype> tableWidth, BatteryLimits limits)
 {
-    (void)limits; // the flags come next
     switch (format) {
     case OutputFormat::json:
-        return std::make_unique<JsonWriter>(out, false);
+        return std::make_unique<JsonWriter>(out, false, limits);
     case OutputFormat::csv:
-        return std::make_unique<CsvWriter>(out);
+        return std::make_unique<CsvWriter>(out, limits);
     case OutputFormat::table:
         break;
     }
-    return std::make_unique<TableWriter>(out, std::move(texts), tableWidth);
+    return std::make_unique<TableWriter>(out, std::move(texts), tableWidth, limits);
 }
 
 } // namespace ampora::cli

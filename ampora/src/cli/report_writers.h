@@ -1,5 +1,6 @@
 #pragma once
 
+#include "l10n/flag_strings.h"
 #include "l10n/history_phrases.h"
 #include "logic/models/battery_info.h"
 
@@ -37,6 +38,7 @@ struct TableTexts {
     QString noBattery = QStringLiteral("No battery found on this PC"); // the machine the command runs on
     QString noBatteryInReport = QStringLiteral("No battery in this report");
     QString thisMachine = QStringLiteral("this PC");
+    const FlagStrings* flags = &flagStringsEn; // a constant table that outlives every writer, never null
 };
 
 // Writes reports one at a time as they are read, so thousands of them need no more memory than one.

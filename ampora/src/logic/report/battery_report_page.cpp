@@ -361,6 +361,7 @@ h2 {
 .wear { color: var(--muted); }
 .bar { height: 8px; border-radius: 6px; background: var(--track); overflow: hidden; }
 .bar span { display: block; height: 100%; border-radius: 6px; background: var(--grade); }
+.flags { margin: 12px 0 0; padding-left: 20px; color: var(--muted); font-size: 12px; line-height: 16px; }
 .explain { margin: 8px 0 0; color: var(--muted); font-size: 12px; line-height: 16px; letter-spacing: 0.4px; }
 hr { margin: 16px 0; border: 0; border-top: 1px solid var(--line); }
 table { width: 100%; border-collapse: collapse; }
@@ -515,6 +516,15 @@ void appendSummary(QString& out, const BatteryInfo& b, const BatteryPageTexts& t
         row(t.chemistry, *b.chemistry);
     }
     out += QStringLiteral("</table>\n");
+    const QStringList notes = flagNotes(*t.flags, b);
+    if (!notes.isEmpty()) {
+        out += QStringLiteral("<ul class=\"flags\" aria-label=\"") + escaped(t.flags->notes.toString()) +
+               QStringLiteral("\">\n");
+        for (const QString& note : notes) {
+            out += QStringLiteral("<li>") + escaped(note) + QStringLiteral("</li>\n");
+        }
+        out += QStringLiteral("</ul>\n");
+    }
 }
 
 void appendAttributes(QString& out, const std::vector<SysfsAttribute>& attributes,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "l10n/battery_page_strings.h"
+#include "l10n/flag_strings.h"
 #include "l10n/history_strings.h"
 #include "logic/models/battery_info.h"
 
@@ -56,6 +57,7 @@ struct BatteryPageTexts {
     // Headings, notes and attribute labels; a constant table that outlives every page, never null.
     const BatteryPageStrings* page = &batteryPageStringsEn;
     const HistoryStrings* history = &historyStringsEn; // likewise
+    const FlagStrings* flags = &flagStringsEn;        // likewise
 };
 
 // One line of the attribute table: a plain label, the value with its unit, and a note when the value is

@@ -2,6 +2,8 @@
 // worker.
 #include "logic/report/sysfs_report_service.h"
 
+#include <QDate>
+#include <algorithm>
 #include <set>
 
 namespace ampora {
@@ -144,6 +146,18 @@ BatteryInfo batteryFromAttributes(const std::function<std::optional<QByteArray>(
             info.designCapacity = divided(chargeDesign, 1000);
             info.fullChargeCapacity = divided(chargeFull, 1000);
             info.capacityUnit = CapacityUnit::mAh;
+        }
+    }
+
+    const auto year = integer("manufacture_year");
+    const auto month = integer("manufacture_month");
+    const auto day = integer("manufacture_day");
+    if (year && month && day) {
+        const QDate date(static_cast<int>(std::clamp<std::int64_t>(*year, 0, 9999)),
+                         static_cast<int>(std::clamp<std::int64_t>(*month, 0, 13)),
+                         static_cast<int>(std::clamp<std::int64_t>(*day, 0, 32)));
+        if (date.isValid() && *year >= 1990) {
+            info.manufactureDate = date.toString(Qt::ISODate);
         }
     }
 

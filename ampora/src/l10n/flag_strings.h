@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/locale/ui_text.h"
+#include "app/locale/vantrel_locale.h"
+#include "logic/models/battery_info.h"
+
+#include <QStringList>
+
+namespace ampora {
+
+// Short notes on why a battery's numbers need care, or which limit it is past, in one language. %1 is the
+// number the note is about.
+struct FlagStrings {
+    vantrel::UiText clampedOverDesign;
+    vantrel::UiText cyclesUnknown;
+    vantrel::UiText designMissing;
+    vantrel::UiText relativeCapacity;
+    vantrel::UiText capacityInMah;
+    vantrel::UiText chargeLimitActive; // %1: the end threshold
+    vantrel::UiText belowThreshold;    // %1: the --warn-below limit
+    vantrel::UiText overMaxCycles;     // %1: the --max-cycles limit
+    vantrel::UiText notes;             // heading of the notes on the detailed page
+};
+
+extern const FlagStrings flagStringsEn;
+extern const FlagStrings flagStringsRu;
+extern const FlagStrings flagStringsId;
+extern const FlagStrings flagStringsCs;
+extern const FlagStrings flagStringsDe;
+extern const FlagStrings flagStringsEs;
+extern const FlagStrings flagStringsFr;
+extern const FlagStrings flagStringsIt;
+extern const FlagStrings flagStringsNl;
+extern const FlagStrings flagStringsPl;
+extern const FlagStrings flagStringsPt;
+extern const FlagStrings flagStringsSv;
+extern const FlagStrings flagStringsTr;
+extern const FlagStrings flagStringsZh;
+extern const FlagStrings flagStringsJa;
+extern const FlagStrings flagStringsKo;
+
+[[nodiscard]] const FlagStrings& flagStringsFor(vantrel::VantrelLocale locale);
+
+// The battery's flags as notes in `words`' language, in the flags' order.
+[[nodiscard]] QStringList flagNotes(const FlagStrings& words, const BatteryInfo& battery,
+                                    const BatteryLimits& limits = {});
+
+} // namespace ampora
