@@ -1,6 +1,7 @@
 #include "logic/models/battery_info.h"
 #include "test_support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -94,4 +95,51 @@ TEST(BatteryModel, FormatMwhGroupsDigitsWithNarrowNoBreakSpaces)
     }
 }
 
+
+// A limit is passed only beyond it, and never by a number that is not known.
+TEST(BatteryModel, FlagsSayWhatNeedsCareAndWhichLimitIsPassed)
+{
+    using enum BatteryFlag;
+    const auto battery = [](std::optional<std::int64_t> design, std::optional<std::int64_t> full,
+                            std::optional<std::int64_t> cycles) {
+        BatteryInfo b;
+        b.designCapacity = design;
+        b.fullChargeCapacity = full;
+        b.cycleCount = cycles;
+        return b;
+    };
+    const BatteryLimits limits{.warnBelowPercent = 80.0, .maxCycles = 500};
+    const struct {
+        const char* story;
+        BatteryInfo battery;
+        BatteryLimits limits;
+        std::vector<BatteryFlag> flags;
+    } cases[] = {
+        {"fine, no limits", battery(50000, 45000, 100), {}, {}},
+        {"fine within limits", battery(50000, 45000, 100), limits, {}},
+        {"exactly at both limits", battery(50000, 40000, 500), limits, {}},
+        {"below and over", battery(50000, 39999, 501), limits, {belowThreshold, overMaxCycles}},
+        {"over design", battery(50000, 51000, 10), limits, {clampedOverDesign}},
+        {"unknown health and cycles",
+         battery(std::nullopt, 40000, std::nullopt),
+         limits,
+         {cyclesUnknown, designMissing}},
+        {"zero design and zero cycles", battery(0, 40000, 0), limits, {cyclesUnknown, designMissing}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        EXPECT_EQ(batteryFlags(c.battery, c.limits), c.flags);
+        const bool past = std::find(c.flags.begin(), c.flags.end(), belowThreshold) != c.flags.end() ||
+                          std::find(c.flags.begin(), c.flags.end(), overMaxCycles) != c.flags.end();
+        EXPECT_EQ(pastLimits(c.battery, c.limits), past);
+    }
+
+    BatteryInfo marked = battery(100, 90, 5);
+    marked.relativeCapacity = true;
+    marked.capacityUnit = CapacityUnit::mAh;
+    marked.chargeEndThreshold = 80;
+    EXPECT_EQ(batteryFlags(marked, {}), (std::vector{relativeCapacity, capacityInMah, chargeLimitActive}));
+    marked.chargeEndThreshold = 100;
+    EXPECT_EQ(batteryFlags(marked, {}), (std::vector{relativeCapacity, capacityInMah}));
+}
 } // namespace

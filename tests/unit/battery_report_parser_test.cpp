@@ -362,4 +362,164 @@ TEST(BatteryReportParser, NeverExpandsEntityBombsOrReadsOtherFiles)
     }
 }
 
+// A report of the shape powercfg writes, with the facts a fleet is sorted by.
+[[nodiscard]] QString fleetReport(const QString& information, const QString& batteries)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                          "<BatteryReport xmlns=\"http://schemas.microsoft.com/battery/2012\">"
+                          "<ReportInformation><ReportGuid>{3F2504E0-4F89-11D3-9A0C-0305E82C3301}</ReportGuid>"
+                          "<ScanTime>2026-12-01T09:14:02</ScanTime>"
+                          "<LocalScanTime>2026-12-01T10:14:02</LocalScanTime></ReportInformation>"
+                          "<SystemInformation><ComputerName>FIELD-07</ComputerName>"
+                          "<SystemManufacturer>Contoso</SystemManufacturer>"
+                          "<SystemProductName>Book 14</SystemProductName>") +
+           information + QStringLiteral("</SystemInformation><Batteries>") + batteries +
+           QStringLiteral("</Batteries></BatteryReport>");
+}
+
+[[nodiscard]] QString fleetBattery(const QString& serial, const QString& more)
+{
+    return QStringLiteral("<Battery><Id>CTS 5B10</Id><Manufacturer>SMP</Manufacturer><SerialNumber>") +
+           serial + QStringLiteral("</SerialNumber><ManufactureDate/><Chemistry>LiP</Chemistry>") + more +
+           QStringLiteral("</Battery>");
+}
+
+TEST(BatteryReportParser, ReadsWhatAFleetIsSortedByAndFlagsWhatNeedsCare)
+{
+    using enum BatteryFlag;
+    const QString normal =
+        QStringLiteral("<RelativeCapacity>0</RelativeCapacity><DesignCapacity>57000</DesignCapacity>"
+                       "<FullChargeCapacity>48260</FullChargeCapacity><CycleCount>412</CycleCount>");
+    const struct {
+        const char* story;
+        QString xml;
+        std::size_t batteries;
+        std::vector<BatteryFlag> firstFlags;
+        std::optional<QString> manufactureDate;
+    } cases[] = {
+        {"desktop", fleetReport({}, {}), 0, {}, std::nullopt},
+        {"two batteries, serials padded",
+         fleetReport({}, fleetBattery(QStringLiteral("   1043"), normal) +
+                             fleetBattery(QStringLiteral(" 1044 "), normal)),
+         2,
+         {},
+         std::nullopt},
+        {"full above design",
+         fleetReport({}, fleetBattery(QStringLiteral("1"),
+                                      QStringLiteral("<DesignCapacity>57000</DesignCapacity>"
+                                                     "<FullChargeCapacity>58120</FullChargeCapacity>"
+                                                     "<CycleCount>3</CycleCount>"))),
+         1,
+         {clampedOverDesign},
+         std::nullopt},
+        {"relative capacity",
+         fleetReport({}, fleetBattery(QStringLiteral("1"),
+                                      QStringLiteral("<RelativeCapacity>1</RelativeCapacity>"
+                                                     "<DesignCapacity>100</DesignCapacity>"
+                                                     "<FullChargeCapacity>91</FullChargeCapacity>"
+                                                     "<CycleCount>88</CycleCount>"))),
+         1,
+         {relativeCapacity},
+         std::nullopt},
+        {"cycles 0, no design",
+         fleetReport({}, fleetBattery(QStringLiteral("1"),
+                                      QStringLiteral("<FullChargeCapacity>40000</FullChargeCapacity>"
+                                                     "<CycleCount>0</CycleCount>"))),
+         1,
+         {cyclesUnknown, designMissing},
+         std::nullopt},
+        {"a manufacture date",
+         fleetReport({},
+                     QStringLiteral("<Battery><Id>X</Id><ManufactureDate> 2024-03-01 </ManufactureDate>") +
+                         normal + QStringLiteral("</Battery>")),
+         1,
+         {},
+         QStringLiteral("2024-03-01")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        QByteArray bytes = c.xml.toUtf8();
+        QBuffer device(&bytes);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        const BatteryReportData data = parseBatteryReportStream(device);
+        EXPECT_EQ(data, parse(c.xml)); // both readers agree
+        EXPECT_EQ(data.computerName, QStringLiteral("FIELD-07"));
+        EXPECT_EQ(data.systemManufacturer, QStringLiteral("Contoso"));
+        EXPECT_EQ(data.productName, QStringLiteral("Book 14"));
+        EXPECT_EQ(data.scanTime, QStringLiteral("2026-12-01T09:14:02Z")); // ScanTime is UTC
+        EXPECT_EQ(data.reportGuid, QStringLiteral("{3F2504E0-4F89-11D3-9A0C-0305E82C3301}"));
+        ASSERT_EQ(data.batteries.size(), c.batteries);
+        if (c.batteries == 0) {
+            continue;
+        }
+        const BatteryInfo& first = data.batteries[0];
+        EXPECT_EQ(batteryFlags(first, {}), c.firstFlags);
+        EXPECT_EQ(first.manufactureDate, c.manufactureDate);
+        if (first.healthPercent() && *first.fullChargeCapacity > *first.designCapacity) {
+            EXPECT_EQ(first.healthPercent(), 100.0);
+        }
+    }
+    const BatteryReportData two = parse(cases[1].xml);
+    EXPECT_EQ(two.batteries[0].serialNumber, QStringLiteral("1043"));
+    EXPECT_EQ(two.batteries[1].serialNumber, QStringLiteral("1044"));
+    EXPECT_EQ(two.batteries[0].chemistry, QStringLiteral("LiP")); // as given, not normalised
+}
+
+TEST(BatteryReportParser, ScanTimeIsUtcAndTheLocalTimeOnlyStandsInForIt)
+{
+    const struct {
+        const char* information;
+        std::optional<QString> expected;
+    } cases[] = {
+        {"<ScanTime>2026-12-01T09:14:02</ScanTime><LocalScanTime>2026-12-01T10:14:02</LocalScanTime>",
+         QStringLiteral("2026-12-01T09:14:02Z")},
+        {"<ScanTime>2026-12-01T09:14:02Z</ScanTime>", QStringLiteral("2026-12-01T09:14:02Z")},
+        {"<LocalScanTime>2026-12-01T10:14:02</LocalScanTime>", QStringLiteral("2026-12-01T10:14:02")},
+        {"<ScanTime>yesterday</ScanTime><LocalScanTime>2026-12-01T10:14:02</LocalScanTime>",
+         QStringLiteral("2026-12-01T10:14:02")},
+        {"<ScanTime>2026-13-45T99:00:00</ScanTime>", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.information);
+        const QString xml = QStringLiteral("<BatteryReport><ReportInformation>") +
+                            QString::fromUtf8(c.information) +
+                            QStringLiteral("</ReportInformation></BatteryReport>");
+        EXPECT_EQ(parse(xml).scanTime, c.expected);
+    }
+}
+
+// powercfg's default report is HTML; saved under an .xml name it must say what it is, however it starts.
+TEST(BatteryReportParser, AnHtmlReportSaysItIsOne)
+{
+    const QString cases[] = {
+        decodeReportBytes(readData("report_html_saved.xml")),
+        QStringLiteral(
+            "<!DOCTYPE html>\n<html xmlns:ms=\"urn:schemas-microsoft-com:xslt\"><head>"
+            "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge\"><title>Battery report</title>"),
+        QStringLiteral(
+            "\uFEFF<?xml version=\"1.0\"?>\n<!-- saved from url=(0014)about:internet -->\n<HTML><BODY>"),
+        QStringLiteral("<html/>"), // well-formed, so the reader reaches its root
+    };
+    for (const QString& text : cases) {
+        SCOPED_TRACE(text.left(40).toStdString());
+        QByteArray bytes = text.toUtf8();
+        QBuffer device(&bytes);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        for (const bool stream : {false, true}) {
+            try {
+                (void)(stream ? parseBatteryReportStream(device) : parse(text));
+                ADD_FAILURE() << "parsed";
+            } catch (const HtmlReportError& e) {
+                EXPECT_STREQ(e.what(), "this is the HTML report; save it with /xml");
+            }
+        }
+    }
+    // Names that only begin like it are other documents.
+    for (const char* text : {"<htmlx/>", "<BatteryReport><html/></BatteryReport>"}) {
+        SCOPED_TRACE(text);
+        EXPECT_NO_THROW((void)parse(QString::fromUtf8(text)));
+    }
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "cli/table_texts.h"
 #include "cli/terminal_text.h"
 #include "scoped_env.h"
 #include "sysfs_tree.h"
@@ -363,6 +364,61 @@ TEST(AmporaCli, ChargeCountingBatteryKeepsItsCapacitiesInMah)
               (std::vector<std::string>{"designCapacity", "fullChargeCapacity", "capacityUnit"}));
     EXPECT_EQ(battery.at("designCapacity"), 4400);
     EXPECT_EQ(battery.at("capacityUnit"), "mAh");
+}
+
+} // namespace
+
+namespace {
+
+// Every output says which numbers need care and which limit a battery passed: by name for scripts, in the
+// interface language under the battery's row in the table.
+TEST(AmporaCli, FlagsReachEveryFormat)
+{
+    ampora::BatteryReportData data;
+    data.productName = QStringLiteral("Book 14");
+    ampora::BatteryInfo over;
+    over.designCapacity = 50000;
+    over.fullChargeCapacity = 52000;
+    over.cycleCount = 900;
+    ampora::BatteryInfo fine = over;
+    fine.fullChargeCapacity = 45000;
+    fine.cycleCount = 100;
+    data.batteries = {over, fine};
+    const ReportOutcome outcome{QStringLiteral("a.xml"), data};
+    const ampora::BatteryLimits limits{.warnBelowPercent = std::nullopt, .maxCycles = 800};
+
+    const auto written = [&](OutputFormat format, TableTexts texts = {},
+                             std::optional<qsizetype> width = {}) {
+        std::ostringstream out;
+        const auto writer = makeReportWriter(format, out, std::move(texts), width, limits);
+        writer->begin();
+        writer->write(outcome);
+        writer->end();
+        return out.str();
+    };
+
+    const auto json = nlohmann::json::parse(written(OutputFormat::json)).at("reports")[0].at("batteries");
+    EXPECT_EQ(json[0].at("flags"), nlohmann::json::parse(R"(["clampedOverDesign","overMaxCycles"])"));
+    EXPECT_TRUE(json[1].at("flags").empty());
+
+    const std::vector<QString> csv = linesOf(written(OutputFormat::csv));
+    ASSERT_EQ(csv.size(), 3u);
+    EXPECT_TRUE(csv[1].endsWith(QStringLiteral(",false,clampedOverDesign overMaxCycles\r")))
+        << csv[1].toStdString();
+    EXPECT_TRUE(csv[2].endsWith(QStringLiteral(",false,\r"))) << csv[2].toStdString();
+
+    const TableTexts japanese = tableTextsFor(vantrel::VantrelLocale::ja);
+    const std::vector<QString> table = linesOf(written(OutputFormat::table, japanese));
+    ASSERT_EQ(table.size(), 4u); // the header, the battery, its notes, the other battery
+    EXPECT_EQ(table[2], QStringLiteral("  ") + ampora::flagStringsJa.clampedOverDesign.toString() +
+                            QStringLiteral(" \u00B7 ") + QStringLiteral("充電回数が 800 回を超えています"));
+    EXPECT_TRUE(table[3].contains(QStringLiteral("100"))) << table[3].toStdString();
+
+    // On a narrow terminal the notes are cut to it, as the table's text columns are.
+    const QString cut = linesOf(written(OutputFormat::table, japanese, 40))[2];
+    EXPECT_LE(displayWidth(cut), 40) << cut.toStdString();
+    EXPECT_GE(displayWidth(cut), 39) << cut.toStdString(); // a wide character does not fit the last column
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
 }
 
 } // namespace

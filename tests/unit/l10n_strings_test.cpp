@@ -5,6 +5,7 @@
 #include "l10n/app_strings.h"
 #include "l10n/app_strings_model.h"
 #include "l10n/battery_page_strings.h"
+#include "l10n/flag_strings.h"
 #include "l10n/history_strings.h"
 #include "locale_fakes.h"
 #include "test_support.h"
@@ -36,6 +37,12 @@ namespace {
 {
     const auto& [a, b, c, d, e, f, g, h] = t;
     return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view(), h.view()};
+}
+
+[[nodiscard]] std::array<QStringView, 9> allTexts(const ampora::FlagStrings& t)
+{
+    const auto& [a, b, c, d, e, f, g, h, i] = t;
+    return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view(), h.view(), i.view()};
 }
 
 [[nodiscard]] std::array<QStringView, 8> allTexts(const AppExtraStrings& t)
@@ -213,6 +220,35 @@ TEST(StringTables, EveryLanguageAnswersEveryKeyWithItsOwnText)
         {VantrelLocale::nl, model},  {VantrelLocale::pl, model},  {VantrelLocale::tr, model},
         {VantrelLocale::es, no},     {VantrelLocale::it, no}};
     expectOwnTexts<BatteryPageStrings>(ampora::batteryPageStringsFor, shared);
+    expectOwnTexts<ampora::FlagStrings>(ampora::flagStringsFor);
+}
+
+// The notes that name a number say it once, and every one is a single line.
+TEST(StringTables, FlagNotesKeepTheirNumber)
+{
+    using ampora::FlagStrings;
+    const std::pair<vantrel::UiText FlagStrings::*, bool> members[] = {
+        {&FlagStrings::clampedOverDesign, false},
+        {&FlagStrings::cyclesUnknown, false},
+        {&FlagStrings::designMissing, false},
+        {&FlagStrings::relativeCapacity, false},
+        {&FlagStrings::capacityInMah, false},
+        {&FlagStrings::chargeLimitActive, true},
+        {&FlagStrings::belowThreshold, true},
+        {&FlagStrings::overMaxCycles, true},
+        {&FlagStrings::notes, false},
+    };
+    static_assert(std::size(members) * sizeof(vantrel::UiText) == sizeof(FlagStrings));
+    for (const VantrelLocale locale : vantrel::allVantrelLocales) {
+        SCOPED_TRACE(code(locale));
+        for (const auto& [member, numbered] : members) {
+            const QStringView text = (ampora::flagStringsFor(locale).*member).view();
+            SCOPED_TRACE(text.toString().toStdString());
+            EXPECT_EQ(text.count(u"%1"), numbered ? 1 : 0);
+            EXPECT_FALSE(text.contains(u"%2"));
+            EXPECT_FALSE(text.contains(u'\n'));
+        }
+    }
 }
 
 TEST(StringTables, ThePageSpeaksAsTheWindowAndKeepsItsPlaceholders)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <sys/stat.h>
@@ -132,6 +133,55 @@ TEST(SysfsReportService, OddValuesAreLeftAbsentRatherThanInvented)
         EXPECT_EQ(data.batteries[0].fullChargeCapacity, c.full);
         EXPECT_EQ(data.batteries[0].cycleCount, c.cycles);
         EXPECT_FALSE(data.productName);
+    }
+}
+
+// A charge limit set below 100 % makes a full charge look smaller than the battery can hold; only a real
+// percentage counts, under the generic name first.
+TEST(SysfsReportService, ReadsTheChargeLimitAndTheManufactureDate)
+{
+    const struct {
+        const char* name;
+        Attributes attributes;
+        std::optional<std::int64_t> endThreshold;
+        std::optional<QString> manufactured;
+    } cases[] = {
+        {"generic limit", {{QStringLiteral("charge_control_end_threshold"), "80\n"}}, 80, std::nullopt},
+        {"older name", {{QStringLiteral("charge_stop_threshold"), "60"}}, 60, std::nullopt},
+        {"generic wins",
+         {{QStringLiteral("charge_control_end_threshold"), "90"},
+          {QStringLiteral("charge_stop_threshold"), "60"}},
+         90,
+         std::nullopt},
+        {"not a percentage",
+         {{QStringLiteral("charge_control_end_threshold"), "250"}},
+         std::nullopt,
+         std::nullopt},
+        {"a date",
+         {{QStringLiteral("manufacture_year"), "2021"},
+          {QStringLiteral("manufacture_month"), "3"},
+          {QStringLiteral("manufacture_day"), "9"}},
+         std::nullopt,
+         QStringLiteral("2021-03-09")},
+        {"no such date",
+         {{QStringLiteral("manufacture_year"), "2021"},
+          {QStringLiteral("manufacture_month"), "2"},
+          {QStringLiteral("manufacture_day"), "30"}},
+         std::nullopt,
+         std::nullopt},
+        {"a year only", {{QStringLiteral("manufacture_year"), "2021"}}, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatteryInfo info = batteryFromAttributes([&](const QString& name) -> std::optional<QByteArray> {
+            const auto it = c.attributes.find(name);
+            return it == c.attributes.end() ? std::nullopt : std::optional(it->second);
+        });
+        EXPECT_EQ(info.chargeEndThreshold, c.endThreshold);
+        EXPECT_EQ(info.manufactureDate, c.manufactured);
+        const auto flags = batteryFlags(info, {});
+        EXPECT_EQ(std::find(flags.begin(), flags.end(), BatteryFlag::chargeLimitActive) != flags.end(),
+                  c.endThreshold && *c.endThreshold < 100);
     }
 }
 

@@ -165,6 +165,9 @@ constexpr std::size_t kHeadBytes = 1024;
 // the reader fails before it reaches the element; the document's head decides instead.
 [[nodiscard]] bool looksLikeHtml(std::string_view text)
 {
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3); // the whole-text reader's byte-order mark; the stream's decoder drops it
+    }
     while (true) {
         const std::size_t next = text.find_first_not_of(" \t\r\n");
         if (next == std::string_view::npos) {
