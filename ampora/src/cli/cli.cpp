@@ -321,10 +321,12 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
         if (options.htmlFile->isEmpty()) {
             return UsageError{QStringLiteral("--html needs a file")};
         }
-        if (formatGiven || options.summary || limited) {
-            return UsageError{
-                QStringLiteral("--html writes a page; it does not go with --json, --csv, --summary, "
-                               "--warn-below or --max-cycles")};
+        if (formatGiven) {
+            return UsageError{QStringLiteral("--html writes a page; it does not go with --json or --csv")};
+        }
+        if (options.summary || limited) {
+            return UsageError{QStringLiteral(
+                "--html writes a page; it does not go with --summary, --warn-below or --max-cycles")};
         }
         if (!options.reports.isEmpty()) {
             return UsageError{QStringLiteral("--html describes this machine; it takes no report files")};
