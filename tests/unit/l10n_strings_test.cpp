@@ -7,6 +7,7 @@
 #include "l10n/battery_page_strings.h"
 #include "l10n/flag_strings.h"
 #include "l10n/history_strings.h"
+#include "l10n/summary_strings.h"
 #include "locale_fakes.h"
 #include "test_support.h"
 
@@ -508,5 +509,58 @@ TEST(StringTables, HistoryTextsAreEachLanguagesOwnAndKeepTheirPlaceholders)
             }
         }
         EXPECT_EQ(&words, &ampora::historyStringsFor(locale));
+    }
+}
+
+struct SummaryText {
+    const char* name;
+    vantrel::UiText ampora::SummaryStrings::*member;
+    const char* placeholders; // each exactly once, no other
+    // Languages that write it as English does, as a native column header would.
+    std::initializer_list<VantrelLocale> sameAsEnglish;
+};
+
+// Every text of the summary's table; the size check makes a new text show up here.
+const SummaryText kSummaryTexts[] = {
+    {"group",
+     &ampora::SummaryStrings::group,
+     "",
+     {VantrelLocale::id, VantrelLocale::cs, VantrelLocale::nl, VantrelLocale::pl, VantrelLocale::tr}},
+    {"batteries", &ampora::SummaryStrings::batteries, "", {VantrelLocale::fr}},
+    {"medianHealth", &ampora::SummaryStrings::medianHealth, "", {}},
+    {"lowestHealth", &ampora::SummaryStrings::lowestHealth, "", {}},
+    {"belowThreshold", &ampora::SummaryStrings::belowThreshold, "", {}},
+    {"overMaxCycles", &ampora::SummaryStrings::overMaxCycles, "", {}},
+    {"worstMachine", &ampora::SummaryStrings::worstMachine, "", {}},
+    {"unknownGroup", &ampora::SummaryStrings::unknownGroup, "", {}},
+    {"reportsRead", &ampora::SummaryStrings::reportsRead, "12", {}},
+};
+static_assert(std::size(kSummaryTexts) * sizeof(vantrel::UiText) == sizeof(ampora::SummaryStrings));
+
+TEST(StringTables, SummaryTextsAreEachLanguagesOwnAndKeepTheirPlaceholders)
+{
+    for (const VantrelLocale locale : vantrel::allVantrelLocales) {
+        SCOPED_TRACE(code(locale));
+        const ampora::SummaryStrings& words = ampora::summaryStringsFor(locale);
+        for (const SummaryText& t : kSummaryTexts) {
+            SCOPED_TRACE(t.name);
+            const QStringView text = (words.*t.member).view();
+            qsizetype numbered = 0;
+            for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+                numbered += text[i] == u'%' && text[i + 1].isDigit() ? 1 : 0;
+            }
+            EXPECT_EQ(numbered, qsizetype(std::strlen(t.placeholders)));
+            for (const char* n = t.placeholders; *n != 0; ++n) {
+                EXPECT_EQ(text.count(QString(u'%' + QChar::fromLatin1(*n))), 1) << *n;
+            }
+            EXPECT_FALSE(std::any_of(text.begin(), text.end(),
+                                     [](QChar c) { return c.category() == QChar::Other_Control; }));
+            const bool shared =
+                std::find(t.sameAsEnglish.begin(), t.sameAsEnglish.end(), locale) != t.sameAsEnglish.end();
+            if (locale != VantrelLocale::en) {
+                EXPECT_EQ(text == (ampora::summaryStringsEn.*t.member).view(), shared);
+            }
+        }
+        EXPECT_EQ(&words, &ampora::summaryStringsFor(locale));
     }
 }

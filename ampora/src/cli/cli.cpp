@@ -2,12 +2,14 @@
 
 #include "app/wait_for.h"
 #include "cli/standard_streams.h"
+#include "cli/summary_writer.h"
 #include "cli/system_report_page.h"
 #include "cli/table_texts.h"
 #include "cli/terminal_text.h"
 #include "di/ampora_providers.h"
 #include "l10n/battery_page_texts.h"
 #include "l10n/history_strings.h"
+#include "l10n/summary_strings.h"
 #include "logic/history/history_log.h"
 #include "logic/history/history_recorder.h"
 #include "logic/parser/battery_report_parser.h"
@@ -17,6 +19,7 @@
 #include "logic/report/sysfs_report_service.h"
 
 #include <QFile>
+#include <algorithm>
 #include <ostream>
 
 namespace ampora::cli {
@@ -130,12 +133,58 @@ template <typename Read> ReportOutcome readOutcome(const QString& source, Read r
     }
 }
 
+[[nodiscard]] bool asciiDigits(QStringView text)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A percentage from 0 to 100 as people type it: digits, maybe '.' and more digits; no sign, no exponent, no
+// locale's comma.
+[[nodiscard]] std::optional<double> parsePercent(const QString& text)
+{
+    const qsizetype dot = text.indexOf(u'.');
+    const bool valid =
+        dot < 0 ? asciiDigits(text)
+                : asciiDigits(QStringView(text).left(dot)) && asciiDigits(QStringView(text).mid(dot + 1));
+    const double value = valid ? text.toDouble() : -1.0;
+    return value >= 0.0 && value <= 100.0 ? std::optional<double>(value) : std::nullopt;
+}
+
+// A whole number of cycles, as large as a 64-bit count holds.
+[[nodiscard]] std::optional<std::int64_t> parseCount(const QString& text)
+{
+    bool ok = false;
+    const qlonglong value = asciiDigits(text) ? text.toLongLong(&ok) : 0;
+    return ok ? std::optional<std::int64_t>(value) : std::nullopt;
+}
+
+// The value of an option given as "--name VALUE" or "--name=VALUE"; nothing when the line ends first.
+[[nodiscard]] std::optional<QString> optionValue(const QStringList& arguments, qsizetype& i)
+{
+    const qsizetype equals = arguments[i].indexOf(u'=');
+    if (equals >= 0) {
+        return arguments[i].mid(equals + 1);
+    }
+    if (i + 1 >= arguments.size()) {
+        return std::nullopt;
+    }
+    return arguments[++i];
+}
+
+// What a bad value was, for the message; none when it was missing.
+[[nodiscard]] QString notValue(const std::optional<QString>& value)
+{
+    return value ? QStringLiteral(", not \"") + *value + u'"' : QString();
+}
+
 } // namespace
 
 QString usageText()
 {
     return QStringLiteral(
-        "Usage: ampora [--json | --csv] [--sysfs-root DIR] [--help] [--version] [REPORT.xml ...]\n"
+        "Usage: ampora [--json | --csv] [--summary] [--warn-below PERCENT] [--max-cycles N]\n"
+        "              [--sysfs-root DIR] [--help] [--version] [REPORT.xml ...]\n"
         "       ampora --history [--json | --csv] [REPORT.xml ...]\n"
         "       ampora --html FILE [--sysfs-root DIR]\n"
         "       ampora --record [--sysfs-root DIR]\n"
@@ -147,6 +196,13 @@ QString usageText()
         "  REPORT.xml         a report file; - reads one from standard input\n"
         "  --json             one JSON document with every report\n"
         "  --csv              one CSV row per battery\n"
+        "  --summary          one row per product (this machine's batteries: per battery model) instead of\n"
+        "                     one per battery: how many batteries, their median and lowest health, how\n"
+        "                     many are past --warn-below and --max-cycles, and the machine with the\n"
+        "                     lowest health\n"
+        "  --warn-below PERCENT\n"
+        "                     mark batteries whose health is below PERCENT (0 to 100, such as 80 or 72.5)\n"
+        "  --max-cycles N     mark batteries that have counted more than N charge cycles\n"
         "  --sysfs-root DIR   read this machine's batteries from DIR instead of /sys\n"
         "  --history          each battery's capacity history: its trend, wear rate per month and per 100\n"
         "                     cycles, and when it may reach 80 % and 70 %; from the reports' own history,\n"
@@ -160,8 +216,13 @@ QString usageText()
         "  --help             show this text\n"
         "  --version          show the version\n"
         "\n"
-        "Exit status: 0 when every report was read, 1 when any could not be or the output could not be\n"
-        "written, 2 for a usage error.\n");
+        "Exit status: the worst finding, for a monitoring agent to alert on:\n"
+        "  0  every report was read and no battery is past --warn-below or --max-cycles\n"
+        "  3  some battery is past --warn-below or --max-cycles\n"
+        "  1  some report could not be read, or the output could not be written (wins over 3)\n"
+        "  2  a usage error\n"
+        "A battery whose health or cycle count is unknown is not past that limit.\n"
+        "Example: ampora --summary --warn-below 70 --max-cycles 800 fleet/*.xml || alert \"status $?\"\n");
 }
 
 std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& arguments)
@@ -201,6 +262,29 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
             options.htmlFile = arguments[++i];
         } else if (a.startsWith(QStringLiteral("--html="))) {
             options.htmlFile = a.mid(7);
+        } else if (a == QStringLiteral("--warn-below") || a.startsWith(QStringLiteral("--warn-below="))) {
+            if (options.limits.warnBelowPercent) {
+                return UsageError{QStringLiteral("--warn-below is given twice")};
+            }
+            const std::optional<QString> value = optionValue(arguments, i);
+            options.limits.warnBelowPercent = value ? parsePercent(*value) : std::nullopt;
+            if (!options.limits.warnBelowPercent) {
+                return UsageError{
+                    QStringLiteral("--warn-below needs a percentage from 0 to 100, such as 80 or 72.5") +
+                    notValue(value)};
+            }
+        } else if (a == QStringLiteral("--max-cycles") || a.startsWith(QStringLiteral("--max-cycles="))) {
+            if (options.limits.maxCycles) {
+                return UsageError{QStringLiteral("--max-cycles is given twice")};
+            }
+            const std::optional<QString> value = optionValue(arguments, i);
+            options.limits.maxCycles = value ? parseCount(*value) : std::nullopt;
+            if (!options.limits.maxCycles) {
+                return UsageError{QStringLiteral("--max-cycles needs a whole number of cycles, such as 500") +
+                                  notValue(value)};
+            }
+        } else if (a == QStringLiteral("--summary")) {
+            options.summary = true;
         } else if (a == QStringLiteral("--history")) {
             options.history = true;
         } else if (a == QStringLiteral("--record")) {
@@ -216,7 +300,15 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
     if (options.sysfsRoot && options.sysfsRoot->isEmpty()) {
         return UsageError{QStringLiteral("--sysfs-root needs a folder")};
     }
+    const bool limited = options.limits.warnBelowPercent || options.limits.maxCycles;
     if (options.history) {
+        if (limited) {
+            return UsageError{QStringLiteral(
+                "--warn-below and --max-cycles judge batteries as they are; they do not go with --history")};
+        }
+        if (options.summary) {
+            return UsageError{QStringLiteral("--summary and --history do not go together")};
+        }
         if (options.htmlFile) {
             return UsageError{QStringLiteral("--history and --html do not go together")};
         }
@@ -232,13 +324,18 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
         if (formatGiven) {
             return UsageError{QStringLiteral("--html writes a page; it does not go with --json or --csv")};
         }
+        if (options.summary || limited) {
+            return UsageError{QStringLiteral(
+                "--html writes a page; it does not go with --summary, --warn-below or --max-cycles")};
+        }
         if (!options.reports.isEmpty()) {
             return UsageError{QStringLiteral("--html describes this machine; it takes no report files")};
         }
     }
     if (options.record) {
-        if (formatGiven || options.htmlFile) {
-            return UsageError{QStringLiteral("--record only records; it writes no table, page, JSON or CSV")};
+        if (formatGiven || options.htmlFile || options.summary || limited) {
+            return UsageError{
+                QStringLiteral("--record only records; it writes no table, summary, page, JSON or CSV")};
         }
         if (!options.reports.isEmpty()) {
             return UsageError{QStringLiteral("--record records this machine; it takes no report files")};
@@ -282,10 +379,18 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
         options.history
             ? makeHistoryWriter(options.format, out, texts,
                                 HistoryPhrases(historyStringsFor(locale), vantrel::localeCode(locale)), width)
+        : options.summary
+            ? makeSummaryWriter(options.format, out, options.limits, summaryStringsFor(locale), texts, width)
             : makeReportWriter(options.format, out, texts, width, options.limits);
     writer->begin();
     bool allRead = true;
+    bool anyPastLimits = false;
     const auto emit = [&](const ReportOutcome& outcome) {
+        if (const auto* data = std::get_if<BatteryReportData>(&outcome.result)) {
+            anyPastLimits = anyPastLimits ||
+                            std::any_of(data->batteries.begin(), data->batteries.end(),
+                                        [&](const BatteryInfo& b) { return pastLimits(b, options.limits); });
+        }
         if (const auto* error = std::get_if<QString>(&outcome.result)) {
             allRead = false;
             // Also on standard error, so that a failure shows when the output goes to a file or a script.
@@ -318,7 +423,8 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
         emit(readOutcome(path, [&] { return readReport(path); }));
     }
     writer->end();
-    return finish(out, err, allRead ? 0 : 1);
+    // The worst finding: a report that could not be read hides what it held, so it outranks a limit passed.
+    return finish(out, err, !allRead ? 1 : anyPastLimits ? 3 : 0);
 }
 
 } // namespace ampora::cli

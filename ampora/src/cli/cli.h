@@ -16,7 +16,7 @@ struct CliOptions {
     bool history = false;            // capacity histories and their fit instead of the batteries
     bool help = false;
     bool version = false;
-    bool record = false; // only add this machine's samples to the capacity log
+    bool record = false;    // only add this machine's samples to the capacity log
     bool recursive = false; // a folder argument reads the .xml files below it at any depth
     bool summary = false;   // groups by product (or battery model) instead of one row per battery
     BatteryLimits limits;   // --warn-below and --max-cycles
@@ -31,8 +31,9 @@ struct UsageError {
 
 [[nodiscard]] QString usageText();
 
-// Runs the command; 0 when every report was read, 1 when any failed or `out` could not be written, 2 for a
-// usage error. `tableWidth` is the terminal's when standard output is one: the table is fitted to it.
+// Runs the command; its status is the worst finding: 1 when any report failed or `out` could not be written,
+// else 3 when any battery is past --warn-below or --max-cycles, else 0; 2 for a usage error. `tableWidth` is
+// the terminal's when standard output is one: the table is fitted to it.
 // Needs a Qt event loop object (QCoreApplication) for the machine's own report.
 int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
            std::optional<qsizetype> tableWidth = std::nullopt);
