@@ -1,11 +1,11 @@
 #include "cli/report_writers.h"
 
+#include "cli/csv_text.h"
 #include "cli/terminal_text.h"
 
 #include <QList>
 #include <QSysInfo>
 #include <array>
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 namespace ampora::cli {
@@ -14,14 +14,6 @@ namespace {
 [[nodiscard]] std::string utf8(const QString& s)
 {
     return s.toStdString();
-}
-
-// Shortest text that reads back as the same double.
-[[nodiscard]] std::string exactNumber(double v)
-{
-    std::array<char, 32> buf{};
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v);
-    return ec == std::errc() ? std::string(buf.data(), end) : std::string();
 }
 
 template <typename T> [[nodiscard]] nlohmann::ordered_json jsonOrNull(const std::optional<T>& v)
@@ -161,42 +153,12 @@ public:
     explicit CsvBase(std::ostream& out) : out_(out) {}
 
 protected:
-    // A spreadsheet runs a cell that starts like a formula; a leading ' keeps it text.
-    static std::string text(const QString& v)
-    {
-        std::string s = utf8(v);
-        if (!s.empty() && std::string_view("=+-@\t\r").find(s.front()) != std::string_view::npos) {
-            s.insert(0, 1, '\'');
-        }
-        return s;
-    }
+    static std::string text(const QString& v) { return csvText(v); }
     static std::string text(const std::optional<QString>& v) { return v ? text(*v) : std::string(); }
     static std::string integer(const std::optional<std::int64_t>& v) { return v ? std::to_string(*v) : ""; }
-    static std::string real(const std::optional<double>& v) { return v ? exactNumber(*v) : ""; }
+    static std::string real(const std::optional<double>& v) { return exactNumber(v); }
 
-    void row(std::initializer_list<std::string> fields)
-    {
-        bool first = true;
-        for (const std::string& f : fields) {
-            if (!first) {
-                out_ << ',';
-            }
-            first = false;
-            if (f.find_first_of(",\"\r\n") == std::string::npos) {
-                out_ << f;
-                continue;
-            }
-            out_ << '"';
-            for (const char c : f) {
-                out_ << c;
-                if (c == '"') {
-                    out_ << '"';
-                }
-            }
-            out_ << '"';
-        }
-        out_ << "\r\n";
-    }
+    void row(std::initializer_list<std::string> fields) { writeCsvRow(out_, fields); }
 
     std::ostream& out_;
 };

@@ -1,11 +1,11 @@
 #include "cli/summary_writer.h"
 
+#include "cli/csv_text.h"
 #include "cli/terminal_text.h"
 
 #include <QList>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -181,46 +181,9 @@ public:
     }
 
 private:
-    static std::string text(const QString& v)
-    {
-        std::string s = v.toStdString();
-        if (!s.empty() && std::string_view("=+-@\t\r").find(s.front()) != std::string_view::npos) {
-            s.insert(0, 1, '\'');
-        }
-        return s;
-    }
-
-    // The shortest text that reads back as the same double.
-    static std::string number(const std::optional<double>& v)
-    {
-        if (!v) {
-            return {};
-        }
-        std::array<char, 32> buf{};
-        const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), *v);
-        return ec == std::errc() ? std::string(buf.data(), end) : std::string();
-    }
-
-    void row(std::initializer_list<std::string> fields)
-    {
-        bool first = true;
-        for (const std::string& f : fields) {
-            if (!first) {
-                out_ << ',';
-            }
-            first = false;
-            if (f.find_first_of(",\"\r\n") == std::string::npos) {
-                out_ << f;
-                continue;
-            }
-            out_ << '"';
-            for (const char c : f) {
-                out_ << (c == '"' ? "\"\"" : std::string(1, c));
-            }
-            out_ << '"';
-        }
-        out_ << "\r\n";
-    }
+    static std::string text(const QString& v) { return csvText(v); }
+    static std::string number(const std::optional<double>& v) { return exactNumber(v); }
+    void row(std::initializer_list<std::string> fields) { writeCsvRow(out_, fields); }
 };
 
 // Every row is known before the first is written, so the columns take the width of their contents; on a

@@ -1,0 +1,49 @@
+#include "cli/csv_text.h"
+
+#include <array>
+#include <charconv>
+#include <string_view>
+
+namespace ampora::cli {
+
+std::string csvText(const QString& value)
+{
+    std::string s = value.toStdString();
+    if (!s.empty() && std::string_view("=+-@\t\r").find(s.front()) != std::string_view::npos) {
+        s.insert(0, 1, '\'');
+    }
+    return s;
+}
+
+std::string exactNumber(double value)
+{
+    std::array<char, 32> buf{};
+    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    return ec == std::errc() ? std::string(buf.data(), end) : std::string();
+}
+
+void writeCsvRow(std::ostream& out, std::initializer_list<std::string> fields)
+{
+    bool first = true;
+    for (const std::string& f : fields) {
+        if (!first) {
+            out << ',';
+        }
+        first = false;
+        if (f.find_first_of(",\"\r\n") == std::string::npos) {
+            out << f;
+            continue;
+        }
+        out << '"';
+        for (const char c : f) {
+            out << c;
+            if (c == '"') {
+                out << '"';
+            }
+        }
+        out << '"';
+    }
+    out << "\r\n";
+}
+
+} // namespace ampora::cli
