@@ -1,5 +1,6 @@
 #include "cli/ordered_reader.h"
 
+#include "cli/allocator.h"
 #include "cli/report_inputs.h"
 #include "cli/standard_streams.h"
 #include "cli/terminal_text.h"
@@ -205,6 +206,7 @@ ReportOutcome readInput(ReportInput& input)
 void readReportsInOrder(const ReadPlan& plan, std::ostream& err,
                         const std::function<bool(const ReportOutcome&)>& emit)
 {
+    keepFreedMemoryForReuse();
     ReportInputs inputs(plan.arguments, plan.recursive);
     Handover handover(err, emit);
     const int jobs = plan.jobs > 0 ? plan.jobs : QThread::idealThreadCount();
