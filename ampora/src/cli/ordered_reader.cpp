@@ -242,11 +242,12 @@ std::optional<QString> ReportGuids::repeats(const ReportOutcome& outcome)
     const QByteArray digest = QCryptographicHash::hash(guid.toUtf8(), QCryptographicHash::Sha256);
     std::array<char, 16> key{};
     std::memcpy(key.data(), digest.constData(), key.size());
-    const auto [at, added] = seen_.try_emplace(key, QByteArray());
-    if (!added) {
+    if (const auto at = seen_.find(key); at != seen_.end()) {
         return QString::fromUtf8(at->second);
     }
-    at->second = outcome.source.toUtf8();
+    if (seen_.size() < kMaxRemembered) {
+        seen_.emplace(key, outcome.source.toUtf8());
+    }
     return std::nullopt;
 }
 

@@ -32,9 +32,12 @@ struct ReadPlan {
 void readReportsInOrder(const ReadPlan& plan, std::ostream& err,
                         const std::function<bool(const ReportOutcome&)>& emit);
 
-// Remembers the GUIDs of the reports handed over, in constant space each.
+// Remembers the GUIDs of the reports handed over, and where each was read: about 0.2 kB a report.
 class ReportGuids {
 public:
+    // Reports remembered at most; past them a repeat of a later report is no longer noticed.
+    static constexpr std::size_t kMaxRemembered = 1 << 20;
+
     // The source of the earlier report with the same GUID (trimmed, braces and case ignored); else nothing,
     // and this one is remembered. A report without a GUID is never a repeat.
     [[nodiscard]] std::optional<QString> repeats(const ReportOutcome& outcome);
