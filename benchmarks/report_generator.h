@@ -19,4 +19,8 @@ enum class HistoryForm {
 // on 2026-11-30, the capacity falling and the cycles rising as a real battery's do.
 void writeHistoryReport(std::ostream& out, int days, HistoryForm form);
 
+// Report number `index` of a made-up fleet, of real size (about 40 to 150 kB): its own machine, GUID, one or
+// two batteries with their own wear, and a few hundred usage and history rows.
+void writeFleetReport(std::ostream& out, int index);
+
 } // namespace ampora::bench

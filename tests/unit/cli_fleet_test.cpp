@@ -38,7 +38,7 @@ enum Variant {
 // Health falls with the report's number, from 100 % to 42 %.
 [[nodiscard]] int fullOf(int i)
 {
-    return 50000 - (i % 30) * 2000;
+    return 50000 - (i % 30) * 1000;
 }
 
 [[nodiscard]] QByteArray battery(int serial, int design, int full, int cycles, const QByteArray& more = {})

@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "app/wait_for.h"
+#include "cli/ordered_reader.h"
 #include "cli/standard_streams.h"
 #include "cli/summary_writer.h"
 #include "cli/system_report_page.h"
@@ -24,6 +25,9 @@
 
 namespace ampora::cli {
 namespace {
+
+// More threads than this only wait on one another.
+constexpr int kMaxJobs = 256;
 
 // The detailed page of this machine's batteries, written to a file or to standard output: the system's own
 // where it makes one (unless a sysfs tree is named), else ours from the kernel's values.
@@ -79,21 +83,6 @@ int recordThisMachine(const CliOptions& options, std::ostream& err)
         return 1;
     }
     return 0;
-}
-
-// One report file, or standard input for "-"; the failure's text leaves the name to the caller.
-BatteryReportData readReport(const QString& path)
-{
-    QFile file(path);
-    const bool opened = path == u'-' ? openStandardInput(file) : file.open(QIODevice::ReadOnly);
-    if (!opened) {
-        throw PlatformError(QStringLiteral("cannot read: ") + file.errorString());
-    }
-    try {
-        return readBatteryReport(file);
-    } catch (const ReportReadError& e) {
-        throw PlatformError(QStringLiteral("cannot read: ") + QString::fromStdString(e.what()));
-    }
 }
 
 // Output to a full disk or a closed pipe fails late, at the flush: only then is success known.
@@ -184,8 +173,9 @@ QString usageText()
 {
     return QStringLiteral(
         "Usage: ampora [--json | --csv] [--summary] [--warn-below PERCENT] [--max-cycles N]\n"
-        "              [--sysfs-root DIR] [--help] [--version] [REPORT.xml ...]\n"
-        "       ampora --history [--json | --csv] [REPORT.xml ...]\n"
+        "              [--sysfs-root DIR] [--recursive] [--jobs N] [--help] [--version]\n"
+        "              [REPORT.xml | FOLDER ...]\n"
+        "       ampora --history [--json | --csv] [--recursive] [--jobs N] [REPORT.xml | FOLDER ...]\n"
         "       ampora --html FILE [--sysfs-root DIR]\n"
         "       ampora --record [--sysfs-root DIR]\n"
         "\n"
@@ -194,6 +184,13 @@ QString usageText()
         "Without files it reads this machine; with files it reads each as a powercfg XML battery report.\n"
         "\n"
         "  REPORT.xml         a report file; - reads one from standard input\n"
+        "  FOLDER             every .xml file in the folder (in any case), in the order of their names;\n"
+        "                     a link to a file is read like the file, a link to a folder is not followed;\n"
+        "                     other files are passed over; a report whose ReportGuid came before is left\n"
+        "                     out, with a line on standard error\n"
+        "  --recursive        FOLDER also reads the folders below it, at any depth, each in its place in\n"
+        "                     the order of names\n"
+        "  --jobs N           read with N threads (default: one per core); the output keeps the order\n"
         "  --json             one JSON document with every report\n"
         "  --csv              one CSV row per battery\n"
         "  --summary          one row per product (this machine's batteries: per battery model) instead of\n"
@@ -285,6 +282,18 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
             }
         } else if (a == QStringLiteral("--summary")) {
             options.summary = true;
+        } else if (a == QStringLiteral("--recursive")) {
+            options.recursive = true;
+        } else if (a == QStringLiteral("--jobs") || a.startsWith(QStringLiteral("--jobs="))) {
+            if (a == QStringLiteral("--jobs") && i + 1 >= arguments.size()) {
+                return UsageError{QStringLiteral("--jobs needs a number")};
+            }
+            const QString count = a == QStringLiteral("--jobs") ? arguments[++i] : a.mid(7);
+            bool number = false;
+            options.jobs = count.toInt(&number);
+            if (!number || options.jobs < 1 || options.jobs > kMaxJobs) {
+                return UsageError{QStringLiteral("--jobs needs a number from 1 to %1").arg(kMaxJobs)};
+            }
         } else if (a == QStringLiteral("--history")) {
             options.history = true;
         } else if (a == QStringLiteral("--record")) {
@@ -416,12 +425,14 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
             return data;
         }));
     }
-    for (const QString& path : options.reports) {
-        if (!out) {
-            break; // nothing more can be written; the failure is told below
-        }
-        emit(readOutcome(path, [&] { return readReport(path); }));
-    }
+    readReportsInOrder({options.reports, options.recursive, options.jobs}, err,
+                       [&](const ReportOutcome& outcome) {
+                           if (!out) {
+                               return false; // nothing more can be written; the failure is told below
+                           }
+                           emit(outcome);
+                           return true;
+                       });
     writer->end();
     // The worst finding: a report that could not be read hides what it held, so it outranks a limit passed.
     return finish(out, err, !allRead ? 1 : anyPastLimits ? 3 : 0);

@@ -18,6 +18,7 @@ struct CliOptions {
     bool version = false;
     bool record = false;    // only add this machine's samples to the capacity log
     bool recursive = false; // a folder argument reads the .xml files below it at any depth
+    int jobs = 0;           // threads that read reports; 0 for as many as there are cores
     bool summary = false;   // groups by product (or battery model) instead of one row per battery
     BatteryLimits limits;   // --warn-below and --max-cycles
     QStringList reports;    // files and folders, as given

@@ -4,14 +4,14 @@
 #include "logic/parser/report_decoder.h"
 #include "logic/parser/report_history.h"
 
-#include <QBuffer>
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <deque>
-#include <functional>
+#include <exception>
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
-#include <libxml/xmlreader.h>
+#include <libxml/parserInternals.h>
 #include <limits>
 #include <memory>
 #include <string>
@@ -146,6 +146,9 @@ struct Frame {
     return static_cast<std::int64_t>(value);
 }
 
+// Bytes read, decoded and parsed at a time.
+constexpr std::size_t kPieceBytes = 16 * 1024;
+
 // The first text of the document, as much as the HTML check needs.
 constexpr std::size_t kHeadBytes = 1024;
 
@@ -221,11 +224,6 @@ constexpr const char* kHtmlReportMessage = "this is the HTML report; save it wit
     return std::nullopt;
 }
 
-struct ReaderDeleter {
-    void operator()(xmlTextReaderPtr r) const { xmlFreeTextReader(r); }
-};
-using Reader = std::unique_ptr<xmlTextReader, ReaderDeleter>;
-
 struct ErrorSink {
     std::string message;
     bool fatal = false;
@@ -236,44 +234,37 @@ struct HistoryEntry {
     bool batteryChanged = false;
 };
 
-// One history entry's attributes, read where the reader stands; it is left on the element.
-[[nodiscard]] HistoryEntry readHistoryEntry(xmlTextReaderPtr reader)
+// One history entry's attributes, as the parser hands them over: local name, prefix, namespace, value and
+// value end, five to an attribute.
+[[nodiscard]] HistoryEntry readHistoryEntry(int count, const xmlChar** attributes)
 {
     enum { kEnd, kDesign, kFull, kCycles, kChanged, kCount };
     constexpr std::array<const char*, kCount> kNames = {"EndDate", "DesignCapacity", "FullChargeCapacity",
                                                         "CycleCount", "BatteryChanged"};
-    // A sane value is a few dozen bytes; a longer one is cut so that it fails to parse. Fixed buffers: a
-    // long history has thousands of entries, and none of them needs the heap.
+    // A sane value is a few dozen bytes; a longer one is cut so that it fails to parse.
     constexpr std::size_t kKept = 128;
-    std::array<std::array<char, kKept>, kCount> buffers{};
     std::array<std::string_view, kCount> values{};
-    while (xmlTextReaderMoveToNextAttribute(reader) == 1) {
-        const char* name = reinterpret_cast<const char*>(xmlTextReaderConstLocalName(reader));
-        if (name == nullptr) {
+    for (int a = 0; a < count; ++a) {
+        const auto* name = reinterpret_cast<const char*>(attributes[a * 5]);
+        const auto* value = reinterpret_cast<const char*>(attributes[a * 5 + 3]);
+        const auto* valueEnd = reinterpret_cast<const char*>(attributes[a * 5 + 4]);
+        if (name == nullptr || value == nullptr || valueEnd < value) {
             continue;
         }
         for (std::size_t i = 0; i < kCount; ++i) {
             // The first letter settles most of the fourteen attributes an entry has.
-            if (name[0] != kNames[i][0] || std::strcmp(name, kNames[i]) != 0) {
-                continue;
+            if (name[0] == kNames[i][0] && std::strcmp(name, kNames[i]) == 0) {
+                values[i] = std::string_view(value, std::min<std::size_t>(valueEnd - value, kKept));
+                break;
             }
-            // Only the values used are fetched: the reader may have to assemble one.
-            if (const char* value = reinterpret_cast<const char*>(xmlTextReaderConstValue(reader))) {
-                const std::size_t n = ::strnlen(value, kKept);
-                std::memcpy(buffers[i].data(), value, n);
-                values[i] = std::string_view(buffers[i].data(), n);
-            }
-            break;
         }
     }
-    xmlTextReaderMoveToElement(reader);
     return {historySample(HistoryEntryText{values[kEnd], values[kDesign], values[kFull], values[kCycles]}),
             values[kChanged] == "1"};
 }
 
-void collectError(void* arg, xmlErrorPtr error)
+void collectError(ErrorSink* sink, const xmlError* error)
 {
-    auto* sink = static_cast<ErrorSink*>(arg);
     if (error == nullptr || error->level < XML_ERR_ERROR || (sink->fatal && error->level != XML_ERR_FATAL)) {
         return;
     }
@@ -289,186 +280,251 @@ void collectError(void* arg, xmlErrorPtr error)
     sink->fatal = error->level == XML_ERR_FATAL;
 }
 
-// `head` holds the document's first text once the reader has read it.
-BatteryReportData walk(xmlTextReaderPtr reader, const std::function<void()>& checkSource,
-                       const std::string& head)
-{
-    ErrorSink errors;
-    xmlTextReaderSetStructuredErrorHandler(reader, collectError, &errors);
-
-    std::deque<PendingBattery> batteries; // deque: collectors point into it while it grows
-    std::vector<Frame> stack;
-    std::vector<std::string*> collectors;
-    std::array<std::optional<std::string>, kReportFieldCount> reportFields;
-    std::size_t held = 0; // bytes in every collector together
-    ReportHistoryCollector history;
-
-    const auto endElement = [&] {
-        collectors.resize(collectors.size() - static_cast<std::size_t>(stack.back().collectors));
-        stack.pop_back();
-    };
-
-    int status = 0;
-    while ((status = xmlTextReaderRead(reader)) == 1) {
-        switch (xmlTextReaderNodeType(reader)) {
-        case XML_READER_TYPE_ELEMENT: {
-            const char* name = reinterpret_cast<const char*>(xmlTextReaderConstName(reader));
-            Frame frame;
-            if (!stack.empty() && stack.back().isBattery) {
-                auto& parent = batteries[stack.back().battery];
-                for (std::size_t f = 0; f < kFieldCount; ++f) {
-                    if (std::strcmp(name, kFieldNames[f]) == 0 && !parent.fields[f]) {
-                        collectors.push_back(&parent.fields[f].emplace());
-                        ++frame.collectors;
-                        break;
-                    }
-                }
+// What the parser's events build up: libxml2 hands each element, text and error over as it parses, and no
+// tree is built. Nothing may throw through libxml2's C frames: a failure is kept and the parser stopped.
+class ReportWalk {
+public:
+    explicit ReportWalk(const std::string& head) : head_(head)
+    {
+        xmlSAXVersion(&sax_, 2); // the standard handlers keep what the document type declares
+        sax_.startElement = nullptr;
+        sax_.endElement = nullptr;
+        sax_.startElementNs = [](void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar*,
+                                 int, const xmlChar**, int count, int, const xmlChar** attributes) {
+            if (ReportWalk* walk = of(ctx)) {
+                walk->guarded([&] { walk->start(localname, prefix, count, attributes); });
             }
-            if (stack.empty() && looksLikeHtml(head)) {
-                throw HtmlReportError(kHtmlReportMessage); // well-formed XHTML reaches its root
+        };
+        sax_.endElementNs = [](void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
+            if (ReportWalk* walk = of(ctx)) {
+                walk->end();
             }
-            for (std::size_t f = 0; f < kReportFieldCount; ++f) {
-                if (!reportFields[f] && std::strcmp(name, kReportFieldNames[f]) == 0) {
-                    collectors.push_back(&reportFields[f].emplace());
+        };
+        sax_.characters = [](void* ctx, const xmlChar* text, int length) {
+            if (ReportWalk* walk = of(ctx)) {
+                walk->guarded([&] { walk->text(text, length); });
+            }
+        };
+        sax_.cdataBlock = sax_.characters;
+        sax_.ignorableWhitespace = sax_.characters;
+        // Without a tree these would have nowhere to go.
+        sax_.reference = nullptr;
+        sax_.comment = nullptr;
+        sax_.processingInstruction = nullptr;
+        sax_.warning = nullptr;
+        sax_.error = nullptr;
+        sax_.fatalError = nullptr;
+        sax_.serror = [](void* ctx, xmlErrorPtr error) {
+            if (ReportWalk* walk = of(ctx)) {
+                collectError(&walk->errors_, error);
+            }
+        };
+        ctxt_ = xmlCreatePushParserCtxt(&sax_, nullptr, nullptr, 0, nullptr);
+        if (ctxt_ == nullptr) {
+            throw XmlFormatError("the XML reader could not start");
+        }
+        xmlCtxtUseOptions(ctxt_, kReaderOptions);
+        xmlSwitchEncoding(ctxt_, XML_CHAR_ENCODING_UTF8);
+        ctxt_->_private = this;
+    }
+
+    ~ReportWalk()
+    {
+        if (ctxt_->myDoc != nullptr) {
+            xmlFreeDoc(ctxt_->myDoc);
+        }
+        xmlFreeParserCtxt(ctxt_);
+    }
+
+    ReportWalk(const ReportWalk&) = delete;
+    ReportWalk& operator=(const ReportWalk&) = delete;
+
+    // Parses the next piece of the document; false once parsing has stopped, at an error or a failure.
+    bool feed(std::string_view text)
+    {
+        while (!stopped()) {
+            // Small pieces keep libxml2's own buffer small and in cache.
+            const auto piece = static_cast<int>(std::min<std::size_t>(text.size(), kPieceBytes));
+            xmlParseChunk(ctxt_, text.data(), piece, 0);
+            rethrowFailure();
+            text.remove_prefix(static_cast<std::size_t>(piece));
+            if (text.empty()) {
+                break;
+            }
+        }
+        return !stopped();
+    }
+
+    // Ends the document; throws HtmlReportError or XmlFormatError when it is not a well-formed report.
+    BatteryReportData finish()
+    {
+        if (!stopped()) {
+            xmlParseChunk(ctxt_, nullptr, 0, 1);
+            rethrowFailure();
+        }
+        if (ctxt_->wellFormed == 0 || !finished_) {
+            if (looksLikeHtml(head_)) {
+                throw HtmlReportError(kHtmlReportMessage);
+            }
+            throw XmlFormatError(errors_.message.empty() ? std::string("malformed document")
+                                                         : errors_.message);
+        }
+        return data();
+    }
+
+private:
+    static ReportWalk* of(void* ctx)
+    {
+        // An entity's text is parsed with a context of its own, which may not carry ours.
+        return ctx != nullptr ? static_cast<ReportWalk*>(static_cast<xmlParserCtxtPtr>(ctx)->_private)
+                              : nullptr;
+    }
+
+    [[nodiscard]] bool stopped() const { return ctxt_->disableSAX != 0 || ctxt_->instate == XML_PARSER_EOF; }
+
+    template <typename F> void guarded(F f)
+    {
+        if (failure_) {
+            return;
+        }
+        try {
+            f();
+        } catch (...) {
+            failure_ = std::current_exception();
+            xmlStopParser(ctxt_);
+        }
+    }
+
+    void rethrowFailure()
+    {
+        if (failure_) {
+            std::rethrow_exception(std::exchange(failure_, nullptr));
+        }
+        if (ctxt_->instate == XML_PARSER_EOF && ctxt_->wellFormed != 0) {
+            finished_ = true;
+        }
+    }
+
+    void start(const xmlChar* localname, const xmlChar* prefix, int count, const xmlChar** attributes)
+    {
+        // A prefixed name is none of ours, as the reader's qualified name would not be.
+        const char* name = prefix == nullptr ? reinterpret_cast<const char*>(localname) : ":";
+        Frame frame;
+        if (!stack_.empty() && stack_.back().isBattery) {
+            auto& parent = batteries_[stack_.back().battery];
+            for (std::size_t f = 0; f < kFieldCount; ++f) {
+                if (std::strcmp(name, kFieldNames[f]) == 0 && !parent.fields[f]) {
+                    collectors_.push_back(&parent.fields[f].emplace());
                     ++frame.collectors;
                     break;
                 }
             }
-            if (stack.empty() && std::strcmp(name, "BatteryReport") == 0) {
-                frame.place = Place::report;
-            } else if (stack.size() == 1 && stack[0].place == Place::report &&
-                       std::strcmp(name, "History") == 0) {
-                frame.place = Place::history;
-            } else if (stack.size() == 2 && stack[1].place == Place::history &&
-                       std::strcmp(name, "HistoryEntry") == 0) {
-                const HistoryEntry entry = readHistoryEntry(reader);
-                if (entry.batteryChanged) {
-                    history.batteryChanged();
-                }
-                if (entry.sample) {
-                    history.add(*entry.sample);
-                }
-            }
-            if (std::strcmp(name, "Battery") == 0) {
-                if (batteries.size() == kMaxBatteries) {
-                    throw XmlFormatError("more than " + std::to_string(kMaxBatteries) +
-                                         " Battery elements; this is not a battery report");
-                }
-                frame.isBattery = true;
-                frame.battery = batteries.size();
-                batteries.emplace_back();
-            }
-            stack.push_back(frame);
-            if (xmlTextReaderIsEmptyElement(reader) == 1) {
-                endElement();
-            }
-            break;
         }
-        case XML_READER_TYPE_END_ELEMENT:
-            if (!stack.empty()) {
-                endElement();
-            }
-            break;
-        case XML_READER_TYPE_TEXT:
-        case XML_READER_TYPE_CDATA:
-        case XML_READER_TYPE_WHITESPACE:
-        case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
-            if (!collectors.empty()) {
-                const char* value = reinterpret_cast<const char*>(xmlTextReaderConstValue(reader));
-                const std::string_view text = value != nullptr ? value : "";
-                for (std::string* c : collectors) {
-                    const std::string_view kept =
-                        text.substr(0, kMaxFieldBytes - std::min(kMaxFieldBytes, c->size()));
-                    held += kept.size();
-                    if (held > kMaxHeldBytes) {
-                        throw XmlFormatError("more than " + std::to_string(kMaxHeldBytes / (1024 * 1024)) +
-                                             " MiB of battery text; this is not a battery report");
-                    }
-                    c->append(kept);
-                }
-            }
-            break;
-        default:
-            break;
+        if (stack_.empty() && looksLikeHtml(head_)) {
+            throw HtmlReportError(kHtmlReportMessage); // well-formed XHTML reaches its root
         }
-    }
-    checkSource();
-    if (status != 0 && looksLikeHtml(head)) {
-        throw HtmlReportError(kHtmlReportMessage);
-    }
-    if (status != 0) {
-        throw XmlFormatError(errors.message.empty() ? std::string("malformed document") : errors.message);
-    }
-
-    BatteryReportData data;
-    for (const PendingBattery& b : batteries) {
-        if (!trimmedText(b.fields[kId])) {
-            continue;
+        for (std::size_t f = 0; f < kReportFieldCount; ++f) {
+            if (!reportFields_[f] && std::strcmp(name, kReportFieldNames[f]) == 0) {
+                collectors_.push_back(&reportFields_[f].emplace());
+                ++frame.collectors;
+                break;
+            }
         }
-        data.batteries.push_back(BatteryInfo{
-            .manufacturer = trimmedText(b.fields[kManufacturer]),
-            .chemistry = trimmedText(b.fields[kChemistry]),
-            .designCapacity = digitsValue(b.fields[kDesignCapacity]),
-            .fullChargeCapacity = digitsValue(b.fields[kFullChargeCapacity]),
-            .cycleCount = digitsValue(b.fields[kCycleCount]),
-            // Real reports pad the serial number with spaces.
-            .serialNumber = trimmedText(b.fields[kSerialNumber]),
-            .model = trimmedText(b.fields[kId]),
-            .manufactureDate = trimmedText(b.fields[kManufactureDate]),
-            .relativeCapacity = trimmedText(b.fields[kRelativeCapacity]) == QStringLiteral("1"),
-        });
+        if (stack_.empty() && std::strcmp(name, "BatteryReport") == 0) {
+            frame.place = Place::report;
+        } else if (stack_.size() == 1 && stack_[0].place == Place::report &&
+                   std::strcmp(name, "History") == 0) {
+            frame.place = Place::history;
+        } else if (stack_.size() == 2 && stack_[1].place == Place::history &&
+                   std::strcmp(name, "HistoryEntry") == 0) {
+            const HistoryEntry entry = readHistoryEntry(count, attributes);
+            if (entry.batteryChanged) {
+                history_.batteryChanged();
+            }
+            if (entry.sample) {
+                history_.add(*entry.sample);
+            }
+        }
+        if (std::strcmp(name, "Battery") == 0) {
+            if (batteries_.size() == kMaxBatteries) {
+                throw XmlFormatError("more than " + std::to_string(kMaxBatteries) +
+                                     " Battery elements; this is not a battery report");
+            }
+            frame.isBattery = true;
+            frame.battery = batteries_.size();
+            batteries_.emplace_back();
+        }
+        stack_.push_back(frame);
     }
-    data.productName = trimmedText(reportFields[kProductName]);
-    data.computerName = trimmedText(reportFields[kComputerName]);
-    data.systemManufacturer = trimmedText(reportFields[kSystemManufacturer]);
-    data.scanTime = scanTime(trimmedText(reportFields[kScanTime]), trimmedText(reportFields[kLocalScanTime]));
-    data.reportGuid = trimmedText(reportFields[kReportGuid]);
-    data.history = std::move(history).finish(data.batteries.size() > 1);
-    return data;
-}
 
-// Feeds libxml2 decoded UTF-8 pulled from the device chunk by chunk.
-struct StreamSource {
-    explicit StreamSource(QIODevice& d) : device(&d) {}
-
-    QIODevice* device;
-    ReportByteDecoder decoder;
-    std::string buffer;
-    std::size_t offset = 0;
-    bool finished = false;
-    QString error;
-    MarkupGuard guard;
-    std::string head; // the first decoded text, for the HTML check
-
-    int read(char* out, int len)
+    void end()
     {
-        while (offset == buffer.size() && !finished) {
-            buffer.clear();
-            offset = 0;
-            std::array<char, 64 * 1024> chunk{};
-            const qint64 n = device->read(chunk.data(), chunk.size());
-            if (n < 0) {
-                error = device->errorString();
-                return -1;
-            }
-            if (n == 0) {
-                decoder.finish(buffer);
-                finished = true;
-            } else {
-                decoder.feed(std::string_view(chunk.data(), static_cast<std::size_t>(n)), buffer);
-            }
-            if (head.size() < kHeadBytes) {
-                head.append(buffer, 0, kHeadBytes - head.size());
-            }
-            if (!guard.feed(buffer)) {
-                return -1; // libxml2 never sees the refused text
-            }
+        if (!stack_.empty()) {
+            collectors_.resize(collectors_.size() - static_cast<std::size_t>(stack_.back().collectors));
+            stack_.pop_back();
         }
-        const std::size_t count = std::min(buffer.size() - offset, static_cast<std::size_t>(len));
-        std::memcpy(out, buffer.data() + offset, count);
-        offset += count;
-        return static_cast<int>(count);
     }
+
+    void text(const xmlChar* value, int length)
+    {
+        if (collectors_.empty() || value == nullptr || length <= 0) {
+            return;
+        }
+        const std::string_view text(reinterpret_cast<const char*>(value), static_cast<std::size_t>(length));
+        for (std::string* c : collectors_) {
+            const std::string_view kept =
+                text.substr(0, kMaxFieldBytes - std::min(kMaxFieldBytes, c->size()));
+            held_ += kept.size();
+            if (held_ > kMaxHeldBytes) {
+                throw XmlFormatError("more than " + std::to_string(kMaxHeldBytes / (1024 * 1024)) +
+                                     " MiB of battery text; this is not a battery report");
+            }
+            c->append(kept);
+        }
+    }
+
+    BatteryReportData data()
+    {
+        BatteryReportData data;
+        for (const PendingBattery& b : batteries_) {
+            if (!trimmedText(b.fields[kId])) {
+                continue;
+            }
+            data.batteries.push_back(BatteryInfo{
+                .manufacturer = trimmedText(b.fields[kManufacturer]),
+                .chemistry = trimmedText(b.fields[kChemistry]),
+                .designCapacity = digitsValue(b.fields[kDesignCapacity]),
+                .fullChargeCapacity = digitsValue(b.fields[kFullChargeCapacity]),
+                .cycleCount = digitsValue(b.fields[kCycleCount]),
+                // Real reports pad the serial number with spaces.
+                .serialNumber = trimmedText(b.fields[kSerialNumber]),
+                .model = trimmedText(b.fields[kId]),
+                .manufactureDate = trimmedText(b.fields[kManufactureDate]),
+                .relativeCapacity = trimmedText(b.fields[kRelativeCapacity]) == QStringLiteral("1"),
+            });
+        }
+        data.productName = trimmedText(reportFields_[kProductName]);
+        data.computerName = trimmedText(reportFields_[kComputerName]);
+        data.systemManufacturer = trimmedText(reportFields_[kSystemManufacturer]);
+        data.scanTime =
+            scanTime(trimmedText(reportFields_[kScanTime]), trimmedText(reportFields_[kLocalScanTime]));
+        data.reportGuid = trimmedText(reportFields_[kReportGuid]);
+        data.history = std::move(history_).finish(data.batteries.size() > 1);
+        return data;
+    }
+
+    const std::string& head_;
+    xmlSAXHandler sax_{};
+    xmlParserCtxtPtr ctxt_ = nullptr;
+    ErrorSink errors_;
+    std::exception_ptr failure_;
+    bool finished_ = false;
+    std::deque<PendingBattery> batteries_; // deque: collectors point into it while it grows
+    std::vector<Frame> stack_;
+    std::vector<std::string*> collectors_;
+    std::array<std::optional<std::string>, kReportFieldCount> reportFields_;
+    std::size_t held_ = 0; // bytes in every collector together
+    ReportHistoryCollector history_;
 };
 
 // UTF-8 with every unpaired surrogate as U+FFFD, as the streaming decoder writes it: Qt writes '?' there,
@@ -497,46 +553,51 @@ BatteryReportData parseBatteryReportXml(QStringView text)
 {
     initLibxml();
     const QByteArray utf8 = toWellFormedUtf8(text);
+    const std::string_view all(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     MarkupGuard guard;
-    if (!guard.feed(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))) {
+    if (!guard.feed(all)) {
         throw XmlFormatError(guard.error());
     }
-    if (utf8.size() > std::numeric_limits<int>::max()) {
-        QBuffer device;
-        device.setData(utf8);
-        device.open(QIODevice::ReadOnly);
-        return parseBatteryReportStream(device); // the reader's memory API takes an int length
-    }
-    Reader reader(xmlReaderForMemory(utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8",
-                                     kReaderOptions));
-    if (!reader) {
-        throw XmlFormatError("the XML reader could not start");
-    }
-    return walk(
-        reader.get(), [] {}, std::string(utf8.constData(), std::min<std::size_t>(utf8.size(), kHeadBytes)));
+    const std::string head(all.substr(0, kHeadBytes));
+    ReportWalk walk(head);
+    walk.feed(all);
+    return walk.finish();
 }
 
 BatteryReportData parseBatteryReportStream(QIODevice& device)
 {
     initLibxml();
-    StreamSource source(device);
-    Reader reader(xmlReaderForIO(
-        [](void* ctx, char* out, int len) { return static_cast<StreamSource*>(ctx)->read(out, len); },
-        [](void*) { return 0; }, &source, nullptr, "UTF-8", kReaderOptions));
-    if (!reader) {
-        throw XmlFormatError("the XML reader could not start");
+    ReportByteDecoder decoder;
+    MarkupGuard guard;
+    std::string head; // the first decoded text, for the HTML check
+    ReportWalk walk(head);
+    std::array<char, kPieceBytes> chunk; // NOLINT: filled by every read before use
+    std::string buffer;
+    buffer.reserve(3 * kPieceBytes); // UTF-16 grows by half in UTF-8, and a held sequence may precede
+    bool more = true;
+    while (more) {
+        buffer.clear();
+        const qint64 n = device.read(chunk.data(), chunk.size());
+        if (n < 0) {
+            throw ReportReadError(device.errorString().toStdString());
+        }
+        if (n == 0) {
+            decoder.finish(buffer);
+            more = false;
+        } else {
+            decoder.feed(std::string_view(chunk.data(), static_cast<std::size_t>(n)), buffer);
+        }
+        if (head.size() < kHeadBytes) {
+            head.append(buffer, 0, kHeadBytes - head.size());
+        }
+        if (!guard.feed(buffer)) {
+            throw XmlFormatError(guard.error()); // libxml2 never sees the refused text
+        }
+        if (!walk.feed(buffer)) {
+            break; // the error is known; what follows cannot change it
+        }
     }
-    return walk(
-        reader.get(),
-        [&source] {
-            if (!source.guard.error().empty()) {
-                throw XmlFormatError(source.guard.error());
-            }
-            if (!source.error.isNull()) {
-                throw ReportReadError(source.error.toStdString());
-            }
-        },
-        source.head);
+    return walk.finish();
 }
 
 } // namespace ampora

@@ -34,6 +34,36 @@ bool MarkupGuard::feed(std::string_view text)
             i = next + 1;
             continue;
         }
+        // So are the names and values inside tags: only quotes, "=" and ">" change anything there.
+        if (state_ == State::startTag) {
+            while (i < text.size()) {
+                const char c = text[i];
+                if (c == '"' || c == '\'') {
+                    const std::size_t close = text.find(c, i + 1);
+                    if (close == std::string_view::npos) {
+                        quote_ = c;
+                        state_ = State::quoted;
+                        i = text.size();
+                        break;
+                    }
+                    i = close + 1;
+                } else if (c == '>' || (c == '=' && attributes_ == kMaxAttributes)) {
+                    break; // step() ends the tag, or refuses it
+                } else {
+                    attributes_ += c == '=' ? 1 : 0;
+                    ++i;
+                }
+            }
+            if (i == text.size()) {
+                break;
+            }
+        } else if (state_ == State::endTag) {
+            const std::size_t close = text.find('>', i);
+            if (close == std::string_view::npos) {
+                break;
+            }
+            i = close;
+        }
         if (!step(text[i])) {
             const auto line =
                 lines_ + static_cast<std::size_t>(std::count(text.begin(), text.begin() + i, '\n'));

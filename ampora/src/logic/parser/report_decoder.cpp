@@ -1,6 +1,7 @@
 #include "logic/parser/report_decoder.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace ampora {
 namespace {
@@ -137,6 +138,12 @@ void ReportByteDecoder::decodeUtf8(std::string_view bytes, std::string& out)
     while (i < n) {
         // Copy runs of ASCII in one go: reports are almost all ASCII.
         std::size_t j = i;
+        for (std::uint64_t word = 0; j + sizeof word <= n; j += sizeof word) {
+            std::memcpy(&word, p + j, sizeof word);
+            if ((word & 0x8080808080808080u) != 0) {
+                break;
+            }
+        }
         while (j < n && p[j] < 0x80) {
             ++j;
         }

@@ -1,0 +1,254 @@
+#include "cli/ordered_reader.h"
+
+#include "cli/allocator.h"
+#include "cli/report_inputs.h"
+#include "cli/standard_streams.h"
+#include "cli/terminal_text.h"
+#include "logic/parser/battery_report_parser.h"
+#include "logic/report/battery_report_service.h"
+#include "logic/report/report_file.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <condition_variable>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+namespace ampora::cli {
+namespace {
+
+BatteryReportData readDevice(QIODevice& device)
+{
+    try {
+        return readBatteryReport(device);
+    } catch (const ReportReadError& e) {
+        throw PlatformError(QStringLiteral("cannot read: ") + QString::fromStdString(e.what()));
+    }
+}
+
+BatteryReportData readNamed(ReportInput& input)
+{
+    switch (input.kind) {
+    case ReportInput::Kind::opened:
+        return readDevice(*input.device);
+    case ReportInput::Kind::failed:
+        throw PlatformError(input.error);
+    case ReportInput::Kind::path:
+    case ReportInput::Kind::standardInput:
+        break;
+    }
+    QFile file(input.source);
+    const bool opened = input.kind == ReportInput::Kind::standardInput ? openStandardInput(file)
+                                                                       : file.open(QIODevice::ReadOnly);
+    if (!opened) {
+        throw PlatformError(QStringLiteral("cannot read: ") + file.errorString());
+    }
+    return readDevice(file);
+}
+
+// Hands outcomes over in order, leaving out repeated reports; false once `emit` wants no more.
+class Handover {
+public:
+    Handover(std::ostream& err, const std::function<bool(const ReportOutcome&)>& emit)
+        : err_(err), emit_(emit)
+    {}
+
+    bool operator()(const ReportOutcome& outcome)
+    {
+        if (const std::optional<QString> first = guids_.repeats(outcome)) {
+            writeMessage(err_, QString(outcome.source + QStringLiteral(": the same report as ") + *first +
+                                       QStringLiteral(" (same ReportGuid); left out")));
+            return true;
+        }
+        return emit_(outcome);
+    }
+
+private:
+    std::ostream& err_;
+    const std::function<bool(const ReportOutcome&)>& emit_;
+    ReportGuids guids_;
+};
+
+void readOnThisThread(ReportInputs& inputs, Handover& handover)
+{
+    while (std::optional<ReportInput> input = inputs.next()) {
+        if (!handover(readInput(*input))) {
+            return;
+        }
+    }
+}
+
+// Workers take the inputs in order and read them; the calling thread hands the outcomes over in the same
+// order. A worker waits while its next input would be a whole window ahead of the one handed over next.
+class ReadQueue {
+public:
+    ReadQueue(ReportInputs& inputs, int jobs)
+        : inputs_(inputs), slots_(static_cast<std::size_t>(std::max(16, 4 * jobs)))
+    {
+        workers_.reserve(static_cast<std::size_t>(jobs));
+        for (int i = 0; i < jobs; ++i) {
+            workers_.emplace_back([this] { work(); });
+        }
+    }
+
+    ~ReadQueue()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        changed_.notify_all();
+        for (std::thread& worker : workers_) {
+            worker.join();
+        }
+    }
+
+    ReadQueue(const ReadQueue&) = delete;
+    ReadQueue& operator=(const ReadQueue&) = delete;
+
+    void handOver(Handover& handover)
+    {
+        while (true) {
+            Slot slot;
+            {
+                std::unique_lock lock(mutex_);
+                Slot& next = slots_[handedOver_ % slots_.size()];
+                changed_.wait(lock, [&] {
+                    return !std::holds_alternative<std::monostate>(next) ||
+                           (finished_ && handedOver_ == taken_);
+                });
+                if (std::holds_alternative<std::monostate>(next)) {
+                    if (walkFailure_) {
+                        std::rethrow_exception(walkFailure_);
+                    }
+                    return;
+                }
+                slot = std::exchange(next, std::monostate{});
+                ++handedOver_;
+            }
+            changed_.notify_all();
+            // Standard input is read here, in its place: only this thread may own it.
+            ReportOutcome outcome = std::holds_alternative<ReportInput>(slot)
+                                        ? readInput(std::get<ReportInput>(slot))
+                                        : std::get<ReportOutcome>(std::move(slot));
+            if (!handover(outcome)) {
+                return;
+            }
+        }
+    }
+
+private:
+    using Slot = std::variant<std::monostate, ReportOutcome, ReportInput>;
+
+    void work()
+    {
+        while (true) {
+            std::optional<ReportInput> input;
+            std::uint64_t index = 0;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock,
+                              [&] { return stopped_ || finished_ || taken_ < handedOver_ + slots_.size(); });
+                if (stopped_ || finished_) {
+                    return;
+                }
+                try {
+                    input = inputs_.next();
+                } catch (...) {
+                    walkFailure_ = std::current_exception();
+                }
+                if (!input) {
+                    finished_ = true;
+                    lock.unlock();
+                    changed_.notify_all();
+                    return;
+                }
+                index = taken_++;
+            }
+            Slot done = input->kind == ReportInput::Kind::standardInput ? Slot(std::move(*input))
+                                                                        : Slot(readInput(*input));
+            input.reset(); // closes the file before the next one is opened
+            {
+                const std::lock_guard lock(mutex_);
+                slots_[index % slots_.size()] = std::move(done);
+            }
+            changed_.notify_all();
+        }
+    }
+
+    ReportInputs& inputs_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<Slot> slots_;
+    std::uint64_t taken_ = 0;      // inputs taken by the workers
+    std::uint64_t handedOver_ = 0; // outcomes handed over
+    bool finished_ = false;        // no input is left
+    bool stopped_ = false;
+    std::exception_ptr walkFailure_;
+    std::vector<std::thread> workers_; // last: they start once everything above is ready
+};
+
+} // namespace
+
+ReportOutcome readInput(ReportInput& input)
+{
+    try {
+        return {input.source, readNamed(input)};
+    } catch (...) {
+        return {input.source, failureText(std::current_exception())};
+    }
+}
+
+void readReportsInOrder(const ReadPlan& plan, std::ostream& err,
+                        const std::function<bool(const ReportOutcome&)>& emit)
+{
+    keepFreedMemoryForReuse();
+    ReportInputs inputs(plan.arguments, plan.recursive);
+    Handover handover(err, emit);
+    const int jobs = plan.jobs > 0 ? plan.jobs : QThread::idealThreadCount();
+    // One file named alone gains nothing from a thread.
+    if (jobs <= 1 || (plan.arguments.size() == 1 && !QFileInfo(plan.arguments[0]).isDir())) {
+        readOnThisThread(inputs, handover);
+        return;
+    }
+    ReadQueue queue(inputs, jobs);
+    queue.handOver(handover);
+}
+
+std::size_t ReportGuids::KeyHash::operator()(const std::array<char, 16>& key) const
+{
+    std::size_t h = 0;
+    std::memcpy(&h, key.data(), sizeof h);
+    return h;
+}
+
+std::optional<QString> ReportGuids::repeats(const ReportOutcome& outcome)
+{
+    const auto* data = std::get_if<BatteryReportData>(&outcome.result);
+    if (data == nullptr || !data->reportGuid) {
+        return std::nullopt;
+    }
+    QString guid = *data->reportGuid;
+    guid.remove(u'{').remove(u'}');
+    guid = guid.trimmed().toCaseFolded();
+    if (guid.isEmpty()) {
+        return std::nullopt;
+    }
+    // A digest keeps every entry small, whatever a hostile report puts in its GUID.
+    const QByteArray digest = QCryptographicHash::hash(guid.toUtf8(), QCryptographicHash::Sha256);
+    std::array<char, 16> key{};
+    std::memcpy(key.data(), digest.constData(), key.size());
+    if (const auto at = seen_.find(key); at != seen_.end()) {
+        return QString::fromUtf8(at->second);
+    }
+    if (seen_.size() < kMaxRemembered) {
+        seen_.emplace(key, outcome.source.toUtf8());
+    }
+    return std::nullopt;
+}
+
+} // namespace ampora::cli

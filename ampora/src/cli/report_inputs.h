@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ampora::cli {
+
+class ReportFolder;
+
+// One report to read, in the order of the command line: what it is called in the output and how to get it.
+struct ReportInput {
+    enum class Kind {
+        path,          // a file named on the command line, opened by the reader
+        standardInput, // "-"
+        opened,        // a file found in a folder, already opened (never a FIFO or device)
+        failed,        // an entry that cannot be read; `error` says why
+    };
+    Kind kind = Kind::path;
+    QString source;
+    std::unique_ptr<QIODevice> device; // for `opened`
+    QString error;                     // for `failed`
+};
+
+// The reports that the command's arguments name, one at a time: a file as it is, "-" for standard input,
+// a folder as the .xml files in it (with `recursive`, below it at any depth) in the byte order of their
+// names, files and sub-folders in one sequence, depth first. A link to a file is read like the file; a
+// link to a folder inside a folder is passed over. Holds one sorted listing of names per open folder.
+class ReportInputs {
+public:
+    ReportInputs(QStringList arguments, bool recursive);
+    ~ReportInputs();
+    ReportInputs(const ReportInputs&) = delete;
+    ReportInputs& operator=(const ReportInputs&) = delete;
+
+    // The next report, or nothing once every argument has been gone through.
+    [[nodiscard]] std::optional<ReportInput> next();
+
+    // Folders below a named one that are entered at most; a deeper one is reported as unreadable.
+    static constexpr std::size_t kMaxDepth = 64;
+    // Bytes of names held in all open listings together; a folder that would pass it is unreadable.
+    static constexpr std::size_t kMaxListedBytes = 64 * 1024 * 1024;
+
+private:
+    struct Level;
+
+    [[nodiscard]] std::optional<ReportInput> enter(const QString& argument);
+    [[nodiscard]] std::optional<ReportInput> push(std::unique_ptr<ReportFolder> folder, QString source);
+    [[nodiscard]] std::optional<ReportInput> step();
+
+    QStringList arguments_;
+    qsizetype nextArgument_ = 0;
+    bool recursive_;
+    std::vector<Level> levels_;
+    std::size_t listedBytes_ = 0;
+};
+
+// A file name as the output shows it: its UTF-8, with every byte that is not valid UTF-8 as "\xNN".
+[[nodiscard]] QString displayName(std::string_view name);
+
+// Whether a name ends in ".xml", in any case.
+[[nodiscard]] bool hasXmlExtension(std::string_view name);
+
+} // namespace ampora::cli
