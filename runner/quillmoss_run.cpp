@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickStyle>
+#include <chrono>
 #include <cstdio>
 
 namespace quillmoss {
@@ -64,7 +65,15 @@ int run(QGuiApplication& app, const QUrl& home, const std::function<void(QQuickV
     } else if (options.refreshProbe) {
         probeRefreshes(window, *options.refreshProbe);
     } else if (options.exitAfterFirstResult) {
-        whenResultShown(window, [] { QCoreApplication::exit(0); });
+        // The moment, in µs since the epoch, for the start-up benchmark to tell apart from the exit.
+        whenResultShown(window, [] {
+            std::printf("%lld\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                                   std::chrono::system_clock::now().time_since_epoch())
+                                                   .count()));
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
     }
     return QGuiApplication::exec();
 }

@@ -85,7 +85,9 @@ RunnerOptions runnerOptions(const QStringList& arguments)
         QStringLiteral("WIDTHxHEIGHT"));
     const QCommandLineOption exitOnResult(
         QStringLiteral("exit-after-first-result"),
-        QStringLiteral("Exit with 0 right after the first frame that shows the batteries; prints nothing."));
+        QStringLiteral(
+            "Exit with 0 right after the first frame that shows the batteries; prints that moment, "
+            "in microseconds since the epoch."));
     const QCommandLineOption idleProbe(
         QStringLiteral("idle-probe"),
         QStringLiteral("From the first frame that shows the batteries, count frames and timer events for MS "
@@ -93,8 +95,9 @@ RunnerOptions runnerOptions(const QStringList& arguments)
         QStringLiteral("MS"));
     const QCommandLineOption refreshProbe(
         QStringLiteral("refresh-probe"),
-        QStringLiteral("From the first frame that shows the batteries, refresh N times (1 to 100000), each up "
-                       "to the frame that shows the result, print the resident memory along the way and exit."),
+        QStringLiteral(
+            "From the first frame that shows the batteries, refresh N times (1 to 100000), each up "
+            "to the frame that shows the result, print the resident memory along the way and exit."),
         QStringLiteral("N"));
     parser.addOptions({screenshot, screenshotSize, exitOnResult, idleProbe, refreshProbe});
     parser.addHelpOption();
