@@ -70,6 +70,10 @@ protected:
         writeFile(path("xml"), "not a report either");
         ASSERT_TRUE(QDir().mkpath(path("folder.xml")));
         ASSERT_TRUE(QFile::link(QStringLiteral("b.xml"), path("link.xml")));
+        // Links to reports outside the named folder are not read; one back into it from below is.
+        writeFile(dir_.filePath(QStringLiteral("elsewhere.xml")), report);
+        ASSERT_TRUE(QFile::link(QStringLiteral("../elsewhere.xml"), path("outside.xml")));
+        ASSERT_TRUE(QFile::link(QStringLiteral("../b.xml"), path("sub/up.xml")));
         ASSERT_TRUE(QFile::link(QStringLiteral("sub"), path("link-to-folder.xml")));
         ASSERT_TRUE(QFile::link(QStringLiteral("nowhere.xml"), path("dangling.xml")));
         ASSERT_TRUE(QFile::link(QStringLiteral("nowhere"), path("dangling.txt")));
@@ -88,6 +92,7 @@ TEST_F(FolderWalk, ReadsTheXmlFilesInTheOrderOfTheirNamesAndSaysWhatItCannotRead
     const std::string r = root().toStdString() + '/';
     const std::string dangling = "cannot read: a link to nothing";
     const std::string fifo = "cannot read: not a regular file (a FIFO, device or socket)";
+    const std::string outside = "cannot read: a link that leads out of the folder";
     const struct {
         const char* story;
         QStringList options;
@@ -100,7 +105,8 @@ TEST_F(FolderWalk, ReadsTheXmlFilesInTheOrderOfTheirNamesAndSaysWhatItCannotRead
           {r + "c.Xml", ""},
           {r + "dangling.xml", dangling},
           {r + "fifo.xml", fifo},
-          {r + "link.xml", ""}}},
+          {r + "link.xml", ""},
+          {r + "outside.xml", outside}}},
         {"recursive: sub-folders in their place, depth first",
          {QStringLiteral("--recursive")},
          {{r + "A.XML", ""},
@@ -110,8 +116,10 @@ TEST_F(FolderWalk, ReadsTheXmlFilesInTheOrderOfTheirNamesAndSaysWhatItCannotRead
           {r + "dangling.xml", dangling},
           {r + "fifo.xml", fifo},
           {r + "link.xml", ""},
+          {r + "outside.xml", outside},
           {r + "sub/deeper/z.xml", ""},
-          {r + "sub/m.xml", ""}}},
+          {r + "sub/m.xml", ""},
+          {r + "sub/up.xml", ""}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);
@@ -123,7 +131,8 @@ TEST_F(FolderWalk, ReadsTheXmlFilesInTheOrderOfTheirNamesAndSaysWhatItCannotRead
             EXPECT_EQ(result.code, 1);
             EXPECT_EQ(reportsOf(result.out), c.reports);
             EXPECT_EQ(result.err, "ampora: " + r + "dangling.xml: " + dangling + "\nampora: " + r +
-                                      "fifo.xml: " + fifo + "\n");
+                                      "fifo.xml: " + fifo + "\nampora: " + r + "outside.xml: " + outside +
+                                      "\n");
         }
     }
 }
@@ -134,11 +143,14 @@ TEST_F(FolderWalk, FilesAndFoldersNamedTogetherKeepTheirOrderAndATrailingSlashIs
                                    path("missing.xml"), path("sub")});
     EXPECT_EQ(result.code, 1);
     const std::string r = root().toStdString() + '/';
-    EXPECT_EQ(reportsOf(result.out), (std::vector<std::pair<std::string, std::string>>{
-                                         {r + "sub/m.xml", ""},
-                                         {r + "Z-sub/y.xml", ""},
-                                         {r + "missing.xml", "cannot read: No such file or directory"},
-                                         {r + "sub/m.xml", ""}}));
+    EXPECT_EQ(reportsOf(result.out),
+              (std::vector<std::pair<std::string, std::string>>{
+                  {r + "sub/m.xml", ""},
+                  {r + "Z-sub/y.xml", ""},
+                  {r + "missing.xml", "cannot read: No such file or directory"},
+                  {r + "sub/m.xml", ""},
+                  // Inside the first walk, but out of the folder named this time.
+                  {r + "sub/up.xml", "cannot read: a link that leads out of the folder"}}));
 }
 
 TEST(FolderNames, HostileNamesAreShownEscapedAndStillRead)

@@ -32,8 +32,9 @@ public:
     // A sub-folder that is a folder itself, not a link to one; the reason when it cannot be opened.
     [[nodiscard]] virtual std::variant<std::unique_ptr<ReportFolder>, QString>
     openFolder(const std::string& name) = 0;
-    // A regular file (through a link to one) opened for reading; the reason when it cannot be, or when it
-    // turns out to be anything else by the time it is opened.
+    // A regular file (through a link to one inside the folder named on the command line) opened for
+    // reading; the reason when it cannot be, when it turns out to be anything else by the time it is opened,
+    // or when a link leads out of that folder.
     [[nodiscard]] virtual std::variant<std::unique_ptr<QIODevice>, QString>
     openFile(const std::string& name) = 0;
 };

@@ -1,9 +1,12 @@
 #include "cli/report_folder.h"
 
 #include <QFile>
+#include <array>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,9 +18,22 @@ namespace {
     return qt_error_string(code);
 }
 
+// Where an open file really is: the kernel's own name for its descriptor; nothing without /proc.
+[[nodiscard]] std::optional<std::string> realPathOf(int fd)
+{
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    std::array<char, 4096> buffer{};
+    const ssize_t n = ::readlink(link.c_str(), buffer.data(), buffer.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= buffer.size()) {
+        return std::nullopt;
+    }
+    return std::string(buffer.data(), static_cast<std::size_t>(n));
+}
+
 class PosixFolder final : public ReportFolder {
 public:
-    explicit PosixFolder(int fd) : fd_(fd) {}
+    // `root` is the real path of the folder named on the command line, which no link may lead out of.
+    PosixFolder(int fd, std::shared_ptr<const std::string> root) : fd_(fd), root_(std::move(root)) {}
     ~PosixFolder() override { ::close(fd_); }
     PosixFolder(const PosixFolder&) = delete;
     PosixFolder& operator=(const PosixFolder&) = delete;
@@ -86,7 +102,7 @@ public:
         if (fd < 0) {
             return systemError(errno);
         }
-        return std::make_unique<PosixFolder>(fd);
+        return std::make_unique<PosixFolder>(fd, root_);
     }
 
     std::variant<std::unique_ptr<QIODevice>, QString> openFile(const std::string& name) override
@@ -101,6 +117,12 @@ public:
             ::close(fd);
             return QStringLiteral("not a regular file");
         }
+        // A link is read only where it stays inside the folder that was named; what the file really is
+        // decides, not what the link said when it was looked at.
+        if (!inside(fd, name)) {
+            ::close(fd);
+            return QStringLiteral("a link that leads out of the folder");
+        }
         auto file = std::make_unique<QFile>();
         if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
             ::close(fd);
@@ -110,7 +132,18 @@ public:
     }
 
 private:
+    [[nodiscard]] bool inside(int fd, const std::string& name) const
+    {
+        if (const std::optional<std::string> real = realPathOf(fd)) {
+            return root_->empty() || real->starts_with(*root_ == "/" ? *root_ : *root_ + '/');
+        }
+        // Without /proc only what is no link here is known to stay inside.
+        struct stat st {};
+        return ::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(st.st_mode);
+    }
+
     int fd_;
+    std::shared_ptr<const std::string> root_;
 };
 
 } // namespace
@@ -127,7 +160,9 @@ std::unique_ptr<ReportFolder> openArgumentFolder(const QString& path, QString& e
         error = systemError(errno);
         return nullptr;
     }
-    return std::make_unique<PosixFolder>(fd);
+    // Empty when unknown: then nothing is refused for it, as before links were checked.
+    return std::make_unique<PosixFolder>(
+        fd, std::make_shared<const std::string>(realPathOf(fd).value_or(std::string())));
 }
 
 } // namespace ampora::cli
