@@ -7,7 +7,6 @@
 namespace ampora {
 namespace {
 
-constexpr double kDaysPerMonth = 30.44;
 constexpr double kMinScale = 5.0;
 
 } // namespace

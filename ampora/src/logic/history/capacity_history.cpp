@@ -11,7 +11,6 @@ constexpr std::size_t kMinSamples = 5;
 constexpr double kMinSpanDays = 30.0;
 constexpr std::size_t kMinDistinctCycleCounts = 3;
 constexpr double kSecondsPerDay = 86400.0;
-constexpr double kDaysPerMonth = 30.44;
 // About a 95 % band around the fitted slope.
 constexpr double kBandWidth = 2.0;
 // Beyond this a projection says nothing a reader can use.
