@@ -1,6 +1,7 @@
 // A thousand varied reports in a folder tree, read in one call: every format gives the right rows, flags,
 // summary and exit status.
 #include "cli/cli.h"
+#include "cli_run.h"
 #include "scoped_env.h"
 #include "test_support.h"
 
@@ -93,11 +94,7 @@ enum Variant {
            "</SystemProductName></SystemInformation><Batteries>" + batteries + "</Batteries></BatteryReport>";
 }
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
+using Result = testing_support::CliResult;
 
 class FleetFolder : public ::testing::Test {
 protected:
@@ -121,10 +118,7 @@ protected:
     static Result run(QStringList arguments)
     {
         arguments << QStringLiteral("--recursive") << dir_->path();
-        std::ostringstream out;
-        std::ostringstream err;
-        const int code = runCli(arguments, out, err);
-        return {code, out.str(), err.str()};
+        return testing_support::runAmpora(arguments);
     }
 
     static inline QTemporaryDir* dir_ = nullptr;

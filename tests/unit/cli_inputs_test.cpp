@@ -2,6 +2,7 @@
 // read, repeated reports, and many reports through the reading threads.
 #include "cli/cli.h"
 #include "cli/terminal_text.h"
+#include "cli_run.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -20,18 +21,12 @@ using testing_support::writeFile;
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
+using Result = testing_support::CliResult;
+using testing_support::linesOf;
 
-Result runWith(const QStringList& arguments)
+[[nodiscard]] Result runWith(const QStringList& arguments, std::optional<qsizetype> tableWidth = std::nullopt)
 {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = runCli(arguments, out, err);
-    return {code, out.str(), err.str()};
+    return testing_support::runAmpora(arguments, tableWidth);
 }
 
 // Each report's source and its error ("" when it was read), in the order of the output.

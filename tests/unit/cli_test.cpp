@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 #include "cli/table_texts.h"
 #include "cli/terminal_text.h"
+#include "cli_run.h"
 #include "scoped_env.h"
 #include "sysfs_tree.h"
 #include "test_support.h"
@@ -15,28 +16,12 @@ using testing_support::dataPath;
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
+using Result = testing_support::CliResult;
+using testing_support::linesOf;
 
-Result runWith(QStringList arguments, std::optional<qsizetype> tableWidth = std::nullopt)
+[[nodiscard]] Result runWith(const QStringList& arguments, std::optional<qsizetype> tableWidth = std::nullopt)
 {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = runCli(arguments, out, err, tableWidth);
-    return {code, out.str(), err.str()};
-}
-
-[[nodiscard]] std::vector<QString> linesOf(const std::string& text)
-{
-    std::vector<QString> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(QString::fromStdString(line));
-    }
-    return lines;
+    return testing_support::runAmpora(arguments, tableWidth);
 }
 
 // Fails on any byte a terminal acts on, line ends apart: C0, DEL, C1 and the bidi controls in UTF-8.
