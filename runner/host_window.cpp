@@ -1,10 +1,13 @@
 #include "host_window.h"
 
+#include "app/bootstrap/show_gate.h"
 #include "app/bootstrap/vantrel_bootstrap.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTimer>
 #include <cstdio>
 
 namespace quillmoss {
@@ -32,7 +35,18 @@ bool HostWindow::start(const vantrel::AppSpec& app, const QUrl& home)
         std::fflush(stderr);
         return false;
     }
+    // Queued behind the application's own show task, which so goes first when it runs at all.
+    QTimer::singleShot(0, this, [this] { showWhenReady(); });
     return true;
+}
+
+void HostWindow::showWhenReady()
+{
+    vantrel::whenSettled(rootObject(), vantrel::kFirstContentWait, [window = QPointer<HostWindow>(this)] {
+        if (window != nullptr && !window->isVisible()) {
+            window->show();
+        }
+    });
 }
 
 } // namespace quillmoss

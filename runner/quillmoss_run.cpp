@@ -24,6 +24,12 @@ QIcon appIcon()
 
 int run(QGuiApplication& app, const QUrl& home, const std::function<void(QQuickView&)>& adopt)
 {
+    // Qt gathers small images into one shared texture of 2048 × 1024 by default, which costs a first frame
+    // dearly where the GPU is emulated. Our few icons fit in far less; a user's own setting stays.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "256");
+        qputenv("QSG_ATLAS_HEIGHT", "256");
+    }
     QGuiApplication::setApplicationName(QStringLiteral("quillmoss"));
     // Lets a Wayland desktop match the window to the installed .desktop file and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.vantrel.Ampora"));

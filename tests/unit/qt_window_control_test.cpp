@@ -38,6 +38,7 @@ TEST(QtWindowControl, SetsUpAQuickWindowThatWasMaximisedAndMinimisedAsATool)
     window.setFlags(Qt::Tool | Qt::FramelessWindowHint);
     window.setWindowStates(Qt::WindowMaximized | Qt::WindowMinimized);
     window.setColor(Qt::white);
+    const int alphaBits = window.requestedFormat().alphaBufferSize();
     QtWindowControl control(window);
     QtDisplayControl displays;
 
@@ -52,6 +53,8 @@ TEST(QtWindowControl, SetsUpAQuickWindowThatWasMaximisedAndMinimisedAsATool)
     EXPECT_TRUE(window.flags().testFlag(Qt::WindowTitleHint));
     EXPECT_TRUE(window.flags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(window.color(), QColor(0, 0, 0, 0));
+    // The content covers the window: no translucent surface is asked of the window system for it.
+    EXPECT_EQ(window.requestedFormat().alphaBufferSize(), alphaBits);
 
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QPointF centred = vantrel::centredPosition(displays.primaryDisplay(), displays.allDisplays(),

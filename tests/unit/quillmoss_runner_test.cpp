@@ -102,6 +102,26 @@ TEST_F(Runner, TheFirstFrameShowsTheWindowOnceInItsNormalState)
     }
 }
 
+TEST_F(Runner, TheWindowShowsItselfOnceItsContentIsReadyEvenWithoutTheApplicationsShow)
+{
+    // Mounted by hand, without the application's set-up and its show task.
+    HostWindow window;
+    window.setSource(runnerData("slow_home.qml"));
+    ASSERT_EQ(window.status(), QQuickView::Ready);
+    QObject* const home = window.rootObject();
+    window.showWhenReady();
+    QTest::qWait(30);
+    EXPECT_FALSE(window.isVisible()) << "shown before its content was ready";
+    home->setProperty("settled", true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 2000));
+
+    // Content that never settles waits no longer than the limit.
+    HostWindow stuck;
+    stuck.setSource(runnerData("slow_home.qml"));
+    stuck.showWhenReady();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stuck.isVisible(); }, 2000));
+}
+
 TEST_F(Runner, TheContentFillsTheWindowAndTakesTheFocusOnEveryActivation)
 {
     HostWindow window;

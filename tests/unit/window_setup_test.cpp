@@ -1,9 +1,12 @@
+#include "app/bootstrap/show_gate.h"
 #include "app/bootstrap/window_setup.h"
 #include "di/ampora_providers.h"
 #include "message_capture.h"
 #include "test_support.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
 #include <stdexcept>
 
 using vantrel::DisplayInfo;
@@ -310,6 +313,89 @@ TEST(WindowSetUp, TheShowTaskRestoresAWindowMinimisedMeanwhileAndOnlyLogsItsFail
     EXPECT_TRUE(messages.messages()[0].contains(QStringLiteral("cannot show")));
 }
 
+TEST(WindowSetUp, AGateDecidesWhenTheShowTaskRuns)
+{
+    Rig rig(kStarts[0]);
+    std::function<void()> held;
+    vantrel::setUpWindow(rig.window, rig.displays, ampora::amporaAppSpec(),
+                         [&held](std::function<void()> task) { held = std::move(task); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.recorder.ops, kStarts[0].ops);
+    ASSERT_TRUE(held);
+    held();
+    EXPECT_EQ(rig.recorder.ops, concat({kStarts[0].ops, kShow}));
+}
+
+// A home's first content, as the show gate reads it.
+class Home final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool settled READ settled NOTIFY settledChanged)
+public:
+    [[nodiscard]] bool settled() const { return settled_; }
+    void settle(bool settled)
+    {
+        settled_ = settled;
+        Q_EMIT settledChanged();
+    }
+Q_SIGNALS:
+    void settledChanged();
+
+private:
+    bool settled_ = false;
+};
+
+TEST(ShowGate, WaitsForTheFirstContentButNeverLongerThanItsLimit)
+{
+    constexpr std::chrono::milliseconds kLong{60'000};
+    int calls = 0;
+    const auto count = [&calls] { ++calls; };
+
+    // Settling calls on a later turn, once, whatever follows.
+    Home home;
+    vantrel::whenSettled(&home, kLong, count);
+    QCoreApplication::processEvents();
+    home.settle(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 0);
+    home.settle(true);
+    EXPECT_EQ(calls, 0) << "called inside the change, before the new content was drawn";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 1);
+    home.settle(false);
+    home.settle(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 1);
+
+    // Settled already, no such property, no home: the next turn.
+    Home settled;
+    settled.settle(true);
+    QObject plain;
+    for (QObject* root : {static_cast<QObject*>(&settled), &plain, static_cast<QObject*>(nullptr)}) {
+        calls = 0;
+        vantrel::whenSettled(root, kLong, count);
+        EXPECT_EQ(calls, 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(calls, 1);
+    }
+
+    // A home that never settles, or is gone: the limit.
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "home destroyed" : "home never settles");
+        calls = 0;
+        auto slow = std::make_unique<Home>();
+        QElapsedTimer clock;
+        clock.start();
+        vantrel::whenSettled(slow.get(), std::chrono::milliseconds(50), count);
+        if (destroyed) {
+            slow.reset();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&calls] { return calls > 0; }, 5000));
+        EXPECT_GE(clock.elapsed(), 45);
+        QTest::qWait(20);
+        EXPECT_EQ(calls, 1);
+    }
+}
+
 TEST(CentredPosition, CentresOnTheWorkAreaOfTheMonitorUnderTheMouseElseOnThePrimary)
 {
     const QSizeF window(1100, 760);
@@ -412,3 +498,5 @@ TEST(CentredPosition, AListedMonitorWithoutAVisiblePositionFails)
 }
 
 } // namespace
+
+#include "window_setup_test.moc"

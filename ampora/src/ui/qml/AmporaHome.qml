@@ -5,6 +5,8 @@ import Vantrel.Ui
 // its name and capture.
 Item {
     objectName: "screenshot-root"
+    // The first load has ended: the window can show with its result.
+    readonly property bool settled: results.phase !== results.loading
 
     VantrelShell {
         anchors.fill: parent

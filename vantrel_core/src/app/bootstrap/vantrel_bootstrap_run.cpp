@@ -1,4 +1,5 @@
 #include "app/app_providers.h"
+#include "app/bootstrap/show_gate.h"
 #include "app/bootstrap/vantrel_bootstrap.h"
 #include "app/bootstrap/window_setup.h"
 #include "platform/desktop/qt_display_control.h"
@@ -6,7 +7,9 @@
 #include "ui/ui_scope.h"
 
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
+#include <QTimer>
 #include <memory>
 
 namespace vantrel {
@@ -18,7 +21,12 @@ void VantrelBootstrap::run(QQuickView& view, const AppSpec& app, const QUrl& hom
     static std::unique_ptr<QtDisplayControl> displays;
     window = std::make_unique<QtWindowControl>(view);
     displays = std::make_unique<QtDisplayControl>();
-    setUpWindow(*window, *displays, app);
+    // The home is mounted by the loop's next turn; its first content, when quick, goes into the first frame.
+    setUpWindow(*window, *displays, app, [&view](std::function<void()> showTask) {
+        QTimer::singleShot(0, &view, [&view, showTask = std::move(showTask)]() mutable {
+            whenSettled(view.rootObject(), kFirstContentWait, std::move(showTask));
+        });
+    });
 
     std::shared_ptr<SettingsService> settings = openSettingsStore(settingsDirectory(app.id));
 
@@ -29,6 +37,11 @@ void VantrelBootstrap::run(QQuickView& view, const AppSpec& app, const QUrl& hom
         {settingsServiceProvider, std::move(settings)},
     });
     setUiContainer(container.get());
+
+    // Text as the desktop's other applications draw it, by the platform's rasteriser fitted to the pixel
+    // grid: sharper at our sizes than distance fields, and quicker to a first frame. Nothing here scales
+    // or turns text, where distance fields would do better.
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 
     // Our QML modules are compiled into the program, under the resource root.
     view.engine()->addImportPath(QStringLiteral("qrc:/"));

@@ -46,7 +46,7 @@ void centre(WindowControl& window, DisplayControl& displays)
     window.setBounds(centredPosition(primary, all, cursor, windowSize), std::nullopt);
 }
 
-void runSetUp(WindowControl& window, DisplayControl& displays, const AppSpec& app)
+void runSetUp(WindowControl& window, DisplayControl& displays, const AppSpec& app, const ShowGate& gate)
 {
     window.ensureInitialized();
     window.waitUntilReadyToShow();
@@ -70,7 +70,12 @@ void runSetUp(WindowControl& window, DisplayControl& displays, const AppSpec& ap
     window.setBackgroundColor(kTransparent);
     window.setSkipTaskbar(false);
     window.setTitle(app.name);
-    QTimer::singleShot(0, [&window] { showWindow(window); });
+    std::function<void()> showTask = [&window] { showWindow(window); };
+    if (gate) {
+        gate(std::move(showTask));
+    } else {
+        QTimer::singleShot(0, std::move(showTask));
+    }
 }
 
 } // namespace
@@ -97,10 +102,10 @@ QPointF centredPosition(const DisplayInfo& primary, const std::vector<DisplayInf
             origin.y() + (area.height() / 2 - windowSize.height() / 2)};
 }
 
-void setUpWindow(WindowControl& window, DisplayControl& displays, const AppSpec& app)
+void setUpWindow(WindowControl& window, DisplayControl& displays, const AppSpec& app, const ShowGate& gate)
 {
     try {
-        runSetUp(window, displays, app);
+        runSetUp(window, displays, app, gate);
     } catch (const std::exception& e) {
         qCDebug(lcWindow) << "window set-up abandoned:" << e.what();
     } catch (...) {

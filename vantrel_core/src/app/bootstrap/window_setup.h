@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -62,10 +63,14 @@ public:
 [[nodiscard]] QPointF centredPosition(const DisplayInfo& primary, const std::vector<DisplayInfo>& displays,
                                       QPointF cursor, QSizeF windowSize);
 
+// Starts the show task it is given, later; it must not run it inside the set-up.
+using ShowGate = std::function<void(std::function<void()> showTask)>;
+
 // The whole window set-up of the application record `app` (title, size, minimum size); every failure in it
-// is swallowed. Ends by starting the show task (restore if minimised, show not inactive, focus) queued on the
-// event loop, not awaited; the show task's failures are only logged (qWarning). `window` must outlive that
-// task, which runs at the event loop's next turn.
-void setUpWindow(WindowControl& window, DisplayControl& displays, const AppSpec& app);
+// is swallowed. Ends by starting the show task (restore if minimised, show not inactive, focus) through
+// `gate`, not awaited; without a gate it runs at the event loop's next turn. The show task's failures are
+// only logged (qWarning). `window` must outlive that task.
+void setUpWindow(WindowControl& window, DisplayControl& displays, const AppSpec& app,
+                 const ShowGate& gate = {});
 
 } // namespace vantrel

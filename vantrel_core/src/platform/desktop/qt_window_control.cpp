@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QSurfaceFormat>
 #include <QThread>
 #include <stdexcept>
 
@@ -116,9 +117,17 @@ void QtWindowControl::setMinimumSize(QSizeF size)
 
 void QtWindowControl::setBackgroundColor(std::uint32_t argb)
 {
-    // Only a Qt Quick window paints a background of its own.
+    // Only a Qt Quick window paints a background of its own. Qt asks the window system for a translucent
+    // surface with any colour that is not opaque; the content here covers the whole window, so the surface
+    // keeps the format it had: a translucent one costs a composited copy of every frame on X11.
     if (auto* quick = qobject_cast<QQuickWindow*>(&window())) {
+        const int alphaBits = quick->requestedFormat().alphaBufferSize();
         quick->setColor(QColor::fromRgba(argb));
+        QSurfaceFormat format = quick->requestedFormat();
+        if (format.alphaBufferSize() != alphaBits) {
+            format.setAlphaBufferSize(alphaBits);
+            quick->setFormat(format);
+        }
     }
 }
 
