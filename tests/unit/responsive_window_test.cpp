@@ -2,9 +2,11 @@
 #include "app/app_providers.h"
 #include "app/provider_container.h"
 #include "di/ampora_providers.h"
+#include "host_window.h"
 #include "logic/report/powercfg_report_service.h"
 #include "logic/report/sysfs_report_service.h"
 #include "services/settings/memory_settings_service.h"
+#include "scoped_env.h"
 #include "test_support.h"
 #include "ui/ui_scope.h"
 
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <atomic>
 #include <QtQml/QQmlExtensionPlugin>
 #include <functional>
 #include <gtest/gtest.h>
@@ -144,6 +147,30 @@ TEST_P(ResponsiveWindow, PaintsTurnsAndTakesMenusWhileTheReportTakesTenSeconds)
         EXPECT_TRUE(theme->property("dark").toBool());
     }
     vantrel::setUiContainer(nullptr);
+}
+
+// What start-up is for: a quick first load is already in the window's first frame, with no progress view
+// drawn before it.
+TEST(FirstFrame, AQuickFirstLoadIsInTheFirstFrame)
+{
+    const QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const testing_support::ScopedEnv root("AMPORA_SYSFS_ROOT", QByteArray(SAMPLES_DIR "/two-batteries"));
+    const testing_support::ScopedEnv data("VANTREL_DATA_DIR", QFile::encodeName(work.path()));
+    quillmoss::HostWindow window;
+    std::atomic<int> firstSyncPhase = -1;
+    QObject::connect(
+        &window, &QQuickWindow::beforeSynchronizing, &window,
+        [&firstSyncPhase] {
+            // The GUI thread waits while a frame synchronises: the controller holds still.
+            int none = -1;
+            firstSyncPhase.compare_exchange_strong(
+                none, static_cast<int>(vantrel::uiContainer().read(ampoProvider).phase()));
+        },
+        Qt::DirectConnection);
+    ASSERT_TRUE(window.start(amporaAppSpec(), QUrl(QStringLiteral("qrc:/Ampora/Ui/AmporaHome.qml"))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstSyncPhase != -1; }, 5000)) << "no frame";
+    EXPECT_EQ(firstSyncPhase, static_cast<int>(AmpoPhase::ready));
 }
 
 INSTANTIATE_TEST_SUITE_P(
