@@ -5,8 +5,8 @@
 #include "host_window.h"
 #include "logic/report/powercfg_report_service.h"
 #include "logic/report/sysfs_report_service.h"
-#include "services/settings/memory_settings_service.h"
 #include "scoped_env.h"
+#include "services/settings/memory_settings_service.h"
 #include "test_support.h"
 #include "ui/ui_scope.h"
 
@@ -19,8 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <atomic>
 #include <QtQml/QQmlExtensionPlugin>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 
