@@ -208,7 +208,9 @@ TEST_F(PortalTest, LightUntilThePortalAnswersThenItsAnswer)
         int changes = 0;
         QObject::connect(&appearance, &vantrel::SystemAppearance::prefersDarkChanged, [&] { ++changes; });
         EXPECT_FALSE(appearance.prefersDark()); // asked, not yet answered: the constructor does not wait
+        EXPECT_FALSE(appearance.answered());
         EXPECT_TRUE(waitUntil([&] { return appearance.prefersDark(); }));
+        EXPECT_TRUE(appearance.answered());
         EXPECT_EQ(changes, 1);
         EXPECT_EQ(portal.calls, c.hasReadOne ? 1 : 2);
         portalBus.unregisterService(kService);
@@ -260,6 +262,8 @@ TEST_F(PortalTest, NoPortalMeansLightAndAPortalThatComesLaterIsFollowed)
     drain(appearanceBus, other);
     EXPECT_FALSE(appearance.prefersDark());
     EXPECT_EQ(changes, 0);
+    // Nobody to ask is an answer too: the window does not wait for one.
+    EXPECT_TRUE(waitUntil([&] { return appearance.answered(); }));
 
     FakePortal portal;
     QDBusConnection portalBus = publish(portal);
@@ -272,6 +276,7 @@ TEST(PortalSystemAppearance, NoBusMeansLight)
     PortalSystemAppearance appearance(QDBusConnection(QStringLiteral("no such connection")));
     QCoreApplication::processEvents();
     EXPECT_FALSE(appearance.prefersDark());
+    EXPECT_TRUE(appearance.answered());
 }
 
 } // namespace

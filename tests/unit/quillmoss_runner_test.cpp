@@ -183,6 +183,54 @@ TEST(RunnerTheme, AChangeOfTheSystemFontsReloadsTheTypeScale)
     EXPECT_EQ(theme.bodyMedium().italic(), before.italic());
 }
 
+// A desktop that answers when the test says so.
+class LateDesktop final : public vantrel::SystemAppearance {
+public:
+    [[nodiscard]] bool prefersDark() const override { return dark_; }
+    [[nodiscard]] bool answered() const override { return answered_; }
+    void answer(bool dark)
+    {
+        dark_ = dark;
+        Q_EMIT prefersDarkChanged();
+        answered_ = true;
+        Q_EMIT answeredChanged();
+    }
+
+private:
+    bool dark_ = false;
+    bool answered_ = false;
+};
+
+TEST(RunnerTheme, TheSystemThemeIsSettledByTheDesktopsFirstAnswerWhichIsNotBlended)
+{
+    vantrel::ProviderContainer container(std::vector<vantrel::ProviderContainer::Override>{
+        {vantrel::settingsServiceProvider,
+         std::shared_ptr<vantrel::SettingsService>(std::make_shared<vantrel::MemorySettingsService>())},
+    });
+    vantrel::ThemeModeController mode(container);
+    ASSERT_EQ(mode.mode(), vantrel::ThemeMode::system);
+    LateDesktop desktop;
+    vantrel::ThemeModel theme(mode, desktop);
+    const QColor light = theme.primary();
+    EXPECT_FALSE(theme.settled());
+
+    QSignalSpy settled(&theme, &vantrel::ThemeModel::settledChanged);
+    desktop.answer(true);
+    EXPECT_TRUE(theme.settled());
+    EXPECT_GE(settled.count(), 1);
+    EXPECT_TRUE(theme.dark());
+    const QColor dark = theme.primary();
+    EXPECT_NE(dark, light);
+    QTest::qWait(300);
+    EXPECT_EQ(theme.primary(), dark) << "the first answer was blended in";
+
+    // A fixed mode needs no answer.
+    LateDesktop silent;
+    (void)mode.set(vantrel::ThemeMode::light);
+    vantrel::ThemeModel fixed(mode, silent);
+    EXPECT_TRUE(fixed.settled());
+}
+
 TEST(RunnerIcon, TheWindowCarriesTheAppIconAtEverySizeUpTo256)
 {
     const QIcon icon = quillmoss::appIcon();

@@ -14,8 +14,11 @@ class SystemAppearance : public QObject {
 public:
     using QObject::QObject;
     [[nodiscard]] virtual bool prefersDark() const = 0;
+    // Whether the desktop has given its preference, or cannot; until then prefersDark is a guess.
+    [[nodiscard]] virtual bool answered() const { return true; }
 Q_SIGNALS:
     void prefersDarkChanged();
+    void answeredChanged();
 };
 
 // The desktop's own preference, followed while the program runs: the desktop portal on Linux, the

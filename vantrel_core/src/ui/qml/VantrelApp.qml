@@ -7,9 +7,9 @@ Rectangle {
     id: app
     required property url home
     readonly property Item homeItem: loader.item
-    // Whether the home's first content is in place, for the window to show with it; a home that does not
-    // say is.
-    readonly property bool settled: homeItem === null || homeItem.settled !== false
+    // Whether the theme and the home's first content are in place, for the window to show with them; a
+    // home that does not say is.
+    readonly property bool settled: Theme.settled && (homeItem === null || homeItem.settled !== false)
 
     color: Theme.windowBackground
     Material.theme: Theme.dark ? Material.Dark : Material.Light

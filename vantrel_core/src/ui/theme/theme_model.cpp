@@ -49,6 +49,8 @@ ThemeModel::ThemeModel(ThemeModeController& mode, SystemAppearance& appearance, 
     });
     connect(&mode_, &ThemeModeController::modeChanged, this, &ThemeModel::follow);
     connect(&appearance_, &SystemAppearance::prefersDarkChanged, this, &ThemeModel::follow);
+    connect(&mode_, &ThemeModeController::modeChanged, this, &ThemeModel::settledChanged);
+    connect(&appearance_, &SystemAppearance::answeredChanged, this, &ThemeModel::settledChanged);
     hasRoboto_ = QFontDatabase::hasFamily(QStringLiteral("Roboto"));
     // Fonts installed or removed while we run come as a database change, a new default font as an event.
     connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &ThemeModel::reloadFonts);
@@ -61,6 +63,11 @@ ThemeModel* ThemeModel::create(QQmlEngine*, QJSEngine*)
     return new ThemeModel(c.read(themeModeProvider), c.read(systemAppearanceProvider));
 }
 
+bool ThemeModel::settled() const
+{
+    return mode_.mode() != ThemeMode::system || appearance_.answered();
+}
+
 void ThemeModel::follow()
 {
     const bool dark = effectiveDark(mode_, appearance_);
@@ -69,6 +76,13 @@ void ThemeModel::follow()
     }
     dark_ = dark;
     Q_EMIT darkChanged();
+    // The desktop's first answer is where the theme starts, not a change to watch.
+    if (!appearance_.answered()) {
+        animation_.stop();
+        blend_ = dark ? 1.0 : 0.0;
+        Q_EMIT colorsChanged();
+        return;
+    }
     // From wherever a running blend is, so a quick second change turns back smoothly.
     animation_.stop();
     animation_.setStartValue(blend_);

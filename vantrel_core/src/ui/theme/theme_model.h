@@ -25,6 +25,7 @@ class ThemeModel final : public QObject {
     QML_NAMED_ELEMENT(Theme)
     QML_SINGLETON
     Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
+    Q_PROPERTY(bool settled READ settled NOTIFY settledChanged)
     Q_PROPERTY(QColor primary READ primary NOTIFY colorsChanged)
     Q_PROPERTY(QColor onPrimary READ onPrimary NOTIFY colorsChanged)
     Q_PROPERTY(QColor primaryContainer READ primaryContainer NOTIFY colorsChanged)
@@ -80,6 +81,8 @@ public:
 
     // Whether the dark theme is in force (the target while a blend runs).
     [[nodiscard]] bool dark() const { return dark_; }
+    // Whether the theme in force is known: false only while "system" waits for the desktop's first answer.
+    [[nodiscard]] bool settled() const;
     [[nodiscard]] QColor primary() const { return colour(&ColorScheme::primary); }
     [[nodiscard]] QColor onPrimary() const { return colour(&ColorScheme::onPrimary); }
     [[nodiscard]] QColor primaryContainer() const { return colour(&ColorScheme::primaryContainer); }
@@ -141,6 +144,7 @@ public:
 
 Q_SIGNALS:
     void darkChanged();
+    void settledChanged();
     void colorsChanged();
     void fontsChanged();
 

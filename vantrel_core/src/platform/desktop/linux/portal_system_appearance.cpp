@@ -38,6 +38,7 @@ PortalSystemAppearance::PortalSystemAppearance(const QDBusConnection& bus, QObje
 {
     if (!bus_.isConnected()) {
         qCDebug(lcAppearance) << "no session bus; the desktop's colour scheme is taken as light";
+        answered_ = true;
         return;
     }
     // Subscribed before asking, so no change between the answer and the subscription is lost.
@@ -65,11 +66,22 @@ void PortalSystemAppearance::ask(const QString& method)
             // Portals before version 2 have only Read.
             if (method == QStringLiteral("ReadOne")) {
                 ask(QStringLiteral("Read"));
+            } else {
+                markAnswered();
             }
             return;
         }
         apply(w->reply().arguments().value(0));
+        markAnswered();
     });
+}
+
+void PortalSystemAppearance::markAnswered()
+{
+    if (!answered_) {
+        answered_ = true;
+        Q_EMIT answeredChanged();
+    }
 }
 
 void PortalSystemAppearance::onSettingChanged(const QString& group, const QString& key,
@@ -77,6 +89,7 @@ void PortalSystemAppearance::onSettingChanged(const QString& group, const QStrin
 {
     if (group == kGroup && key == kKey) {
         apply(value.variant());
+        markAnswered();
     }
 }
 

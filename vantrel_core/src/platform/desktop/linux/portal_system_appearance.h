@@ -20,6 +20,7 @@ public:
     explicit PortalSystemAppearance(const QDBusConnection& bus, QObject* parent = nullptr);
 
     [[nodiscard]] bool prefersDark() const override { return prefersDark_; }
+    [[nodiscard]] bool answered() const override { return answered_; }
 
 private Q_SLOTS:
     void onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
@@ -27,9 +28,11 @@ private Q_SLOTS:
 private:
     void ask(const QString& method);
     void apply(const QVariant& value);
+    void markAnswered();
 
     QDBusConnection bus_;
     bool prefersDark_ = false;
+    bool answered_ = false;
 };
 
 } // namespace vantrel
