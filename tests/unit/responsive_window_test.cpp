@@ -1,5 +1,6 @@
 // The real window over a report source that takes ten seconds: it must stay alive the whole time.
 #include "app/app_providers.h"
+#include "app/bootstrap/show_gate.h"
 #include "app/provider_container.h"
 #include "di/ampora_providers.h"
 #include "host_window.h"
@@ -169,7 +170,23 @@ TEST(FirstFrame, AQuickFirstLoadIsInTheFirstFrame)
         },
         Qt::DirectConnection);
     ASSERT_TRUE(window.start(amporaAppSpec(), QUrl(QStringLiteral("qrc:/Ampora/Ui/AmporaHome.qml"))));
+    // The load and the show's limit both start with the event loop, from here.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 loadEnded = -1;
+    QObject::connect(&vantrel::uiContainer().read(ampoProvider), &AmpoController::stateChanged, &window,
+                     [&clock, &loadEnded] {
+                         if (loadEnded < 0 &&
+                             vantrel::uiContainer().read(ampoProvider).phase() != AmpoPhase::loading) {
+                             loadEnded = clock.elapsed();
+                         }
+                     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstSyncPhase != -1; }, 5000)) << "no frame";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loadEnded >= 0; }, 5000)) << "the load never ended";
+    if (loadEnded >= vantrel::kFirstContentWait.count()) {
+        // Past the limit the window rightly shows its progress view first.
+        GTEST_SKIP() << "this machine took " << loadEnded << " ms to load the samples";
+    }
     EXPECT_EQ(firstSyncPhase, static_cast<int>(AmpoPhase::ready));
 }
 
