@@ -14,7 +14,8 @@ class SystemAppearance : public QObject {
 public:
     using QObject::QObject;
     [[nodiscard]] virtual bool prefersDark() const = 0;
-    // Whether the desktop has given its preference, or cannot; until then prefersDark is a guess.
+    // Whether the desktop has given its preference, or cannot; until then prefersDark is a guess. The first
+    // answer changes prefersDark before it says answered, so a theme can tell it from later changes.
     [[nodiscard]] virtual bool answered() const { return true; }
 Q_SIGNALS:
     void prefersDarkChanged();

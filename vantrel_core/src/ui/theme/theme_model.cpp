@@ -76,15 +76,14 @@ void ThemeModel::follow()
     }
     dark_ = dark;
     Q_EMIT darkChanged();
+    animation_.stop();
     // The desktop's first answer is where the theme starts, not a change to watch.
     if (!appearance_.answered()) {
-        animation_.stop();
         blend_ = dark ? 1.0 : 0.0;
         Q_EMIT colorsChanged();
         return;
     }
     // From wherever a running blend is, so a quick second change turns back smoothly.
-    animation_.stop();
     animation_.setStartValue(blend_);
     animation_.setEndValue(dark ? 1.0 : 0.0);
     animation_.start();
