@@ -1,7 +1,10 @@
 #include "screenshot.h"
 
+#include "logic/report/battery_report_service.h"
+#include "logic/report/report_page_store.h"
 #include "result_frame.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
@@ -32,8 +35,19 @@ void grab(QQuickView& view, const QString& file)
         return;
     }
     QObject::connect(result.data(), &QQuickItemGrabResult::ready, result.data(), [result, file] {
-        if (result->image().isNull() || !result->image().save(file, "PNG")) {
-            fail(QStringLiteral("cannot write ") + file);
+        // Encoded in memory, then written beside FILE, flushed and renamed into place: a full disk or a
+        // device fails the run instead of leaving a cut-off picture, and a link at FILE is refused.
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (result->image().isNull() || !buffer.open(QIODevice::WriteOnly) ||
+            !result->image().save(&buffer, "PNG")) {
+            fail(QStringLiteral("cannot capture the window for ") + file);
+            return;
+        }
+        try {
+            ampora::writeFileAtomically(file, png);
+        } catch (const ampora::PlatformError& e) {
+            fail(QString::fromStdString(e.what()));
             return;
         }
         QCoreApplication::exit(0);

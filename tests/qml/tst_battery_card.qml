@@ -143,14 +143,37 @@ TestCase {
         compare(figures(card), data.rows)
     }
 
+    function test_a_long_value_is_cut_and_its_label_keeps_its_room() {
+        const card = makeCard({ chemistry: "Lithium-ion polymer, ".repeat(6) + "end" })
+        const table = part(card, "figures")
+        let row = null
+        for (let i = 0; i < table.children.length; ++i) {
+            if (table.children[i].visible && table.children[i].label === Ampora.strings.chemistry)
+                row = table.children[i]
+        }
+        verify(row, "no chemistry row")
+        const label = row.children[0]
+        const value = row.children[1]
+        compare(label.width, label.implicitWidth)
+        verify(!label.truncated, "the label is cut")
+        verify(value.truncated, "the value is not cut")
+        verify(value.x >= label.x + label.width + 12 - 0.5, "the value runs over its label")
+        verify(value.x + value.width <= row.width + 0.5, "the value runs past the card")
+    }
+
     function test_title_and_accessible_name_data() {
         return [
-            { tag: "with maker", manufacturer: "Sanyo", title: () => Ampora.strings.batteryId + " · Sanyo",
-              name: () => Ampora.strings.batteryId + " · Sanyo, 85 %, " + Ampora.strings.gradeGood },
+            { tag: "with maker", manufacturer: "Sanyo", title: () => Ampora.strings.batteryId + " · \u2068Sanyo\u2069",
+              name: () => Ampora.strings.batteryId + " · \u2068Sanyo\u2069, 85 %, " + Ampora.strings.gradeGood },
+            { tag: "controls in the maker's name are shown, not obeyed", manufacturer: "Evil\u202Eelif\u001b[2J",
+              title: () => Ampora.strings.batteryId + " · \u2068Evil\\u202eelif\\x1b[2J\u2069",
+              name: () => Ampora.strings.batteryId + " · \u2068Evil\\u202eelif\\x1b[2J\u2069, 85 %, "
+                          + Ampora.strings.gradeGood },
             { tag: "without maker", manufacturer: null, title: () => Ampora.strings.batteryId,
               name: () => Ampora.strings.batteryId + ", 85 %, " + Ampora.strings.gradeGood },
-            { tag: "without health", manufacturer: "LG", design: null, title: () => Ampora.strings.batteryId + " · LG",
-              name: () => Ampora.strings.batteryId + " · LG, —, " + Ampora.strings.gradeUnknown }
+            { tag: "without health", manufacturer: "LG", design: null,
+              title: () => Ampora.strings.batteryId + " · \u2068LG\u2069",
+              name: () => Ampora.strings.batteryId + " · \u2068LG\u2069, —, " + Ampora.strings.gradeUnknown }
         ]
     }
 

@@ -229,7 +229,8 @@ TEST(BatteryReportPage, EscapesEverythingTheKernelWrites)
 }
 
 // What no page may hold, a C1 control, a noncharacter or half a surrogate pair (which turns into '?' or a
-// broken byte sequence when written), is replaced; a whole pair, the emoji, is kept.
+// broken byte sequence when written), is replaced; a whole pair, the emoji, is kept; direction controls are
+// shown as escapes.
 TEST(BatteryReportPage, ReplacesWhatNoPageMayHold)
 {
     const struct {
@@ -244,6 +245,10 @@ TEST(BatteryReportPage, ReplacesWhatNoPageMayHold)
         {"plane-16 noncharacter", QStringLiteral("a") + QChar(0xDBFF) + QChar(0xDFFF),
          QStringLiteral("a\uFFFD")},
         {"emoji", QStringLiteral("a\U0001F50B"), QStringLiteral("a\U0001F50B")},
+        // Direction controls are shown, not obeyed: an override would turn the page's words around.
+        {"right-to-left override", QStringLiteral("a\u202Eb"), QStringLiteral("a\\u202eb")},
+        {"isolate", QStringLiteral("a\u2067b\u2069"), QStringLiteral("a\\u2067b\\u2069")},
+        {"line separator", QStringLiteral("a\u2028b"), QStringLiteral("a\\u2028b")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -97,7 +97,7 @@ TEST(HistoryOutput, TableShowsTrendRatesAndProjectionsPerBattery)
 {
     EXPECT_EQ(written(OutputFormat::table, fleet()),
               "this PC · SN1 Model 50000\n"
-              "  Trend      ▇▆▆▆▆▆▆▅▅▅▅▅▄▄▄▄▄▄▃▃▃▃▃▂  98.0 % → 95.0 %  (2024-01-01 – 2024-06-29)\n"
+              "  Trend      ▇▆▆▆▆▆▅▅▅▅▅▅▄▄▄▄▄▄▃▃▃▃▃▂  98.0 % → 95.0 %  (2024-01-01 – 2024-06-29)\n"
               "  Wear rate  -0.50 % per month · -3.28 % per 100 cycles\n"
               "  Outlook    80 % around January 2027, near cycle 548\n"
               "             70 % around September 2028, near cycle 852\n"

@@ -1,6 +1,8 @@
 // Folders of reports: which files a walk reads and in what order, what it says of the entries it cannot
 // read, repeated reports, and many reports through the reading threads.
 #include "cli/cli.h"
+#include "cli/ordered_reader.h"
+#include "cli/standard_streams.h"
 #include "cli/terminal_text.h"
 #include "cli_run.h"
 #include "test_support.h"
@@ -9,7 +11,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <array>
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <sys/stat.h>
@@ -72,6 +76,7 @@ protected:
         ASSERT_TRUE(QFile::link(QStringLiteral("sub"), path("link-to-folder.xml")));
         ASSERT_TRUE(QFile::link(QStringLiteral("nowhere.xml"), path("dangling.xml")));
         ASSERT_TRUE(QFile::link(QStringLiteral("nowhere"), path("dangling.txt")));
+        ASSERT_TRUE(QFile::link(QStringLiteral("loop.xml"), path("loop.xml")));
         ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.xml")).constData(), 0600), 0);
         ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.txt")).constData(), 0600), 0);
     }
@@ -88,6 +93,7 @@ TEST_F(FolderWalk, ReadsTheXmlFilesInTheOrderOfTheirNamesAndSaysWhatItCannotRead
     const std::string dangling = "cannot read: a link to nothing";
     const std::string fifo = "cannot read: not a regular file (a FIFO, device or socket)";
     const std::string outside = "cannot read: a link that leads out of the folder";
+    const std::string loop = "cannot read: a link that loops";
     const struct {
         const char* story;
         QStringList options;
@@ -101,6 +107,7 @@ TEST_F(FolderWalk, ReadsTheXmlFilesInTheOrderOfTheirNamesAndSaysWhatItCannotRead
           {r + "dangling.xml", dangling},
           {r + "fifo.xml", fifo},
           {r + "link.xml", ""},
+          {r + "loop.xml", loop},
           {r + "outside.xml", outside}}},
         {"recursive: sub-folders in their place, depth first",
          {QStringLiteral("--recursive")},
@@ -111,6 +118,7 @@ TEST_F(FolderWalk, ReadsTheXmlFilesInTheOrderOfTheirNamesAndSaysWhatItCannotRead
           {r + "dangling.xml", dangling},
           {r + "fifo.xml", fifo},
           {r + "link.xml", ""},
+          {r + "loop.xml", loop},
           {r + "outside.xml", outside},
           {r + "sub/deeper/z.xml", ""},
           {r + "sub/m.xml", ""},
@@ -126,8 +134,8 @@ TEST_F(FolderWalk, ReadsTheXmlFilesInTheOrderOfTheirNamesAndSaysWhatItCannotRead
             EXPECT_EQ(result.code, 1);
             EXPECT_EQ(reportsOf(result.out), c.reports);
             EXPECT_EQ(result.err, "ampora: " + r + "dangling.xml: " + dangling + "\nampora: " + r +
-                                      "fifo.xml: " + fifo + "\nampora: " + r + "outside.xml: " + outside +
-                                      "\n");
+                                      "fifo.xml: " + fifo + "\nampora: " + r + "loop.xml: " + loop +
+                                      "\nampora: " + r + "outside.xml: " + outside + "\n");
         }
     }
 }
@@ -250,6 +258,78 @@ TEST(RepeatedReports, TheSameGuidIsReadOnceWhateverItsCaseAndBraces)
             EXPECT_EQ(result.err, "");
         }
     }
+}
+
+TEST(RepeatedReports, TheEarlierReportIsNamedInBoundedSpaceWhateverItsPath)
+{
+    QTemporaryDir dir;
+    QString deep = dir.path();
+    for (int level = 0; level < 15; ++level) {
+        deep += u'/' + QString(200, QLatin1Char('a' + level));
+    }
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString first = deep + QStringLiteral("/first.xml");
+    const QString second = dir.filePath(QStringLiteral("second.xml"));
+    writeFile(first, reportWithGuid("9f1c2a3b-0d4e-4f50-8a6b-7c8d9e0f1a2b"));
+    writeFile(second, reportWithGuid("9f1c2a3b-0d4e-4f50-8a6b-7c8d9e0f1a2b"));
+
+    const Result result = runWith({QStringLiteral("--json"), first, second});
+    const std::string prefix = "ampora: " + second.toStdString() + ": the same report as ";
+    const std::string suffix = " (same ReportGuid); left out\n";
+    ASSERT_TRUE(result.err.starts_with(prefix) && result.err.ends_with(suffix)) << result.err;
+    const QString named = QString::fromStdString(
+        result.err.substr(prefix.size(), result.err.size() - prefix.size() - suffix.size()));
+    EXPECT_LE(named.size(), ReportGuids::kRememberedSourceWidth);
+    EXPECT_TRUE(named.startsWith(dir.path().left(8))) << named.toStdString();
+    EXPECT_TRUE(named.endsWith(QStringLiteral("/first.xml"))) << named.toStdString();
+    EXPECT_TRUE(named.contains(u'…')) << named.toStdString();
+}
+
+TEST(NamedInputs, ANamedFifoGetsItsRowWhileAPipeHandedOverIsReadAndBoundedInTime)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.xml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString report = dir.filePath(QStringLiteral("report.xml"));
+    writeFile(report, reportWithGuid(nullptr, "File"));
+    // The pipe a shell makes for `<(cat report.xml)`, named as the shell names it.
+    int written[2];
+    ASSERT_EQ(::pipe(written), 0);
+    const QByteArray piped = reportWithGuid(nullptr, "Piped");
+    ASSERT_EQ(::write(written[1], piped.constData(), static_cast<std::size_t>(piped.size())), piped.size());
+    ::close(written[1]);
+    const QString substitution = QStringLiteral("/dev/fd/%1").arg(written[0]);
+
+    for (const char* jobs : {"1", "2"}) {
+        SCOPED_TRACE(jobs);
+        const QStringList arguments{QStringLiteral("--json"), QStringLiteral("--jobs"),
+                                    QString::fromLatin1(jobs), fifo, report};
+        const Result result = runWith(arguments);
+        EXPECT_EQ(result.code, 1);
+        EXPECT_EQ(reportsOf(result.out),
+                  (std::vector<std::pair<std::string, std::string>>{
+                      {fifo.toStdString(), "cannot read: not a regular file (a FIFO, device or socket)"},
+                      {report.toStdString(), ""}}));
+    }
+    const Result piping = runWith({QStringLiteral("--json"), substitution});
+    ::close(written[0]);
+    EXPECT_EQ(piping.code, 0) << piping.err;
+    EXPECT_EQ(nlohmann::json::parse(piping.out).at("reports").at(0).at("productName"), "Piped");
+
+    // A writer that never finishes: the read gives up at its limit with the reason.
+    int endless[2];
+    ASSERT_EQ(::pipe(endless), 0);
+    ASSERT_EQ(::write(endless[1], "<Battery", 8), 8);
+    auto opened =
+        openNamedReport(QStringLiteral("/dev/fd/%1").arg(endless[0]), std::chrono::milliseconds(200));
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<QIODevice>>(opened));
+    QIODevice& stream = *std::get<std::unique_ptr<QIODevice>>(opened);
+    std::array<char, 64> buffer{};
+    EXPECT_EQ(stream.read(buffer.data(), buffer.size()), 8);
+    EXPECT_EQ(stream.read(buffer.data(), buffer.size()), -1);
+    EXPECT_THAT(stream.errorString().toStdString(), testing::HasSubstr("did not end within"));
+    ::close(endless[0]);
+    ::close(endless[1]);
 }
 
 TEST(RepeatedReports, AnHtmlReportSavedAsXmlSaysSo)

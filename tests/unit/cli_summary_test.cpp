@@ -310,6 +310,38 @@ TEST(AmporaSummary, TableFitsTheTerminalAndEscapesWhatReportsSay)
     }
 }
 
+TEST(AmporaSummary, AGroupKeepsItsNameAndWorstMachineInBoundedSpace)
+{
+    QTemporaryDir dir;
+    QStringList reports{QStringLiteral("--summary"), QStringLiteral("--json")};
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray tail = QByteArray::number(i);
+        const QByteArray xml = "<BatteryReport><SystemProductName>" + QByteArray(60'000, 'P') + tail +
+                               "</SystemProductName><ComputerName>" + QByteArray(60'000, 'C') + tail +
+                               "</ComputerName><Battery><Id>1</Id><DesignCapacity>50000</DesignCapacity>"
+                               "<FullChargeCapacity>" +
+                               QByteArray::number(40000 - i) +
+                               "</FullChargeCapacity></Battery></BatteryReport>";
+        const QString file = dir.filePath(QStringLiteral("r%1.xml").arg(i));
+        testing_support::writeFile(file, xml);
+        reports << file;
+    }
+    const Result result = runWith(reports);
+    ASSERT_EQ(result.code, 0) << result.err;
+    const auto parsed = nlohmann::json::parse(result.out);
+    // Names that agree as far as they are kept share a group.
+    ASSERT_EQ(parsed.at("groups").size(), 1u);
+    const auto& group = parsed.at("groups").at(0);
+    EXPECT_EQ(group.at("batteries"), 3);
+    const QString name = QString::fromStdString(group.at("name"));
+    const QString worst = QString::fromStdString(group.at("worstMachine"));
+    EXPECT_LE(name.size(), 200);
+    EXPECT_TRUE(name.startsWith(u'P') && name.endsWith(u'…')) << name.toStdString();
+    EXPECT_LE(worst.size(), 200);
+    EXPECT_TRUE(worst.startsWith(u'C') && worst.endsWith(u'…')) << worst.toStdString();
+    EXPECT_EQ(parsed.at("reportsRead"), 3);
+}
+
 TEST(AmporaSummary, ThisMachineGroupsItsBatteriesByModel)
 {
     testing_support::SysfsTree tree;

@@ -173,6 +173,37 @@ TEST(AmporaCli, UsageErrorsExitWithTwo)
     EXPECT_EQ(runWith({QStringLiteral("--help")}).code, 0);
 }
 
+TEST(AmporaCli, OptionsThatConflictAreUsageErrorsWithTheirReason)
+{
+    const QString report = dataPath("one_battery_report.xml");
+    const QString root = dataPath("");
+    const struct {
+        QStringList arguments;
+        const char* reason;
+    } cases[] = {
+        {{QStringLiteral("--history"), QStringLiteral("--record")},
+         "--history and --record do not go together"},
+        {{QStringLiteral("--sysfs-root"), root, report}, "--sysfs-root reads this machine's batteries"},
+        {{QStringLiteral("--sysfs-root"), root, QStringLiteral("--sysfs-root=") + root},
+         "--sysfs-root is given twice"},
+        {{QStringLiteral("--html"), QStringLiteral("a.html"), QStringLiteral("--html=b.html")},
+         "--html is given twice"},
+        {{QStringLiteral("--html"), QStringLiteral("-"), QStringLiteral("--recursive")},
+         "does not go with --recursive or --jobs"},
+        {{QStringLiteral("--html"), QStringLiteral("-"), QStringLiteral("--jobs"), QStringLiteral("2")},
+         "does not go with --recursive or --jobs"},
+        {{QStringLiteral("--record"), QStringLiteral("--jobs=2")}, "does not go with --recursive or --jobs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const Result r = runWith(c.arguments);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        EXPECT_TRUE(r.err.starts_with("ampora: ")) << r.err;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    }
+}
+
 TEST(AmporaCli, HostileTextsReachTheTerminalEscapedAndJsonIntact)
 {
     const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
@@ -194,6 +225,17 @@ TEST(AmporaCli, HostileTextsReachTheTerminalEscapedAndJsonIntact)
     const Result machineJson =
         runWith({QStringLiteral("--json"), QStringLiteral("--sysfs-root"), tree.root()});
     expectNothingATerminalRuns(machineJson.out);
+    // CSV goes to terminals too: its rows end in CR LF, and nothing else in it is a control character.
+    const auto csvLines = [](std::string csv) {
+        for (std::size_t at = csv.find("\r\n"); at != std::string::npos; at = csv.find("\r\n", at)) {
+            csv.erase(at, 1);
+        }
+        return csv;
+    };
+    const Result machineCsv = runWith({QStringLiteral("--csv"), QStringLiteral("--sysfs-root"), tree.root()});
+    expectNothingATerminalRuns(csvLines(machineCsv.out));
+    EXPECT_TRUE(QString::fromStdString(machineCsv.out).contains(QStringLiteral("Evil\\x1b]52")))
+        << machineCsv.out;
 
     QTemporaryDir dir;
     const QString hostilePath =
@@ -208,6 +250,10 @@ TEST(AmporaCli, HostileTextsReachTheTerminalEscapedAndJsonIntact)
         shownPath.contains(QStringLiteral("\\x1b]8;;https://evil.test\\x1b\\y\\x0d\\x0aforged\\u202e")));
     EXPECT_TRUE(QString::fromStdString(file.out).contains(shownPath)) << file.out;
     EXPECT_EQ(file.err, "ampora: " + shownPath.toStdString() + ": cannot read: No such file or directory\n");
+
+    const Result fileCsv = runWith({QStringLiteral("--csv"), hostilePath});
+    expectNothingATerminalRuns(csvLines(fileCsv.out));
+    EXPECT_TRUE(QString::fromStdString(fileCsv.out).contains(shownPath)) << fileCsv.out;
 
     // JSON escapes them too, and reads back the very name.
     const Result json = runWith({QStringLiteral("--json"), hostilePath});
@@ -233,11 +279,12 @@ TEST(AmporaCli, CsvKeepsFormulaLikeTextsAsTextAndNumbersAsNumbers)
             R"csv(,"'=HYPERLINK(""https://evil.test"",""open"")",'+cmd|' /C calc'!A0,'@SUM(1),50000,40000,mWh,)csv",
             ",'-2+3,Li=ion,,,mWh,",
             "\r\n'-oops.xml,",
-            "\r\n\"'\r.xml\",",
+            // Control characters are escaped, so the cell no longer starts like a formula.
+            "\r\n\\x0d.xml,",
         }) {
         EXPECT_NE(r.out.find(cell), std::string::npos) << cell << "\n" << r.out;
     }
-    EXPECT_NE(t.out.find("\r\n'\tmissing.xml,"), std::string::npos) << t.out;
+    EXPECT_NE(t.out.find("\r\n\\x09missing.xml,"), std::string::npos) << t.out;
 }
 
 TEST(AmporaCli, EveryUnreadableReportSaysWhyOnStandardError)

@@ -84,6 +84,31 @@ TEST_F(Recording, AFailureToRecordIsToldWithExitOne)
     EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("other/ampora/history.jsonl"))));
 }
 
+TEST_F(Recording, AHomeThatIsRelativeOrMissingIsRefusedNotWrittenIntoTheWorkingFolder)
+{
+    for (const std::optional<QString>& home : {std::optional(QStringLiteral("relative-home")),
+                                               std::optional(QString()), std::optional<QString>()}) {
+        SCOPED_TRACE(home ? home->toStdString() : std::string("(unset)"));
+        QProcess p;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_STATE_HOME"));
+        environment.remove(QStringLiteral("HOME"));
+        if (home) {
+            environment.insert(QStringLiteral("HOME"), *home);
+        }
+        environment.insert(QStringLiteral("VANTREL_LOCALE"), QStringLiteral("en"));
+        p.setProcessEnvironment(environment);
+        p.setWorkingDirectory(dir_.path());
+        p.start(QStringLiteral(AMPORA_EXE),
+                {QStringLiteral("--record"), QStringLiteral("--sysfs-root"), kSample});
+        ASSERT_TRUE(p.waitForFinished(60'000));
+        EXPECT_EQ(p.exitCode(), 1);
+        EXPECT_THAT(p.readAllStandardError().toStdString(),
+                    ::testing::HasSubstr("no absolute folder for Ampora's state"));
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+}
+
 TEST_F(Recording, RecordGoesWithNothingElseAndAStandInTreeTableIsNotRecorded)
 {
     const QStringList misuses[] = {

@@ -1,3 +1,4 @@
+#include "message_capture.h"
 #include "services/settings/json_settings_service.h"
 #include "test_support.h"
 
@@ -157,6 +158,66 @@ TEST_F(JsonSettingsServiceTest, WhatIsNotASmallRegularFileReadsAsEmptyWithoutWai
         await(settings.setString(QStringLiteral("locale"), QStringLiteral("de")));
         EXPECT_FALSE(QFileInfo(file()).isSymLink());
         EXPECT_EQ(fileBytes(), QByteArray("{\n  \"locale\": \"de\"\n}"));
+    }
+}
+
+TEST_F(JsonSettingsServiceTest, NestingAndSizeNeverCrashTheStartOrOutgrowWhatTheNextStartReads)
+{
+    const auto nested = [](int depth) -> QByteArray {
+        return QByteArray(depth, '[') + QByteArray(depth, ']');
+    };
+    QByteArray deepRows = "{\"themeMode\": \"dark\", \"rows\": [";
+    while (deepRows.size() < 60 * 1024) {
+        deepRows += nested(60) + ',';
+    }
+    deepRows += "[]]}";
+    QByteArray numbers = "{\"themeMode\": \"dark\", \"n\": [";
+    while (numbers.size() < 60 * 1024) {
+        numbers += "1e5,";
+    }
+    numbers += "1]}";
+
+    {
+        SCOPED_TRACE("nested thousands deep: damaged, said so, and replaced by a small file");
+        seed("{\"themeMode\": \"dark\", \"x\": " + nested(12000) + '}');
+        testing_support::MessageCapture log;
+        JsonSettingsService settings(folder());
+        EXPECT_FALSE(settings.getString(QStringLiteral("themeMode")));
+        ASSERT_EQ(log.messages().size(), 1);
+        EXPECT_THAT(log.messages().first().toStdString(), testing::HasSubstr("is damaged"));
+        await(settings.setString(QStringLiteral("locale"), QStringLiteral("de")));
+        EXPECT_EQ(fileBytes(), QByteArray("{\n  \"locale\": \"de\"\n}"));
+    }
+    {
+        SCOPED_TRACE("brackets inside a text are not nesting");
+        seed("{\"name\": \"" + QByteArray(200, '[') + "\\\"{\", \"themeMode\": \"dark\"}");
+        JsonSettingsService settings(folder());
+        EXPECT_EQ(settings.getString(QStringLiteral("themeMode")), QStringLiteral("dark"));
+    }
+    {
+        SCOPED_TRACE("deep but allowed: written compactly when indenting would pass the limit, nothing lost");
+        seed(deepRows);
+        JsonSettingsService settings(folder());
+        EXPECT_EQ(settings.getString(QStringLiteral("themeMode")), QStringLiteral("dark"));
+        await(settings.setString(QStringLiteral("locale"), QStringLiteral("ja")));
+        EXPECT_LE(fileBytes().size(), deepRows.size() + 32);
+        JsonSettingsService reloaded(folder());
+        EXPECT_EQ(reloaded.getString(QStringLiteral("themeMode")), QStringLiteral("dark"));
+        EXPECT_EQ(reloaded.getString(QStringLiteral("locale")), QStringLiteral("ja"));
+        EXPECT_EQ(vantrel::parseSettings(fileBytes())["rows"], vantrel::parseSettings(deepRows)["rows"]);
+    }
+    {
+        SCOPED_TRACE("what would pass the limit even compact is not written, and the failure says why");
+        seed(numbers);
+        JsonSettingsService settings(folder());
+        try {
+            await(settings.setString(QStringLiteral("locale"), QStringLiteral("ja")));
+            ADD_FAILURE() << "a file the next start cannot read was written";
+        } catch (const FileSystemError& e) {
+            EXPECT_THAT(e.what(), testing::HasSubstr("more than 64 KiB")) << e.what();
+        }
+        EXPECT_EQ(fileBytes(), numbers);
+        EXPECT_EQ(settings.getString(QStringLiteral("locale")), QStringLiteral("ja"));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QThread>
 #include <algorithm>
 #include <functional>
+#include <gmock/gmock.h>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -335,21 +336,48 @@ TEST_P(HostileSysfsTree, NeverLeavesTheRootNorWaitsNorCutsAValue)
     EXPECT_EQ(data.batteries[0], battery.info);
 }
 
-TEST_P(HostileSysfsTree, LooksAtABoundedNumberOfEntriesPerFolder)
+TEST_P(HostileSysfsTree, ACrowdedFolderCostsABoundedListingButHidesNoKnownAttributeNorBattery)
 {
-    sys_.supply("BAT0", {{"type", "Battery"}});
-    for (int i = 0; i < 1500; ++i) {
+    sys_.supply("BAT0", {{"type", "Battery"},
+                         {"status", "Discharging"},
+                         {"energy_full", "43000000"},
+                         {"energy_full_design", "50000000"}});
+    for (int i = 0; i < 5000; ++i) {
         testing_support::writeFile(sys_.supplyFolder("BAT0") + QStringLiteral("/extra_") + QString::number(i),
                                    "1");
     }
     const SysfsReader reader(sys_.root(), GetParam());
-    // "." and ".." are looked at too.
-    const std::size_t listed = reader.list(QStringLiteral("class/power_supply/BAT0")).entries.size();
-    EXPECT_LE(listed, static_cast<std::size_t>(SysfsReader::kMaxFolderEntries));
-    EXPECT_GE(listed, static_cast<std::size_t>(SysfsReader::kMaxFolderEntries - 2));
+    const SysfsListing listing = reader.list(QStringLiteral("class/power_supply/BAT0"));
+    EXPECT_EQ(listing.entries.size(), static_cast<std::size_t>(SysfsReader::kMaxFolderEntries));
+    EXPECT_TRUE(listing.cut);
+    EXPECT_FALSE(reader.list(QStringLiteral("class/power_supply")).cut);
+
+    // Whatever the listing reached, the known attributes are read by name.
     const BatteryPageData page = readSysfsBatteryPage(sys_.root(), GetParam());
-    for (const BatteryDetails& battery : page.batteries) {
-        EXPECT_LE(battery.attributes.size(), static_cast<std::size_t>(SysfsReader::kMaxFolderEntries));
+    ASSERT_EQ(page.batteries.size(), 1u);
+    QStringList known;
+    for (const SysfsAttribute& a : page.batteries[0].attributes) {
+        if (!a.name.startsWith(QStringLiteral("extra_"))) {
+            known << a.name + u'=' + a.value.value_or(QStringLiteral("?"));
+        }
+    }
+    known.sort();
+    EXPECT_EQ(known.join(u' '), QStringLiteral("energy_full=43000000 energy_full_design=50000000 "
+                                               "status=Discharging type=Battery"));
+    EXPECT_LE(page.batteries[0].attributes.size(),
+              static_cast<std::size_t>(SysfsReader::kMaxFolderEntries) + 4);
+    EXPECT_EQ(page.batteries[0].info.fullChargeCapacity, 43000);
+
+    // A power_supply folder past the limit would hide batteries: it is a failure that says why.
+    for (int i = 0; i < SysfsReader::kMaxFolderEntries; ++i) {
+        testing_support::writeFile(
+            sys_.root() + QStringLiteral("/class/power_supply/extra_") + QString::number(i), "1");
+    }
+    try {
+        (void)readSysfsBatteries(sys_.root(), GetParam());
+        ADD_FAILURE() << "a cut list of power supplies was read as the whole";
+    } catch (const PlatformError& e) {
+        EXPECT_THAT(e.what(), testing::HasSubstr("more than 1024 entries")) << e.what();
     }
 }
 

@@ -246,20 +246,22 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
             }
             formatGiven = true;
             options.format = a == QStringLiteral("--json") ? OutputFormat::json : OutputFormat::csv;
-        } else if (a == QStringLiteral("--sysfs-root")) {
-            if (i + 1 >= arguments.size()) {
+        } else if (a == QStringLiteral("--sysfs-root") || a.startsWith(QStringLiteral("--sysfs-root="))) {
+            if (options.sysfsRoot) {
+                return UsageError{QStringLiteral("--sysfs-root is given twice")};
+            }
+            if (a == QStringLiteral("--sysfs-root") && i + 1 >= arguments.size()) {
                 return UsageError{QStringLiteral("--sysfs-root needs a folder")};
             }
-            options.sysfsRoot = arguments[++i];
-        } else if (a.startsWith(QStringLiteral("--sysfs-root="))) {
-            options.sysfsRoot = a.mid(13);
-        } else if (a == QStringLiteral("--html")) {
-            if (i + 1 >= arguments.size()) {
+            options.sysfsRoot = a == QStringLiteral("--sysfs-root") ? arguments[++i] : a.mid(13);
+        } else if (a == QStringLiteral("--html") || a.startsWith(QStringLiteral("--html="))) {
+            if (options.htmlFile) {
+                return UsageError{QStringLiteral("--html is given twice")};
+            }
+            if (a == QStringLiteral("--html") && i + 1 >= arguments.size()) {
                 return UsageError{QStringLiteral("--html needs a file")};
             }
-            options.htmlFile = arguments[++i];
-        } else if (a.startsWith(QStringLiteral("--html="))) {
-            options.htmlFile = a.mid(7);
+            options.htmlFile = a == QStringLiteral("--html") ? arguments[++i] : a.mid(7);
         } else if (a == QStringLiteral("--warn-below") || a.startsWith(QStringLiteral("--warn-below="))) {
             if (options.limits.warnBelowPercent) {
                 return UsageError{QStringLiteral("--warn-below is given twice")};
@@ -311,7 +313,15 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
         return UsageError{QStringLiteral("--sysfs-root needs a folder")};
     }
     const bool limited = options.limits.warnBelowPercent || options.limits.maxCycles;
+    if (options.sysfsRoot && !options.reports.isEmpty()) {
+        return UsageError{QStringLiteral(
+            "--sysfs-root reads this machine's batteries from a folder; it takes no report files")};
+    }
+    const bool walking = options.recursive || options.jobs > 0;
     if (options.history) {
+        if (options.record) {
+            return UsageError{QStringLiteral("--history and --record do not go together")};
+        }
         if (limited) {
             return UsageError{QStringLiteral(
                 "--warn-below and --max-cycles judge batteries as they are; they do not go with --history")};
@@ -341,6 +351,10 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
         if (!options.reports.isEmpty()) {
             return UsageError{QStringLiteral("--html describes this machine; it takes no report files")};
         }
+        if (walking) {
+            return UsageError{
+                QStringLiteral("--html describes this machine; it does not go with --recursive or --jobs")};
+        }
     }
     if (options.record) {
         if (formatGiven || options.htmlFile || options.summary || limited) {
@@ -349,6 +363,10 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
         }
         if (!options.reports.isEmpty()) {
             return UsageError{QStringLiteral("--record records this machine; it takes no report files")};
+        }
+        if (walking) {
+            return UsageError{
+                QStringLiteral("--record records this machine; it does not go with --recursive or --jobs")};
         }
     }
     return options;

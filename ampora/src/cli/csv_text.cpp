@@ -1,5 +1,7 @@
 #include "cli/csv_text.h"
 
+#include "cli/terminal_text.h"
+
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -8,7 +10,8 @@ namespace ampora::cli {
 
 std::string csvText(const QString& value)
 {
-    std::string s = value.toStdString();
+    // CSV is read on terminals too: control characters are escaped as the table shows them.
+    std::string s = terminalSafe(value).toStdString();
     if (!s.empty() && std::string_view("=+-@\t\r").find(s.front()) != std::string_view::npos) {
         s.insert(0, 1, '\'');
     }

@@ -8,7 +8,8 @@
 
 namespace ampora::cli {
 
-// Text for a CSV cell: a value that a spreadsheet would run as a formula gets a leading '.
+// Text for a CSV cell: control characters escaped as terminalSafe() shows them, and a value that a
+// spreadsheet would run as a formula with a leading '.
 [[nodiscard]] std::string csvText(const QString& value);
 
 // The shortest text that reads back as the same double.

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace ampora::cli {
@@ -41,13 +42,12 @@ BatteryReportData readNamed(ReportInput& input)
     case ReportInput::Kind::standardInput:
         break;
     }
-    QFile file(input.source);
-    const bool opened = input.kind == ReportInput::Kind::standardInput ? openStandardInput(file)
-                                                                       : file.open(QIODevice::ReadOnly);
-    if (!opened) {
-        throw PlatformError(QStringLiteral("cannot read: ") + file.errorString());
+    OpenedReport opened = input.kind == ReportInput::Kind::standardInput ? openStandardInputReport()
+                                                                         : openNamedReport(input.source);
+    if (auto* error = std::get_if<QString>(&opened)) {
+        throw PlatformError(QStringLiteral("cannot read: ") + *error);
     }
-    return readDevice(file);
+    return readDevice(*std::get<std::unique_ptr<QIODevice>>(opened));
 }
 
 // Hands outcomes over in order, leaving out repeated reports; false once `emit` wants no more.
@@ -90,10 +90,16 @@ public:
         : inputs_(inputs), slots_(static_cast<std::size_t>(std::max(16, 4 * jobs)))
     {
         workers_.reserve(static_cast<std::size_t>(jobs));
-        for (int i = 0; i < jobs; ++i) {
-            workers_.emplace_back([this] { work(); });
+        // A system out of threads gives fewer workers, never an abort; with none, the caller reads alone.
+        try {
+            for (int i = 0; i < jobs; ++i) {
+                workers_.emplace_back([this] { work(); });
+            }
+        } catch (const std::system_error&) {
         }
     }
+
+    [[nodiscard]] bool working() const { return !workers_.empty(); }
 
     ~ReadQueue()
     {
@@ -209,13 +215,19 @@ void readReportsInOrder(const ReadPlan& plan, std::ostream& err,
     keepFreedMemoryForReuse();
     ReportInputs inputs(plan.arguments, plan.recursive);
     Handover handover(err, emit);
-    const int jobs = plan.jobs > 0 ? plan.jobs : QThread::idealThreadCount();
+    // Reading is parsing: threads beyond the cores only take turns on them.
+    const int cores = std::max(1, QThread::idealThreadCount());
+    const int jobs = plan.jobs > 0 ? std::min(plan.jobs, cores) : cores;
     // One file named alone gains nothing from a thread.
     if (jobs <= 1 || (plan.arguments.size() == 1 && !QFileInfo(plan.arguments[0]).isDir())) {
         readOnThisThread(inputs, handover);
         return;
     }
     ReadQueue queue(inputs, jobs);
+    if (!queue.working()) {
+        readOnThisThread(inputs, handover);
+        return;
+    }
     queue.handOver(handover);
 }
 
@@ -246,7 +258,8 @@ std::optional<QString> ReportGuids::repeats(const ReportOutcome& outcome)
         return QString::fromUtf8(at->second);
     }
     if (seen_.size() < kMaxRemembered) {
-        seen_.emplace(key, outcome.source.toUtf8());
+        // Enough of the path to find the file by (its name is at the end), whatever the folders' names.
+        seen_.emplace(key, fitToWidth(outcome.source, kRememberedSourceWidth, CutAt::middle).toUtf8());
     }
     return std::nullopt;
 }

@@ -37,6 +37,8 @@ class ReportGuids {
 public:
     // Reports remembered at most; past them a repeat of a later report is no longer noticed.
     static constexpr std::size_t kMaxRemembered = 1 << 20;
+    // Columns of an earlier report's source kept to name it; longer ones lose their middle ("…").
+    static constexpr qsizetype kRememberedSourceWidth = 120;
 
     // The source of the earlier report with the same GUID (trimmed, braces and case ignored); else nothing,
     // and this one is remembered. A report without a GUID is never a repeat.

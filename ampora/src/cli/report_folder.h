@@ -15,8 +15,9 @@ enum class EntryKind {
     folder,
     linkToFolder, // never followed: it may loop, or lead out of the folder that was named
     brokenLink,
-    special, // a FIFO, device or socket: never opened, it could block
-    gone,    // vanished or unreadable since it was listed
+    linkLoop, // a link that leads back to itself, directly or through others
+    special,  // a FIFO, device or socket: never opened, it could block
+    gone,     // vanished or unreadable since it was listed
 };
 
 // One open folder of a walk: its entries are opened relative to it, never by a path that a link could

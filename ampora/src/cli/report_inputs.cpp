@@ -177,6 +177,11 @@ std::optional<ReportInput> ReportInputs::step()
             return std::nullopt;
         }
         return failed(joined(level.source, name), QStringLiteral("cannot read: a link to nothing"));
+    case EntryKind::linkLoop:
+        if (!xml) {
+            return std::nullopt;
+        }
+        return failed(joined(level.source, name), QStringLiteral("cannot read: a link that loops"));
     case EntryKind::special:
         if (!xml) {
             return std::nullopt;

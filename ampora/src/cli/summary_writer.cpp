@@ -37,6 +37,9 @@ struct Group {
     return a && !a->isEmpty() ? a : b;
 }
 
+// Columns kept of a group's name and of its worst machine.
+constexpr qsizetype kMaxKeptWidth = 200;
+
 // Gathers the groups as reports come; holds one health per battery, nothing per report.
 class FleetSummary {
 public:
@@ -54,12 +57,17 @@ public:
         // report's battery Id is no product: a report without a product name goes to the group without a
         // name.
         const bool machine = report.source == kThisMachineSource;
-        const QString& where =
-            data->computerName && !data->computerName->isEmpty() ? *data->computerName : report.source;
+        // What a group keeps is cut to a size that still names it, whatever a report puts there: names
+        // that agree that far share a group.
+        const QString where = data->computerName && !data->computerName->isEmpty()
+                                  ? fitToWidth(*data->computerName, kMaxKeptWidth, CutAt::end)
+                                  : fitToWidth(report.source, kMaxKeptWidth, CutAt::middle);
         for (const BatteryInfo& b : data->batteries) {
             const std::optional<QString>& name =
                 machine ? present(b.model, data->productName) : data->productName;
-            Group& g = groupNamed(name && !name->isEmpty() ? name : std::nullopt);
+            Group& g = groupNamed(name && !name->isEmpty()
+                                      ? std::optional(fitToWidth(*name, kMaxKeptWidth, CutAt::end))
+                                      : std::nullopt);
             ++g.batteries;
             const BatteryLimits belowOnly{limits_.warnBelowPercent, std::nullopt};
             const BatteryLimits cyclesOnly{std::nullopt, limits_.maxCycles};
@@ -141,9 +149,11 @@ public:
     void end() override
     {
         const BatteryLimits& limits = summary_.limits();
-        auto groups = nlohmann::ordered_json::array();
+        // Written group by group, the same text as one document, without holding it all.
+        out_ << "{\"groups\":[";
+        bool first = true;
         for (const Group& g : summary_.finish()) {
-            groups.push_back({
+            const nlohmann::ordered_json group{
                 {"name", g.name ? nlohmann::ordered_json(g.name->toStdString()) : nullptr},
                 {"batteries", g.batteries},
                 {"medianHealthPercent", numberOrNull(g.median())},
@@ -151,14 +161,14 @@ public:
                 {"belowThreshold", countOrNull(limits.warnBelowPercent.has_value(), g.belowThreshold)},
                 {"overMaxCycles", countOrNull(limits.maxCycles.has_value(), g.overMaxCycles)},
                 {"worstMachine", g.lowest ? nlohmann::ordered_json(g.worstMachine.toStdString()) : nullptr},
-            });
+            };
+            out_ << (first ? "" : ",")
+                 << jsonWithControlsEscaped(
+                        group.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            first = false;
         }
-        const nlohmann::ordered_json document{{"groups", std::move(groups)},
-                                              {"reportsRead", summary_.read()},
-                                              {"reportsUnreadable", summary_.unreadable()}};
-        out_ << jsonWithControlsEscaped(
-                    document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
-             << '\n';
+        out_ << "],\"reportsRead\":" << summary_.read() << ",\"reportsUnreadable\":" << summary_.unreadable()
+             << "}\n";
     }
 };
 

@@ -1,5 +1,7 @@
 #include "cli/terminal_text.h"
 
+#include "logic/models/visible_text.h"
+
 #include <QList>
 #include <charconv>
 
@@ -28,19 +30,6 @@ const QChar kEllipsis(0x2026);
     }
 }
 
-// Calls f with every character (code point) of text; an unpaired surrogate passes as itself.
-template <typename F> void forEachCharacter(QStringView text, F f)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            f(QChar::surrogateToUcs4(c, text[++i]));
-        } else {
-            f(char32_t{c.unicode()});
-        }
-    }
-}
-
 // One character with its width, so a text can be cut from either end.
 struct Glyph {
     char32_t c;
@@ -54,38 +43,16 @@ struct Glyph {
     return out;
 }
 
-void append(QString& out, char32_t c)
-{
-    if (QChar::requiresSurrogates(c)) {
-        out += QChar(QChar::highSurrogate(c));
-        out += QChar(QChar::lowSurrogate(c));
-    } else {
-        out += QChar(static_cast<char16_t>(c));
-    }
-}
-
 } // namespace
 
 bool isTerminalControl(char32_t c)
 {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
-           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    return isActingControl(c);
 }
 
 QString terminalSafe(QStringView text)
 {
-    QString out;
-    out.reserve(text.size());
-    forEachCharacter(text, [&out](char32_t c) {
-        if (!isTerminalControl(c)) {
-            append(out, c);
-        } else if (c < 0x80) {
-            out += QStringLiteral("\\x") + QString::number(c, 16).rightJustified(2, u'0');
-        } else {
-            out += QStringLiteral("\\u") + QString::number(c, 16).rightJustified(4, u'0');
-        }
-    });
-    return out;
+    return withVisibleControls(text);
 }
 
 qsizetype displayWidth(QStringView text)
@@ -118,11 +85,11 @@ QString fitToWidth(const QString& text, qsizetype width, CutAt cut)
     }
     QString out;
     for (qsizetype i = 0; i < head; ++i) {
-        append(out, all[i].c);
+        appendCharacter(out, all[i].c);
     }
     out += kEllipsis;
     for (qsizetype i = tail; i < all.size(); ++i) {
-        append(out, all[i].c);
+        appendCharacter(out, all[i].c);
     }
     return out;
 }
@@ -154,7 +121,7 @@ std::string jsonWithControlsEscaped(const std::string& json)
         if (isTerminalControl(c)) {
             out += QStringLiteral("\\u") + QString::number(c, 16).rightJustified(4, u'0');
         } else {
-            append(out, c);
+            appendCharacter(out, c);
         }
     });
     return out.toStdString();

@@ -117,16 +117,38 @@ QString sparkline(const BatteryHistory& history, qsizetype width)
     if (columns <= 0) {
         return {};
     }
+    const auto health = [&](qsizetype i) { return *samples[static_cast<std::size_t>(i)]->healthPercent(); };
+    const auto time = [&](qsizetype i) {
+        return static_cast<double>(samples[static_cast<std::size_t>(i)]->time.toMSecsSinceEpoch());
+    };
+    // Columns stand for equal stretches of time, as on the page's chart: thinned old readings keep their
+    // years. A column without a reading takes the line between its neighbours at its middle.
+    const double start = time(0);
+    const double span = time(n - 1) - start;
     std::vector<double> values;
     values.reserve(static_cast<std::size_t>(columns));
+    qsizetype next = 0;
     for (qsizetype c = 0; c < columns; ++c) {
-        const qsizetype from = c * n / columns;
-        const qsizetype to = std::max(from + 1, (c + 1) * n / columns);
+        const double end = c + 1 == columns
+                               ? time(n - 1)
+                               : start + span * static_cast<double>(c + 1) / static_cast<double>(columns);
         double sum = 0;
-        for (qsizetype i = from; i < to; ++i) {
-            sum += *samples[static_cast<std::size_t>(i)]->healthPercent();
+        qsizetype count = 0;
+        // A clock set back may put a reading before the one it follows: it falls in the current column.
+        while (next < n && (time(next) <= end || c + 1 == columns)) {
+            sum += health(next++);
+            ++count;
         }
-        values.push_back(sum / static_cast<double>(to - from));
+        if (count > 0) {
+            values.push_back(sum / static_cast<double>(count));
+            continue;
+        }
+        const double middle = start + span * (static_cast<double>(c) + 0.5) / static_cast<double>(columns);
+        const qsizetype after = std::min(next, n - 1);
+        const qsizetype before = std::max<qsizetype>(after - 1, 0);
+        const double gap = time(after) - time(before);
+        const double share = gap > 0 ? std::clamp((middle - time(before)) / gap, 0.0, 1.0) : 0.0;
+        values.push_back(health(before) + (health(after) - health(before)) * share);
     }
     const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
     double low = *lowest;

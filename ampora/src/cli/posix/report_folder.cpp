@@ -84,7 +84,9 @@ public:
         }
         if (S_ISLNK(st.st_mode)) {
             if (::fstatat(fd_, name.c_str(), &st, 0) != 0) {
-                return errno == ENOENT || errno == ELOOP ? EntryKind::brokenLink : EntryKind::gone;
+                return errno == ELOOP    ? EntryKind::linkLoop
+                       : errno == ENOENT ? EntryKind::brokenLink
+                                         : EntryKind::gone;
             }
             if (S_ISDIR(st.st_mode)) {
                 return EntryKind::linkToFolder;

@@ -2,6 +2,7 @@
 
 #include "app/provider_container.h"
 #include "di/ampora_providers.h"
+#include "logic/models/visible_text.h"
 #include "logic/report/battery_report_service.h"
 
 #include <QLoggingCategory>
@@ -13,9 +14,11 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcController, "ampora.controller")
 
+// Texts from a report or the kernel show their control characters instead of obeying them: an override
+// would turn the rest of a line around.
 [[nodiscard]] QVariant orNull(const std::optional<QString>& v)
 {
-    return v ? QVariant(*v) : QVariant();
+    return v ? QVariant(withVisibleControls(*v)) : QVariant();
 }
 
 template <typename T> [[nodiscard]] QVariant orNull(const std::optional<T>& v)

@@ -200,12 +200,18 @@ HistoryAnalysis analyseHistory(BatteryHistory history)
     HistoryFit fit;
     fit.percentPerMonth = health->slope * kDaysPerMonth;
     fit.fittedHealth = health->intercept + health->slope * series.health.back().x;
+    // A count that goes back (a replaced gauge, a reset) says nothing about wear per cycle: it would give
+    // a rate of the wrong sign, so it gives neither a rate nor cycles at the crossings.
+    const bool countsOnlyGrow =
+        std::is_sorted(series.cycles.begin(), series.cycles.end(),
+                       [](const Point& later, const Point& earlier) { return later.y < earlier.y; });
     std::optional<Line> cycles;
-    if (series.distinctCycles.size() >= kMinDistinctCycleCounts) {
-        if (const std::optional<Line> byCycles = fitLine(series.byCycles)) {
+    if (series.distinctCycles.size() >= kMinDistinctCycleCounts && countsOnlyGrow) {
+        cycles = fitLine(series.cycles);
+        const std::optional<Line> byCycles = fitLine(series.byCycles);
+        if (cycles && cycles->slope > 0 && byCycles) {
             fit.percentPer100Cycles = byCycles->slope * 100.0;
         }
-        cycles = fitLine(series.cycles);
     }
     fit.reach80 = crossing(series, *health, cycles, 80.0);
     fit.reach70 = crossing(series, *health, cycles, 70.0);

@@ -176,7 +176,9 @@ void recordSamples(const QString& logPath, const BatteryReportData& data, const 
         return;
     }
     if (logPath.isEmpty()) {
-        throw PlatformError(QStringLiteral("cannot record: this system names no folder for Ampora's state"));
+        throw PlatformError(QStringLiteral(
+            "cannot record: this system names no absolute folder for Ampora's state (HOME or XDG_STATE_HOME; "
+            "LOCALAPPDATA on Windows)"));
     }
     HistoryLogFile log(logPath);
     const FileTail recent = log.tail(kRecentBytes);

@@ -2,6 +2,7 @@
 
 #include "l10n/history_phrases.h"
 #include "logic/history/history_log.h"
+#include "logic/models/visible_text.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -279,6 +280,9 @@ const QString kDash = QStringLiteral("—");
             ++i;
         } else if (c.isSurrogate() || unfitForPage(c.unicode())) {
             out += QChar(0xFFFD);
+        } else if (c.unicode() > 0xFF && isActingControl(c.unicode())) {
+            // A bidi override or isolate would turn the page's own words around: shown, not obeyed.
+            out += QStringLiteral("\\u") + QString::number(c.unicode(), 16).rightJustified(4, u'0');
         } else {
             out += c;
         }
@@ -393,6 +397,7 @@ h3 { margin: 24px 0 8px; font-size: 14px; line-height: 20px; font-weight: 500; l
 .chart .design { fill: none; stroke: var(--muted); stroke-width: 1.5; stroke-dasharray: 6 4; }
 .chart .dot { fill: var(--primary); }
 .legend { display: flex; flex-wrap: wrap; gap: 4px 16px; margin: 4px 0 0; color: var(--muted); font-size: 12px; line-height: 16px; }
+span { unicode-bidi: isolate; }
 .legend span::before {
   content: ""; display: inline-block; width: 16px; height: 0; margin-right: 6px; vertical-align: middle;
   border-top: 2px solid var(--primary);
@@ -674,6 +679,15 @@ AttributeLine describeAttribute(const SysfsAttribute& attribute, bool energyBase
         return AttributeLine{label, raw, words.unexpectedValue.toString()};
     }
     return numericLine(label, v, unit, energyBased, words);
+}
+
+std::vector<QString> knownAttributeNames()
+{
+    std::vector<QString> names;
+    for (const KnownAttribute& known : kKnownAttributes) {
+        names.push_back(known.name.toString());
+    }
+    return names;
 }
 
 std::vector<SysfsAttribute> orderedAttributes(std::vector<SysfsAttribute> attributes)

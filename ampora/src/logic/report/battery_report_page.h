@@ -57,7 +57,7 @@ struct BatteryPageTexts {
     // Headings, notes and attribute labels; a constant table that outlives every page, never null.
     const BatteryPageStrings* page = &batteryPageStringsEn;
     const HistoryStrings* history = &historyStringsEn; // likewise
-    const FlagStrings* flags = &flagStringsEn;        // likewise
+    const FlagStrings* flags = &flagStringsEn;         // likewise
 };
 
 // One line of the attribute table: a plain label, the value with its unit, and a note when the value is
@@ -78,6 +78,9 @@ struct AttributeLine {
 
 // The attributes in reading order: the documented ones grouped by meaning, then the driver's own by name;
 // uevent, a summary of the others, is left out.
+// The names of the attributes the page knows, in its order.
+[[nodiscard]] std::vector<QString> knownAttributeNames();
+
 [[nodiscard]] std::vector<SysfsAttribute> orderedAttributes(std::vector<SysfsAttribute> attributes);
 
 // The capacity history as an inline SVG chart: full-charge capacity over time against the design capacity,

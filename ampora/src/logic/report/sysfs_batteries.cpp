@@ -3,11 +3,14 @@
 #include "logic/report/sysfs_report_service.h"
 
 #include <QDate>
+#include <QLoggingCategory>
 #include <algorithm>
 #include <set>
 
 namespace ampora {
 namespace {
+
+Q_LOGGING_CATEGORY(lcSysfs, "ampora.sysfs")
 
 // A capacity or count that is negative is a driver fault, not a reading.
 [[nodiscard]] std::optional<std::int64_t> nonNegative(std::optional<std::int64_t> v)
@@ -75,6 +78,13 @@ BatteryInfo readBattery(const SysfsReader& sys, const QString& folder)
         throw PlatformError(QStringLiteral("cannot read ") + root + u'/' + kSupplies + QStringLiteral(": ") +
                             supplies.failure);
     }
+    // A machine has a handful of power supplies: a folder with more is no sysfs, and some of its batteries
+    // would be left out without a word.
+    if (supplies.cut) {
+        throw PlatformError(QStringLiteral("cannot read ") + root + u'/' + kSupplies +
+                            QStringLiteral(": it holds more than %1 entries, more than any machine has")
+                                .arg(SysfsReader::kMaxFolderEntries));
+    }
     QStringList folders;
     std::set<QString> seen;
     for (const SysfsEntry& entry : supplies.entries) {
@@ -100,9 +110,25 @@ BatteryInfo readBattery(const SysfsReader& sys, const QString& folder)
 [[nodiscard]] std::vector<SysfsAttribute> readAttributes(const SysfsReader& sys, const QString& folder)
 {
     std::vector<SysfsAttribute> attributes;
-    for (const SysfsEntry& entry : sys.list(folder).entries) {
+    const SysfsListing listing = sys.list(folder);
+    std::set<QString> listed;
+    for (const SysfsEntry& entry : listing.entries) {
+        listed.insert(entry.name);
         if (!entry.isFolder) {
             attributes.push_back(SysfsAttribute{entry.name, readText(sys, folder, entry.name)});
+        }
+    }
+    // A crowded folder still shows every attribute the page knows, read by name; only unknown ones can
+    // be missing, and the log says so.
+    if (listing.cut) {
+        qCWarning(lcSysfs).noquote() << folder << "holds more than" << SysfsReader::kMaxFolderEntries
+                                     << "entries; the page shows the known attributes and the first others";
+        for (const QString& name : knownAttributeNames()) {
+            if (!listed.contains(name)) {
+                if (auto value = sys.read(folder + u'/' + name)) {
+                    attributes.push_back(SysfsAttribute{name, textOf(value)});
+                }
+            }
         }
     }
     return attributes;

@@ -18,6 +18,7 @@ struct SysfsEntry {
 struct SysfsListing {
     std::vector<SysfsEntry> entries;
     bool missing = false; // the folder does not exist
+    bool cut = false;     // the folder holds more than kMaxFolderEntries entries; the rest were not looked at
     QString failure;      // why an existing folder could not be read; empty when it was
 };
 
@@ -44,7 +45,8 @@ public:
     // file, longer than a page or unreadable.
     [[nodiscard]] std::optional<QByteArray> read(const QString& path) const;
 
-    // At most kMaxFolderEntries entries of a folder relative to the root, "." and ".." left out.
+    // At most kMaxFolderEntries entries of a folder relative to the root, "." and ".." left out; `cut` says
+    // when there were more.
     [[nodiscard]] SysfsListing list(const QString& folder) const;
 
     // What names a folder on its device, so that one reached through two links is seen once; nothing when

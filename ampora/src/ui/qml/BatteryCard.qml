@@ -15,8 +15,11 @@ Rectangle {
                                          Theme.outline][grade] ?? Theme.outline
     readonly property string gradeLabel: [strings.gradeExcellent, strings.gradeGood, strings.gradeWorn,
                                           strings.gradeReplace, strings.gradeUnknown][grade] ?? strings.gradeUnknown
-    readonly property string title: battery.manufacturer ? strings.batteryId + " · " + battery.manufacturer
-                                                        : strings.batteryId
+    // The maker's name comes from the report: isolated, so that its writing direction cannot reorder
+    // the words around it.
+    readonly property string title: battery.manufacturer
+                                    ? strings.batteryId + " · \u2068" + battery.manufacturer + "\u2069"
+                                    : strings.batteryId
     readonly property string healthText: Ampora.healthFigure(battery.healthPercent)
 
     implicitHeight: content.implicitHeight + 40

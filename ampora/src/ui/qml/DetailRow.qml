@@ -1,7 +1,8 @@
 import QtQuick
 import Vantrel.Ui
 
-// One line of a card's figures: the label at the left, the value at the right.
+// One line of a card's figures: the label at the left, the value at the right. The label keeps its room;
+// a value too long for the rest (a report's chemistry can be anything) is cut with "…".
 Item {
     property string label
     property string value
@@ -14,7 +15,7 @@ Item {
         font: Theme.bodyMedium
         color: Theme.outline
         elide: Text.ElideRight
-        width: Math.max(0, parent.width - 12 - valueText.width)
+        width: Math.min(implicitWidth, parent.width)
         y: Math.round((parent.height - height) / 2)
     }
     Text {
@@ -27,7 +28,9 @@ Item {
         font.letterSpacing: Theme.bodyMedium.letterSpacing
         font.weight: Font.DemiBold
         color: Theme.onSurface
-        width: implicitWidth
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignRight
+        width: Math.max(0, Math.min(implicitWidth, parent.width - 12 - labelText.width))
         x: Math.floor(parent.width - width)
         y: Math.round((parent.height - height) / 2)
     }

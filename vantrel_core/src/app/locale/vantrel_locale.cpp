@@ -102,7 +102,8 @@ std::optional<VantrelLocale> parseLocale(const std::optional<QString>& text)
     if (normalized.isEmpty()) {
         return std::nullopt;
     }
-    static const QRegularExpression separator(QStringLiteral("[-_]"));
+    // "pt_BR", "pt-BR", "de.UTF-8", "de@euro" and "de_DE.UTF-8@euro" all name their language first.
+    static const QRegularExpression separator(QStringLiteral("[-_.@]"));
     const qsizetype cut = normalized.indexOf(separator);
     const QStringView head = QStringView(normalized).left(cut < 0 ? normalized.size() : cut);
     if (head == u"english") {

@@ -43,8 +43,11 @@ VantrelLocale VantrelLocaleController::build()
         resolveLocale(sources.environmentLocale(), installer, stored, sources.systemLocaleName());
 
     if (!stored) {
+        // VANTREL_LOCALE is for this run only: what a first start stores is what it finds without it.
         // Not awaited: a failed first store is tried again at the next start.
-        (void)settings.setString(kLocaleKey, localeCode(result));
+        const VantrelLocale detected =
+            resolveLocale(std::nullopt, installer, std::nullopt, sources.systemLocaleName());
+        (void)settings.setString(kLocaleKey, localeCode(detected));
     }
     return result;
 }

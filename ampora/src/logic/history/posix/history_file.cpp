@@ -77,8 +77,12 @@ QString historyStateFolder()
     if (!state.isEmpty() && QDir::isAbsolutePath(state)) {
         return QDir(state).filePath(QStringLiteral("ampora"));
     }
-    const QString home = QDir::homePath();
-    return home.isEmpty() ? QString() : home + QStringLiteral("/.local/state/ampora");
+    // Not QDir::homePath(): without HOME it gives "/", and a relative HOME would put the log wherever the
+    // command happens to run.
+    const QString home = qEnvironmentVariable("HOME");
+    return home.isEmpty() || !QDir::isAbsolutePath(home)
+               ? QString()
+               : QDir(home).filePath(QStringLiteral(".local/state/ampora"));
 }
 
 FileTail readFileTail(const QString& path, qsizetype maxBytes)

@@ -80,7 +80,9 @@ struct Handle {
 QString historyStateFolder()
 {
     const QString local = qEnvironmentVariable("LOCALAPPDATA");
-    return local.isEmpty() ? QString() : QDir(local).filePath(QStringLiteral("Vantrel/ampora"));
+    return local.isEmpty() || !QDir::isAbsolutePath(local)
+               ? QString()
+               : QDir(local).filePath(QStringLiteral("Vantrel/ampora"));
 }
 
 FileTail readFileTail(const QString& path, qsizetype maxBytes)

@@ -108,7 +108,8 @@ std::optional<QByteArray> SysfsReader::read(const QString& path) const
     if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return std::nullopt;
     }
-    // Sysfs reports every attribute as a page long, so the size tells nothing; a longer value is no sysfs value.
+    // Sysfs reports every attribute as a page long, so the size tells nothing; a longer value is no sysfs
+    // value.
     return vantrel::readAtMost(fd.get(), kMaxValueBytes);
 }
 
@@ -130,7 +131,7 @@ SysfsListing SysfsReader::list(const QString& folder) const
     }
     (void)fd.release(); // the stream owns it now
     const QString prefix = folder.isEmpty() ? QString() : folder + u'/';
-    for (int looked = 0; looked < kMaxFolderEntries; ++looked) {
+    while (true) {
         errno = 0;
         const dirent* entry = ::readdir(dir);
         if (entry == nullptr) {
@@ -142,6 +143,10 @@ SysfsListing SysfsReader::list(const QString& folder) const
         const QString name = QFile::decodeName(entry->d_name);
         if (name == u'.' || name == QStringLiteral("..")) {
             continue;
+        }
+        if (std::cmp_greater_equal(listing.entries.size(), kMaxFolderEntries)) {
+            listing.cut = true;
+            break;
         }
         bool isFolder = entry->d_type == DT_DIR;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {

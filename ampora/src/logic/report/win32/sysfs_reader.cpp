@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
 
 namespace ampora {
 
@@ -71,7 +72,11 @@ SysfsListing SysfsReader::list(const QString& folder) const
         return listing;
     }
     QDirIterator it(*resolved, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
-    for (int looked = 0; looked < kMaxFolderEntries && it.hasNext(); ++looked) {
+    while (it.hasNext()) {
+        if (std::cmp_greater_equal(listing.entries.size(), kMaxFolderEntries)) {
+            listing.cut = true;
+            break;
+        }
         it.next();
         const QFileInfo entry = it.fileInfo();
         listing.entries.push_back(SysfsEntry{entry.fileName(), entry.isDir()});

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace ampora {
+
+// Calls f with every character (code point) of text; an unpaired surrogate passes as itself.
+template <typename F> void forEachCharacter(QStringView text, F f)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            f(QChar::surrogateToUcs4(c, text[++i]));
+        } else {
+            f(char32_t{c.unicode()});
+        }
+    }
+}
+
+// Appends one character, as a surrogate pair where it needs one.
+void appendCharacter(QString& out, char32_t c);
+
+// Characters that act instead of showing: C0, DEL, C1, the bidi marks, overrides and isolates, and the line
+// and paragraph separators.
+[[nodiscard]] bool isActingControl(char32_t c);
+
+// Text from outside (a report, the kernel, a file name) as it may be shown anywhere: each acting control
+// becomes a visible escape ("\x1b", "\u202e"), so none can run, forge a line or turn what follows around.
+[[nodiscard]] QString withVisibleControls(QStringView text);
+
+} // namespace ampora
