@@ -409,6 +409,31 @@ TEST(ReadQueue, StandardInputIsReadInItsPlace)
     EXPECT_EQ(reports[41].at("productName"), "Folder");
 }
 
+TEST(ReadQueue, ASystemOutOfThreadsReadsWithFewerInsteadOfAborting)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than this test leaves";
+#else
+    QTemporaryDir dir;
+    for (int i = 0; i < 20; ++i) {
+        writeFile(dir.filePath(QStringLiteral("r%1.xml").arg(i, 2, 10, QLatin1Char('0'))),
+                  reportWithGuid(nullptr, "Folder"));
+    }
+    // A thread's stack is as large as the stack limit: at 4 GB, within 2 GB of address space, none starts.
+    QProcess process;
+    process.start(QStringLiteral("bash"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("ulimit -s 4000000 && ulimit -v 2000000 && exec \"$0\" \"$@\""),
+                   QStringLiteral(AMPORA_EXE), QStringLiteral("--json"), QStringLiteral("--jobs"),
+                   QStringLiteral("8"), dir.path()});
+    ASSERT_TRUE(process.waitForFinished(60'000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const auto reports = nlohmann::json::parse(process.readAllStandardOutput().toStdString()).at("reports");
+    EXPECT_EQ(reports.size(), 20u);
+#endif
+}
+
 TEST(ReadQueue, JobsMustBeACount)
 {
     for (const char* jobs : {"0", "-1", "two", "257", ""}) {
