@@ -85,17 +85,11 @@ private:
     return n > 0 && std::string_view(target.data(), static_cast<std::size_t>(n)).starts_with("pipe:");
 }
 
-// Regular files as they are; pipes and terminals within the limit.
-[[nodiscard]] OpenedReport deviceFor(int fd, bool owned, std::chrono::milliseconds limit)
+// Regular files as they are; pipes and terminals within the limit. `st` is what fstat says of fd, which is
+// closed with the device when `owned`.
+[[nodiscard]] OpenedReport deviceFor(int fd, bool owned, const struct stat& st,
+                                     std::chrono::milliseconds limit)
 {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int error = errno;
-        if (owned) {
-            ::close(fd);
-        }
-        return systemError(error);
-    }
     if (S_ISREG(st.st_mode)) {
         auto file = std::make_unique<QFile>();
         if (!file->open(fd, QIODevice::ReadOnly,
@@ -135,16 +129,25 @@ OpenedReport openNamedReport(const QString& path, std::chrono::milliseconds limi
         return systemError(errno);
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode) && !(S_ISFIFO(st.st_mode) && anonymousPipe(fd))) {
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return systemError(error);
+    }
+    if (!S_ISREG(st.st_mode) && !(S_ISFIFO(st.st_mode) && anonymousPipe(fd))) {
         ::close(fd);
         return QStringLiteral("not a regular file (a FIFO, device or socket)");
     }
-    return deviceFor(fd, true, limit);
+    return deviceFor(fd, true, st, limit);
 }
 
 OpenedReport openStandardInputReport(std::chrono::milliseconds limit)
 {
-    return deviceFor(STDIN_FILENO, false, limit);
+    struct stat st {};
+    if (::fstat(STDIN_FILENO, &st) != 0) {
+        return systemError(errno);
+    }
+    return deviceFor(STDIN_FILENO, false, st, limit);
 }
 
 } // namespace ampora::cli

@@ -111,9 +111,7 @@ BatteryInfo readBattery(const SysfsReader& sys, const QString& folder)
 {
     std::vector<SysfsAttribute> attributes;
     const SysfsListing listing = sys.list(folder);
-    std::set<QString> listed;
     for (const SysfsEntry& entry : listing.entries) {
-        listed.insert(entry.name);
         if (!entry.isFolder) {
             attributes.push_back(SysfsAttribute{entry.name, readText(sys, folder, entry.name)});
         }
@@ -123,6 +121,10 @@ BatteryInfo readBattery(const SysfsReader& sys, const QString& folder)
     if (listing.cut) {
         qCWarning(lcSysfs).noquote() << folder << "holds more than" << SysfsReader::kMaxFolderEntries
                                      << "entries; the page shows the known attributes and the first others";
+        std::set<QString> listed;
+        for (const SysfsEntry& entry : listing.entries) {
+            listed.insert(entry.name);
+        }
         for (const QString& name : knownAttributeNames()) {
             if (!listed.contains(name)) {
                 if (auto value = sys.read(folder + u'/' + name)) {
