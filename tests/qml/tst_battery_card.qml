@@ -159,6 +159,23 @@ TestCase {
         verify(value.truncated, "the value is not cut")
         verify(value.x >= label.x + label.width + 12 - 0.5, "the value runs over its label")
         verify(value.x + value.width <= row.width + 0.5, "the value runs past the card")
+
+        // Pointing at the cut value shows all of it, as text; a value that fits has no tooltip.
+        const tip = findChild(row, "valueToolTip")
+        verify(tip)
+        mouseMove(row, value.x + 10, row.height / 2)
+        tryCompare(tip, "visible", true)
+        compare(tip.text, "Lithium-ion polymer, ".repeat(6) + "end")
+        compare(tip.contentItem.textFormat, Text.PlainText)
+        mouseMove(testCase, 1, 1)
+        tryCompare(tip, "visible", false)
+        for (let i = 0; i < table.children.length; ++i) {
+            const other = table.children[i]
+            if (other.visible && other !== row) {
+                mouseMove(other, other.width - 5, other.height / 2)
+                compare(findChild(other, "valueToolTip").visible, false)
+            }
+        }
     }
 
     function test_title_and_accessible_name_data() {

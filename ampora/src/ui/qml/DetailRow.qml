@@ -34,4 +34,15 @@ Item {
         x: Math.floor(parent.width - width)
         y: Math.round((parent.height - height) / 2)
     }
+
+    // The whole value for whoever points at one that was cut.
+    HoverHandler {
+        id: hover
+        enabled: valueText.truncated
+    }
+    M3ToolTip {
+        objectName: "valueToolTip"
+        text: parent.value
+        visible: hover.hovered && valueText.truncated
+    }
 }

@@ -21,6 +21,8 @@ T.ToolTip {
 
     contentItem: Text {
         text: control.text
+        // Some tooltips repeat a report's text: never read as markup.
+        textFormat: Text.PlainText
         font: control.font
         color: Theme.tooltipText
         wrapMode: Text.Wrap
