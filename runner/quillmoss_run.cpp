@@ -2,16 +2,12 @@
 
 #include "di/ampora_providers.h"
 #include "host_window.h"
-#include "idle_probe.h"
-#include "refresh_probe.h"
-#include "result_frame.h"
 #include "runner_options.h"
 #include "screenshot.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickStyle>
-#include <chrono>
 #include <cstdio>
 
 namespace quillmoss {
@@ -22,7 +18,8 @@ QIcon appIcon()
                             QIcon(QStringLiteral(":/icons/ampora-256.png")));
 }
 
-int run(QGuiApplication& app, const QUrl& home, const std::function<void(QQuickView&)>& adopt)
+int run(QGuiApplication& app, const QUrl& home, const std::function<void(QQuickView&)>& adopt,
+        const std::function<void(HostWindow&)>& started)
 {
     // Qt gathers small images into one shared texture of 2048 × 1024 by default, which costs a first frame
     // dearly where the GPU is emulated. Our few icons fit in far less; a user's own setting stays.
@@ -66,20 +63,8 @@ int run(QGuiApplication& app, const QUrl& home, const std::function<void(QQuickV
     }
     if (options.screenshot) {
         saveScreenshotWhenLoaded(window, *options.screenshot);
-    } else if (options.idleProbe) {
-        probeIdleAfterResult(window, *options.idleProbe);
-    } else if (options.refreshProbe) {
-        probeRefreshes(window, *options.refreshProbe);
-    } else if (options.exitAfterFirstResult) {
-        // The moment, in µs since the epoch, for the start-up benchmark to tell apart from the exit.
-        whenResultShown(window, [] {
-            std::printf("%lld\n",
-                        static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                                   std::chrono::system_clock::now().time_since_epoch())
-                                                   .count()));
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
-        });
+    } else if (started) {
+        started(window);
     }
     return QGuiApplication::exec();
 }

@@ -7,8 +7,7 @@
 namespace quillmoss {
 namespace {
 
-constexpr std::array<QStringView, 4> kValueOptions = {u"--screenshot", u"--screenshot-size", u"--idle-probe",
-                                                      u"--refresh-probe"};
+constexpr std::array<QStringView, 2> kValueOptions = {u"--screenshot", u"--screenshot-size"};
 constexpr std::array<QStringView, 4> kFlagOptions = {u"--help", u"-h", u"-?", u"--help-all"};
 
 [[nodiscard]] bool isOurFlag(QStringView argument)
@@ -48,10 +47,6 @@ constexpr std::array<QStringView, 4> kFlagOptions = {u"--help", u"-h", u"-?", u"
             help = true;
             continue;
         }
-        if (argument == u"--exit-after-first-result") {
-            kept.append(argument);
-            continue;
-        }
         switch (valueOptionKind(argument)) {
         case 1:
             kept.append(argument);
@@ -83,23 +78,7 @@ RunnerOptions runnerOptions(const QStringList& arguments)
         QStringLiteral("screenshot-size"),
         QStringLiteral("Resize the window to WIDTHxHEIGHT before the screenshot."),
         QStringLiteral("WIDTHxHEIGHT"));
-    const QCommandLineOption exitOnResult(
-        QStringLiteral("exit-after-first-result"),
-        QStringLiteral(
-            "Exit with 0 right after the first frame that shows the batteries; prints that moment, "
-            "in microseconds since the epoch."));
-    const QCommandLineOption idleProbe(
-        QStringLiteral("idle-probe"),
-        QStringLiteral("From the first frame that shows the batteries, count frames and timer events for MS "
-                       "milliseconds (1 to 60000), print the counts and exit."),
-        QStringLiteral("MS"));
-    const QCommandLineOption refreshProbe(
-        QStringLiteral("refresh-probe"),
-        QStringLiteral(
-            "From the first frame that shows the batteries, refresh N times (1 to 100000), each up "
-            "to the frame that shows the result, print the resident memory along the way and exit."),
-        QStringLiteral("N"));
-    parser.addOptions({screenshot, screenshotSize, exitOnResult, idleProbe, refreshProbe});
+    parser.addOptions({screenshot, screenshotSize});
     parser.addHelpOption();
 
     RunnerOptions options;
@@ -113,25 +92,6 @@ RunnerOptions runnerOptions(const QStringList& arguments)
     }
     if (parser.isSet(screenshotSize)) {
         options.screenshotSize = parser.value(screenshotSize);
-    }
-    options.exitAfterFirstResult = parser.isSet(exitOnResult);
-    if (parser.isSet(idleProbe)) {
-        bool ok = false;
-        const int span = parser.value(idleProbe).toInt(&ok);
-        if (!ok || span < 1 || span > 60000) {
-            options.error = QStringLiteral("--idle-probe takes milliseconds from 1 to 60000");
-            return options;
-        }
-        options.idleProbe = std::chrono::milliseconds(span);
-    }
-    if (parser.isSet(refreshProbe)) {
-        bool ok = false;
-        const int count = parser.value(refreshProbe).toInt(&ok);
-        if (!ok || count < 1 || count > 100000) {
-            options.error = QStringLiteral("--refresh-probe takes a count from 1 to 100000");
-            return options;
-        }
-        options.refreshProbe = count;
     }
     return options;
 }

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <chrono>
 #include <optional>
 
 namespace quillmoss {
@@ -12,10 +11,6 @@ namespace quillmoss {
 struct RunnerOptions {
     std::optional<QString> screenshot;
     std::optional<QString> screenshotSize;
-    // Benchmark switches: quiet, and without them the window behaves as usual.
-    bool exitAfterFirstResult = false;
-    std::optional<std::chrono::milliseconds> idleProbe;
-    std::optional<int> refreshProbe;
     bool help = false;
     // Set when one of our own options is misused (a value missing); the run is then a usage error.
     std::optional<QString> error;
