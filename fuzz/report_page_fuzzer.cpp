@@ -3,9 +3,10 @@
 // hold no control character, unpaired surrogate or noncharacter, and no input character may open a tag, close
 // an attribute or start an entity.
 #include "fuzz_check.h"
-#include "l10n/battery_page_texts.h"
-#include "logic/report/battery_report_page.h"
-#include "logic/report/sysfs_report_service.h"
+#include "logic/sysfs/sysfs_batteries.h"
+#include "logic/sysfs/sysfs_report_service.h"
+#include "page/battery_page_texts.h"
+#include "page/battery_report_page.h"
 #include "records.h"
 
 #include <QDateTime>

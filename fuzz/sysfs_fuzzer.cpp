@@ -4,7 +4,8 @@
 // makes of the attributes the page lists.
 #include "fuzz_check.h"
 #include "logic/report/battery_report_service.h"
-#include "logic/report/sysfs_report_service.h"
+#include "logic/sysfs/sysfs_batteries.h"
+#include "logic/sysfs/sysfs_report_service.h"
 #include "records.h"
 
 #include <QFile>

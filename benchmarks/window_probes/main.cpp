@@ -50,9 +50,10 @@ int main(int argc, char* argv[])
         QStringLiteral("MS"));
     const QCommandLineOption refresh(
         QStringLiteral("refresh-probe"),
-        QStringLiteral("From the first frame that shows the batteries, refresh N times (1 to 100000), each up "
-                       "to the frame that shows the result, print the resident memory along the way and "
-                       "exit."),
+        QStringLiteral(
+            "From the first frame that shows the batteries, refresh N times (1 to 100000), each up "
+            "to the frame that shows the result, print the resident memory along the way and "
+            "exit."),
         QStringLiteral("N"));
     parser.addOptions({firstResult, idle, refresh});
     parser.addHelpOption();
@@ -66,7 +67,9 @@ int main(int argc, char* argv[])
             std::fputs("window_probes: --idle-probe takes milliseconds from 1 to 60000\n", stderr);
             return 2;
         }
-        probe = [span](QQuickView& view) { quillmoss::probeIdleAfterResult(view, std::chrono::milliseconds(span)); };
+        probe = [span](QQuickView& view) {
+            quillmoss::probeIdleAfterResult(view, std::chrono::milliseconds(span));
+        };
     } else if (parser.isSet(refresh)) {
         const int count = parser.value(refresh).toInt(&ok);
         if (!ok || count < 1 || count > 100000) {
@@ -77,7 +80,8 @@ int main(int argc, char* argv[])
     } else if (parser.isSet(firstResult)) {
         probe = [](QQuickView& view) { exitAfterFirstResult(view); };
     } else {
-        std::fputs("window_probes: give --exit-after-first-result, --idle-probe MS or --refresh-probe N\n", stderr);
+        std::fputs("window_probes: give --exit-after-first-result, --idle-probe MS or --refresh-probe N\n",
+                   stderr);
         return 2;
     }
     // The runner takes only its own options from the command line, so ours pass it untouched.

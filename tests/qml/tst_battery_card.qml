@@ -52,7 +52,7 @@ TestCase {
     }
 
     function gradeColour(grade) {
-        return { excellent: Theme.gradeExcellent, good: Theme.primary, worn: Theme.gradeWorn,
+        return { excellent: "#2e7d32", good: Theme.primary, worn: "#ef6c00",
                  replace: Theme.error, unknown: Theme.outline }[grade]
     }
 

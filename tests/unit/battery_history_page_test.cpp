@@ -1,5 +1,5 @@
-#include "l10n/battery_page_texts.h"
-#include "logic/report/battery_report_page.h"
+#include "page/battery_page_texts.h"
+#include "page/battery_report_page.h"
 
 #include <QRegularExpression>
 #include <gmock/gmock.h>

@@ -95,7 +95,6 @@ TEST(BatteryModel, FormatMwhGroupsDigitsWithNarrowNoBreakSpaces)
     }
 }
 
-
 // A limit is passed only beyond it, and never by a number that is not known.
 TEST(BatteryModel, FlagsSayWhatNeedsCareAndWhichLimitIsPassed)
 {

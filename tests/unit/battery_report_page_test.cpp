@@ -1,7 +1,12 @@
-#include "l10n/battery_page_texts.h"
-#include "logic/report/battery_report_page.h"
+#include "logic/sysfs/power_supply_attributes.h"
+#include "page/battery_page_texts.h"
+#include "page/battery_report_page.h"
+#include "page/page_style.h"
+#include "palette/ampora_palette.h"
 #include "test_support.h"
+#include "ui/theme/vantrel_theme.h"
 
+#include <QRegularExpression>
 #include <QTimeZone>
 #include <gmock/gmock.h>
 
@@ -112,6 +117,17 @@ TEST(DescribeAttribute, LabelsKnownAttributesInWordsAndDriverOnesByName)
         describeAttribute({QStringLiteral("vendor_wear_level"), QStringLiteral("42")}, true);
     EXPECT_EQ(own.label, QStringLiteral("Vendor wear level"));
     EXPECT_EQ(own.value, QStringLiteral("42"));
+}
+
+// A driver's own attribute is labelled by its name, the same in every language; ours differ.
+TEST(DescribeAttribute, EveryAttributeTheKernelDocumentsHasALabelOfOurs)
+{
+    for (const PowerSupplyAttribute& documented : documentedAttributes()) {
+        const SysfsAttribute attribute{documented.name.toString(), QStringLiteral("1")};
+        EXPECT_NE(describeAttribute(attribute, true).label,
+                  describeAttribute(attribute, true, batteryPageStringsJa).label)
+            << attribute.name.toStdString();
+    }
 }
 
 TEST(OrderedAttributes, PutsDocumentedOnesInReadingOrderThenTheDriversOwnAndDropsUevent)
@@ -322,3 +338,36 @@ TEST(BatteryReportPage, SaysSoWhenThereIsNoBattery)
 }
 
 } // namespace
+
+// The page and the window show the same scheme and the same grade colours, whatever the seed.
+TEST(PagePalette, IsTheWindowsSchemeWithAmporasGradeColoursInBothBrightnesses)
+{
+    const QString style = pageStyle();
+    const QString darkStart = QStringLiteral("prefers-color-scheme: dark");
+    ASSERT_GT(style.indexOf(darkStart), 0);
+    const auto hex = [](vantrel::Argb argb) {
+        return QStringLiteral("#%1").arg(argb & 0xFFFFFFU, 6, 16, QChar(u'0'));
+    };
+    for (const bool dark : {false, true}) {
+        const vantrel::ColorScheme window =
+            (dark ? vantrel::VantrelTheme::dark() : vantrel::VantrelTheme::light()).scheme;
+        EXPECT_EQ(amporaScheme(dark), window);
+        const QString part =
+            dark ? style.mid(style.indexOf(darkStart)) : style.left(style.indexOf(darkStart));
+        const auto expectColour = [&](const char* name, vantrel::Argb argb) {
+            EXPECT_THAT(utf8(part), HasSubstr("--" + std::string(name) + ": " + utf8(hex(argb)) + ";"))
+                << (dark ? "dark" : "light");
+        };
+        expectColour("background", window.surfaceContainerLowest);
+        expectColour("text", window.onSurface);
+        expectColour("primary", window.primary);
+        expectColour("excellent", gradeColor(HealthGrade::excellent, window));
+        expectColour("good", window.primary);
+        expectColour("worn", gradeColor(HealthGrade::worn, window));
+        expectColour("replace", window.error);
+        expectColour("unknown", window.outline);
+    }
+    // The rules name colours only through the palette.
+    const QString rules = style.mid(style.indexOf(QStringLiteral("box-sizing")));
+    EXPECT_FALSE(rules.contains(QRegularExpression(QStringLiteral("#[0-9a-fA-F]{3,6}\\b"))));
+}

@@ -1,4 +1,4 @@
-#include "ui/results_view/card_figures.h"
+#include "logic/models/battery_figures.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@ TEST(CardFigures, HealthIsWholeWithHalvesUp)
         std::optional<double> health;
         const char16_t* expected;
     } cases[] = {
-        {84.6, u"85"}, {84.5, u"85"}, {84.49, u"84"}, {85.0, u"85"},
-        {100.0, u"100"}, {0.0, u"0"}, {0.5, u"1"}, {std::nullopt, u"—"},
+        {84.6, u"85"},   {84.5, u"85"}, {84.49, u"84"}, {85.0, u"85"},
+        {100.0, u"100"}, {0.0, u"0"},   {0.5, u"1"},    {std::nullopt, u"—"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.health ? *c.health : -1.0);
@@ -26,8 +26,8 @@ TEST(CardFigures, WearHasOneDecimalUnlessExactlyWhole)
         std::optional<double> wear;
         const char16_t* expected;
     } cases[] = {
-        {100.0 - 84.6, u"15.4 %"}, {12.34, u"12.3 %"}, {20.0, u"20 %"}, {0.0, u"0 %"},
-        {15.0, u"15 %"}, {15.00001, u"15.0 %"}, {99.96, u"100.0 %"}, {std::nullopt, u"—"},
+        {100.0 - 84.6, u"15.4 %"}, {12.34, u"12.3 %"},    {20.0, u"20 %"},     {0.0, u"0 %"},
+        {15.0, u"15 %"},           {15.00001, u"15.0 %"}, {99.96, u"100.0 %"}, {std::nullopt, u"—"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wear ? *c.wear : -1.0);

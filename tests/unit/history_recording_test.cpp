@@ -2,7 +2,8 @@
 #include "cli/cli.h"
 #include "di/ampora_providers.h"
 #include "logic/history/history_log.h"
-#include "logic/report/sysfs_report_service.h"
+#include "logic/sysfs/sysfs_batteries.h"
+#include "logic/sysfs/sysfs_report_service.h"
 #include "message_capture.h"
 #include "test_support.h"
 

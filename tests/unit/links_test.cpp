@@ -2,6 +2,7 @@
 #include "analytics/open_url.h"
 #include "analytics/url_opener.h"
 #include "app/bootstrap/vantrel_bootstrap.h"
+#include "app/data_folder.h"
 #include "di/ampora_providers.h"
 #include "scoped_env.h"
 #include "test_support.h"
@@ -178,8 +179,7 @@ TEST(SettingsDirectory, JoinsTheOverrideOrTheUsersBaseWithTheMakerAndProduct)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);
-        EXPECT_EQ(vantrel::VantrelBootstrap::settingsDirectory(QStringLiteral("ampora"), c.in),
-                  QString::fromUtf8(c.out));
+        EXPECT_EQ(vantrel::dataFolder(QStringLiteral("ampora"), c.in), QString::fromUtf8(c.out));
     }
 }
 
@@ -188,11 +188,10 @@ TEST(SettingsDirectory, ThisProcessHonoursTheOverrideAndOtherwiseUsesTheConfigur
     const testing_support::ScopedEnv config("XDG_CONFIG_HOME", "/nonexistent/home/config");
     {
         const testing_support::ScopedEnv dataDir("VANTREL_DATA_DIR", "/srv/vantrel");
-        EXPECT_EQ(vantrel::VantrelBootstrap::settingsDirectory(QStringLiteral("ampora")),
-                  QStringLiteral("/srv/vantrel/ampora"));
+        EXPECT_EQ(vantrel::dataFolder(QStringLiteral("ampora")), QStringLiteral("/srv/vantrel/ampora"));
     }
     const testing_support::ScopedEnv dataDir("VANTREL_DATA_DIR", "");
-    EXPECT_EQ(vantrel::VantrelBootstrap::settingsDirectory(QStringLiteral("ampora")),
+    EXPECT_EQ(vantrel::dataFolder(QStringLiteral("ampora")),
               QStringLiteral("/nonexistent/home/config/Vantrel/ampora"));
 }
 

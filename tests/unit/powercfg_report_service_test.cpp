@@ -105,10 +105,11 @@ TEST_F(PowercfgReportServiceTest, EachLoadDeletesThePreviousReportFirst)
 TEST_F(PowercfgReportServiceTest, AToolThatNeverEndsIsStoppedAtTheLimit)
 {
     // It has even written a report: a stopped tool's file is not trusted as a whole one.
-    testing_support::writeFile(tool(), QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do last=\"$a\"; done\ncp '%1' "
-                                                      "\"$last\"\nexec sleep 600\n")
-                                           .arg(testing_support::dataPath("report_two_batteries.xml"))
-                                           .toUtf8());
+    testing_support::writeFile(tool(),
+                               QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do last=\"$a\"; done\ncp '%1' "
+                                              "\"$last\"\nexec sleep 600\n")
+                                   .arg(testing_support::dataPath("report_two_batteries.xml"))
+                                   .toUtf8());
     const PowercfgReportService hanging({.powercfg = tool(),
                                          .explorer = explorer(),
                                          .tempFolder = temp_,
@@ -117,7 +118,8 @@ TEST_F(PowercfgReportServiceTest, AToolThatNeverEndsIsStoppedAtTheLimit)
         (void)run(hanging.load());
         ADD_FAILURE();
     } catch (const BatteryReportException& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("powercfg was stopped after running for 1 s without finishing"));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("powercfg was stopped after running for 1 s without finishing"));
     }
     EXPECT_THROW((void)run(hanging.fullReportPage()), BatteryReportException);
 }

@@ -242,10 +242,12 @@ TEST_F(SettingsProcessTest, TwoWritersAtOnceNeverLeaveATornFileAndTheLastWriteWi
     constexpr int kStates = 250;
     // Back-to-back writes would let one writer hold the lock all the time on a busy machine and starve the
     // other into its time limit; a window's writes follow clicks, so each writer pauses between them.
-    Writer first(dir_, QStringLiteral("a"),
-                 {folder().toStdString(), "--states", std::to_string(kStates), "--writer", "a", "--pause", "2"});
-    Writer second(dir_, QStringLiteral("b"),
-                  {folder().toStdString(), "--states", std::to_string(kStates), "--writer", "b", "--pause", "2"});
+    Writer first(
+        dir_, QStringLiteral("a"),
+        {folder().toStdString(), "--states", std::to_string(kStates), "--writer", "a", "--pause", "2"});
+    Writer second(
+        dir_, QStringLiteral("b"),
+        {folder().toStdString(), "--states", std::to_string(kStates), "--writer", "b", "--pause", "2"});
 
     // Each writer's own states only ever go forward, however the two interleave.
     std::map<QString, std::uint64_t> latest;

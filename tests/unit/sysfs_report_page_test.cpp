@@ -1,5 +1,7 @@
 #include "logic/report/report_page_store.h"
-#include "logic/report/sysfs_report_service.h"
+#include "logic/sysfs/sysfs_batteries.h"
+#include "logic/sysfs/sysfs_report_service.h"
+#include "page/battery_report_page.h"
 #include "sysfs_tree.h"
 #include "test_support.h"
 
@@ -145,6 +147,7 @@ protected:
         SysfsReportService::Options options;
         options.reportFolder = folder;
         options.openUrl = std::move(opener);
+        options.renderPage = [](const BatteryPageData& data) { return buildBatteryReportPage(data, {}); };
         options.clock = [] { return QDateTime(QDate(2024, 5, 1), QTime(14, 3), QTimeZone(7200)); };
         return SysfsReportService(tree.root(), options);
     }
@@ -188,10 +191,10 @@ TEST_F(OpenFullReport, ReplacesTheLastPageAndClosesAFolderLeftOpen)
     SysfsReportService::Options german;
     german.reportFolder = folder;
     german.openUrl = recorder;
-    german.pageTexts = [] {
+    german.renderPage = [](const BatteryPageData& data) {
         BatteryPageTexts t;
         t.gradeExcellent = QStringLiteral("Ausgezeichnet");
-        return t;
+        return buildBatteryReportPage(data, t);
     };
     EXPECT_EQ(open(SysfsReportService(tree.root(), german)), std::nullopt);
 

@@ -1,4 +1,5 @@
-#include "logic/report/sysfs_report_service.h"
+#include "logic/sysfs/sysfs_batteries.h"
+#include "logic/sysfs/sysfs_report_service.h"
 #include "sysfs_tree.h"
 
 #include <QDir>

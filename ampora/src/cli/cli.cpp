@@ -7,17 +7,19 @@
 #include "cli/system_report_page.h"
 #include "cli/table_texts.h"
 #include "cli/terminal_text.h"
-#include "di/ampora_providers.h"
-#include "l10n/battery_page_texts.h"
 #include "l10n/history_strings.h"
 #include "l10n/summary_strings.h"
+#include "logic/ampora_app_spec.h"
 #include "logic/history/history_log.h"
 #include "logic/history/history_recorder.h"
 #include "logic/parser/battery_report_parser.h"
-#include "logic/report/battery_report_page.h"
+#include "logic/platform/platform_report_service.h"
 #include "logic/report/report_file.h"
 #include "logic/report/report_page_store.h"
-#include "logic/report/sysfs_report_service.h"
+#include "logic/sysfs/sysfs_batteries.h"
+#include "logic/sysfs/sysfs_report_service.h"
+#include "page/battery_page_texts.h"
+#include "page/battery_report_page.h"
 
 #include <QFile>
 #include <algorithm>

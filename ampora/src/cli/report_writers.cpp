@@ -2,6 +2,7 @@
 
 #include "cli/csv_text.h"
 #include "cli/terminal_text.h"
+#include "logic/models/battery_figures.h"
 
 #include <QList>
 #include <QSysInfo>
@@ -244,8 +245,8 @@ private:
     BatteryLimits limits_;
 };
 
-// One row per reading, each with its battery's fit, so that a spreadsheet can chart and filter them as they
-// are; a report without history or one that could not be read keeps one row.
+// One row per reading, each with its battery's fit, so that a spreadsheet can chart and filter them as
+// they are; a report without history or one that could not be read keeps one row.
 class HistoryCsvWriter final : public CsvBase {
 public:
     using CsvBase::CsvBase;
@@ -372,7 +373,7 @@ public:
             return;
         }
         const auto& data = std::get<BatteryReportData>(report.result);
-        const QString product = data.productName.value_or(kDash);
+        const QString product = data.productName.value_or(noValue());
         if (!data.hasBatteries()) {
             line(
                 {source, product, report.source == kThisMachineSource ? t_.noBattery : t_.noBatteryInReport});
@@ -381,9 +382,9 @@ public:
         for (const BatteryInfo& b : data.batteries) {
             const auto health = b.healthPercent();
             const QString unit = QString::fromLatin1(capacityUnitName(b.capacityUnit));
-            line({source, product, b.manufacturer.value_or(kDash), b.chemistry.value_or(kDash),
+            line({source, product, b.manufacturer.value_or(noValue()), b.chemistry.value_or(noValue()),
                   capacity(b.designCapacity, unit), capacity(b.fullChargeCapacity, unit),
-                  b.cycleCount ? QString::number(*b.cycleCount) : kDash, percent(health),
+                  b.cycleCount ? QString::number(*b.cycleCount) : noValue(), percent(health),
                   percent(b.wearPercent()), gradeLabel(t_, gradeFor(health))});
             notes(flagNotes(*t_.flags, b, limits_));
         }
@@ -397,16 +398,15 @@ private:
     // Below these a column is not shrunk: numbers keep room for their usual values.
     static constexpr std::array<qsizetype, kColumns> kFloor{10, 6, 5, 5, 10, 10, 5, 7, 7, 5};
     static constexpr std::array<qsizetype, kColumns> kReadable{16, 12, 10, 8, 0, 0, 0, 0, 0, 16};
-    inline static const QString kDash = QStringLiteral("\u2014");
 
     static QString capacity(const std::optional<std::int64_t>& v, const QString& unit)
     {
-        return v ? formatMwh(*v) + u' ' + unit : kDash;
+        return v ? formatMwh(*v) + u' ' + unit : noValue();
     }
 
     static QString percent(const std::optional<double>& v)
     {
-        return v ? QString::number(*v, 'f', 1) + QStringLiteral(" %") : kDash;
+        return v ? QString::number(*v, 'f', 1) + QStringLiteral(" %") : noValue();
     }
 
     [[nodiscard]] qsizetype tableWidth() const

@@ -2,6 +2,7 @@
 
 #include "cli/csv_text.h"
 #include "cli/terminal_text.h"
+#include "logic/models/battery_figures.h"
 
 #include <QList>
 #include <algorithm>
@@ -229,7 +230,7 @@ public:
             if (limits.maxCycles) {
                 cells << QString::number(g.overMaxCycles);
             }
-            cells << (!g.lowest                              ? kDash
+            cells << (!g.lowest                              ? noValue()
                       : g.worstMachine == kThisMachineSource ? t_.thisMachine
                                                              : g.worstMachine);
             for (QString& cell : cells) {
@@ -262,12 +263,11 @@ public:
     }
 
 private:
-    inline static const QString kDash = QStringLiteral("\u2014");
     static constexpr qsizetype kFloor = 8; // a text column keeps this much to stay readable
 
     static QString percent(const std::optional<double>& v)
     {
-        return v ? QString::number(*v, 'f', 1) + QStringLiteral(" %") : kDash;
+        return v ? QString::number(*v, 'f', 1) + QStringLiteral(" %") : noValue();
     }
 
     // Takes one column at a time from the wider of the group's name and the worst machine.

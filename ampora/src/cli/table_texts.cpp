@@ -1,8 +1,8 @@
 #include "cli/table_texts.h"
 
-#include "app/bootstrap/vantrel_bootstrap.h"
-#include "di/ampora_providers.h"
+#include "app/data_folder.h"
 #include "l10n/app_strings.h"
+#include "logic/ampora_app_spec.h"
 #include "services/settings/json_settings_service.h"
 
 namespace ampora::cli {
@@ -43,7 +43,7 @@ vantrel::VantrelLocale commandLocale(const vantrel::LocaleSources& sources, cons
 
 vantrel::VantrelLocale interfaceLocale()
 {
-    const QString dataFolder = vantrel::VantrelBootstrap::settingsDirectory(amporaAppSpec().id);
+    const QString dataFolder = vantrel::dataFolder(amporaAppSpec().id);
     return commandLocale(*vantrel::makeSystemLocaleSources(), dataFolder);
 }
 

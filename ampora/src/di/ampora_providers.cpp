@@ -1,31 +1,29 @@
 #include "di/ampora_providers.h"
 
 #include "app/locale/vantrel_locale_controller.h"
+#include "logic/platform/platform_report_service.h"
+#include "page/battery_page_texts.h"
+
+#include <QDesktopServices>
 
 namespace ampora {
 
-const vantrel::AppSpec& amporaAppSpec()
-{
-    static const vantrel::AppSpec spec{
-        .id = QStringLiteral("ampora"),
-        .name = QStringLiteral("Ampora"),
-        .version = QStringLiteral(AMPORA_VERSION),
-        .company = QStringLiteral("Vantrel"),
-        .website = QStringLiteral(VANTREL_WEBSITE),
-        .windowSize = QSizeF(1100, 760),
-        .minimumWindowSize = QSizeF(680, 480),
-    };
-    return spec;
-}
-
 const vantrel::Provider<BatteryReportService> batteryReportServiceProvider{[](vantrel::ProviderContainer& c) {
-    return makePlatformReportService([&c] { return c.read(vantrel::vantrelLocaleProvider).locale(); });
+    SysfsReportService::Options page;
+    // The language is asked on every page, so the page follows a language chosen after start.
+    page.renderPage = [&c](const BatteryPageData& data) {
+        return buildBatteryReportPage(data,
+                                      batteryPageTextsFor(c.read(vantrel::vantrelLocaleProvider).locale()));
+    };
+    page.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    return makePlatformReportService(std::move(page));
 }};
 
 const vantrel::Provider<HistoryRecorder> historyRecorderProvider{
     [](vantrel::ProviderContainer&) { return std::make_shared<HistoryRecorder>(thisMachineLogPath()); }};
 
-const vantrel::Provider<AmpoController> ampoProvider{
-    [](vantrel::ProviderContainer& c) { return std::make_shared<AmpoController>(c); }};
+const vantrel::Provider<AmpoController> ampoProvider{[](vantrel::ProviderContainer& c) {
+    return std::make_shared<AmpoController>(c, batteryReportServiceProvider, historyRecorderProvider);
+}};
 
 } // namespace ampora

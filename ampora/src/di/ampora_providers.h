@@ -1,14 +1,12 @@
 #pragma once
 
 #include "app/app_providers.h"
+#include "logic/ampora_app_spec.h"
 #include "logic/controller/ampo_controller.h"
 #include "logic/history/history_recorder.h"
 #include "logic/report/battery_report_service.h"
 
 namespace ampora {
-
-// The application record of this product.
-[[nodiscard]] const vantrel::AppSpec& amporaAppSpec();
 
 extern const vantrel::Provider<BatteryReportService> batteryReportServiceProvider;
 extern const vantrel::Provider<AmpoController> ampoProvider;

@@ -1,7 +1,7 @@
 #include "logic/controller/ampo_controller.h"
 
 #include "app/provider_container.h"
-#include "di/ampora_providers.h"
+#include "logic/history/history_recorder.h"
 #include "logic/models/visible_text.h"
 #include "logic/report/battery_report_service.h"
 
@@ -30,8 +30,10 @@ template <typename T> [[nodiscard]] QVariant orNull(const std::optional<T>& v)
 
 const AmpoState AmpoState::loading{};
 
-AmpoController::AmpoController(vantrel::ProviderContainer& container, QObject* parent)
-    : QObject(parent), container_(container)
+AmpoController::AmpoController(vantrel::ProviderContainer& container,
+                               const vantrel::Provider<BatteryReportService>& service,
+                               const vantrel::Provider<HistoryRecorder>& recorder, QObject* parent)
+    : QObject(parent), container_(container), service_(service), recorder_(recorder)
 {}
 
 QVariant AmpoController::dataForView() const
@@ -71,9 +73,9 @@ QCoro::Task<void> AmpoController::load()
     setState(AmpoState::loading);
     std::exception_ptr failure;
     try {
-        auto service = container_.get(batteryReportServiceProvider);
+        auto service = container_.get(service_);
         BatteryReportData data = co_await service->load();
-        container_.read(historyRecorderProvider).record(data);
+        container_.read(recorder_).record(data);
         setState(AmpoState{.phase = AmpoPhase::ready, .data = std::move(data), .error = std::nullopt});
         co_return;
     } catch (...) {
@@ -84,7 +86,7 @@ QCoro::Task<void> AmpoController::load()
 
 QCoro::Task<void> AmpoController::openFullReport()
 {
-    return container_.read(batteryReportServiceProvider).openFullReport();
+    return container_.read(service_).openFullReport();
 }
 
 void AmpoController::startLoad()

@@ -9,7 +9,8 @@
 
 namespace vantrel {
 class ProviderContainer;
-}
+template <typename T> class Provider;
+} // namespace vantrel
 
 namespace ampora {
 
@@ -32,14 +33,20 @@ struct AmpoState {
     friend bool operator==(const AmpoState&, const AmpoState&) = default;
 };
 
-// The state behind the results screen; it reads the battery report service from the container.
+class BatteryReportService;
+class HistoryRecorder;
+
+// The state behind the results screen; it reads the battery report service and the recorder of successful
+// reads from the container, through the providers it is given.
 class AmpoController final : public QObject {
     Q_OBJECT
     Q_PROPERTY(ampora::AmpoControllerTypes::Phase phase READ phase NOTIFY stateChanged)
     Q_PROPERTY(QVariant data READ dataForView NOTIFY stateChanged)
     Q_PROPERTY(QString error READ errorText NOTIFY stateChanged)
 public:
-    explicit AmpoController(vantrel::ProviderContainer& container, QObject* parent = nullptr);
+    AmpoController(vantrel::ProviderContainer& container,
+                   const vantrel::Provider<BatteryReportService>& service,
+                   const vantrel::Provider<HistoryRecorder>& recorder, QObject* parent = nullptr);
 
     [[nodiscard]] const AmpoState& state() const { return state_; }
     [[nodiscard]] AmpoPhase phase() const { return state_.phase; }
@@ -63,6 +70,8 @@ private:
     void setState(AmpoState state);
 
     vantrel::ProviderContainer& container_;
+    const vantrel::Provider<BatteryReportService>& service_;
+    const vantrel::Provider<HistoryRecorder>& recorder_;
     AmpoState state_ = AmpoState::loading;
 };
 

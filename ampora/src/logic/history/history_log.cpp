@@ -1,7 +1,7 @@
 #include "logic/history/history_log.h"
 
 #include "logic/history/history_file.h"
-#include "logic/report/battery_report_service.h"
+#include "logic/models/report_errors.h"
 
 #include <QDir>
 #include <algorithm>

@@ -18,8 +18,9 @@ namespace {
 
 [[nodiscard]] BatteryReportException stoppedAtLimit(std::chrono::milliseconds limit)
 {
-    return BatteryReportException(QStringLiteral("powercfg was stopped after running for %1 s without finishing")
-                                      .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
+    return BatteryReportException(
+        QStringLiteral("powercfg was stopped after running for %1 s without finishing")
+            .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
 }
 
 } // namespace
@@ -41,8 +42,7 @@ QCoro::Task<std::optional<int>> runProgram(QString program, QStringList argument
         throw PlatformError(QStringLiteral("cannot start ") + program + QStringLiteral(": ") +
                             process.errorString());
     }
-    if (process.state() != QProcess::NotRunning &&
-        !co_await qCoro(&process, &QProcess::finished, limit)) {
+    if (process.state() != QProcess::NotRunning && !co_await qCoro(&process, &QProcess::finished, limit)) {
         process.kill();
         if (process.state() != QProcess::NotRunning) {
             co_await qCoro(&process, &QProcess::finished);

@@ -82,8 +82,7 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
         discard(QStringLiteral("cannot keep the file's permissions"));
     }
     std::error_code renamed;
-    std::filesystem::rename(QFileInfo(temporary).filesystemFilePath(), entry.filesystemFilePath(),
-                            renamed);
+    std::filesystem::rename(QFileInfo(temporary).filesystemFilePath(), entry.filesystemFilePath(), renamed);
     if (renamed) {
         discard(QString::fromStdString(renamed.message()));
     }

@@ -11,8 +11,9 @@ Rectangle {
     // The grade's index: excellent, good, worn, replace, unknown.
     readonly property int grade: battery.grade
     readonly property bool hasHealth: battery.healthPercent != null
-    readonly property color gradeColor: [Theme.gradeExcellent, Theme.primary, Theme.gradeWorn, Theme.error,
-                                         Theme.outline][grade] ?? Theme.outline
+    // Ampora's grade colours, following the theme's blend between light and dark as its own colours do.
+    readonly property color gradeColor: Theme.mix(Ampora.gradeColor(grade, false), Ampora.gradeColor(grade, true),
+                                                  Theme.blend)
     readonly property string gradeLabel: [strings.gradeExcellent, strings.gradeGood, strings.gradeWorn,
                                           strings.gradeReplace, strings.gradeUnknown][grade] ?? strings.gradeUnknown
     // The maker's name comes from the report: isolated, so that its writing direction cannot reorder

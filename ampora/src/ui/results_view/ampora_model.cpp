@@ -2,7 +2,8 @@
 
 #include "di/ampora_providers.h"
 #include "l10n/app_strings_model.h"
-#include "ui/results_view/card_figures.h"
+#include "logic/models/battery_figures.h"
+#include "palette/ampora_palette.h"
 #include "ui/ui_scope.h"
 
 #include <QQmlEngine>
@@ -50,7 +51,15 @@ QString AmporaModel::capacityFigure(const QVariant& value, const QString& unit)
 
 QString AmporaModel::countFigure(const QVariant& value)
 {
-    return value.isNull() ? QStringLiteral("—") : QString::number(value.toLongLong());
+    return value.isNull() ? noValue() : QString::number(value.toLongLong());
+}
+
+QColor AmporaModel::gradeColor(int grade, bool dark)
+{
+    const bool known =
+        grade >= static_cast<int>(HealthGrade::excellent) && grade <= static_cast<int>(HealthGrade::unknown);
+    return QColor::fromRgba(ampora::gradeColor(known ? static_cast<HealthGrade>(grade) : HealthGrade::unknown,
+                                               amporaScheme(dark)));
 }
 
 } // namespace ampora

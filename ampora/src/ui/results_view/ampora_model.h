@@ -3,6 +3,7 @@
 #include "l10n/app_strings_model.h"
 #include "logic/controller/ampo_controller.h"
 
+#include <QColor>
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -31,6 +32,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString wearFigure(const QVariant& wearPercent);
     Q_INVOKABLE [[nodiscard]] static QString capacityFigure(const QVariant& value, const QString& unit);
     Q_INVOKABLE [[nodiscard]] static QString countFigure(const QVariant& value);
+    // The grade's colour in the light or the dark scheme, as the detailed page shows it too.
+    Q_INVOKABLE [[nodiscard]] static QColor gradeColor(int grade, bool dark);
 
 private:
     AmpoController* controller_;

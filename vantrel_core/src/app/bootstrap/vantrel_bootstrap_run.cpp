@@ -2,6 +2,7 @@
 #include "app/bootstrap/show_gate.h"
 #include "app/bootstrap/vantrel_bootstrap.h"
 #include "app/bootstrap/window_setup.h"
+#include "app/data_folder.h"
 #include "platform/desktop/qt_display_control.h"
 #include "platform/desktop/qt_window_control.h"
 #include "ui/ui_scope.h"
@@ -28,7 +29,7 @@ void VantrelBootstrap::run(QQuickView& view, const AppSpec& app, const QUrl& hom
         });
     });
 
-    std::shared_ptr<SettingsService> settings = openSettingsStore(settingsDirectory(app.id));
+    std::shared_ptr<SettingsService> settings = openSettingsStore(dataFolder(app.id));
 
     // Lives for the whole run: the views and every controller read it until the process ends.
     static std::unique_ptr<ProviderContainer> container;

@@ -25,8 +25,8 @@ private:
     int fd_;
 };
 
-// Everything `fd` gives until its end, when that is at most maxBytes; nothing on a read error or when there is
-// more. Reads one byte past the limit, so a file that grows after a size check is still caught.
+// Everything `fd` gives until its end, when that is at most maxBytes; nothing on a read error or when there
+// is more. Reads one byte past the limit, so a file that grows after a size check is still caught.
 [[nodiscard]] std::optional<QByteArray> readAtMost(int fd, qsizetype maxBytes);
 
 } // namespace vantrel

@@ -125,9 +125,8 @@ Rectangle {
                             objectName: "aboutMenu"
                             onClosed: Qt.callLater(() => aboutMenu.active = false)
                             M3MenuItem {
-                                readonly property string value: "about"
                                 text: shell.strings.aboutMenu
-                                onTriggered: if (value === "about") shell.openAbout()
+                                onTriggered: shell.openAbout()
                             }
                         }
                     }

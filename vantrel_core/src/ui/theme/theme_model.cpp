@@ -37,6 +37,11 @@ constexpr int kBlendMs = 200;
 
 } // namespace
 
+QColor ThemeModel::mix(const QColor& light, const QColor& dark, double blend)
+{
+    return mixed(light.rgba(), dark.rgba(), blend);
+}
+
 ThemeModel::ThemeModel(ThemeModeController& mode, SystemAppearance& appearance, QObject* parent)
     : QObject(parent), mode_(mode), appearance_(appearance), dark_(effectiveDark(mode, appearance)),
       blend_(dark_ ? 1 : 0)

@@ -26,6 +26,7 @@ class ThemeModel final : public QObject {
     QML_SINGLETON
     Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
     Q_PROPERTY(bool settled READ settled NOTIFY settledChanged)
+    Q_PROPERTY(double blend READ blend NOTIFY colorsChanged)
     Q_PROPERTY(QColor primary READ primary NOTIFY colorsChanged)
     Q_PROPERTY(QColor onPrimary READ onPrimary NOTIFY colorsChanged)
     Q_PROPERTY(QColor primaryContainer READ primaryContainer NOTIFY colorsChanged)
@@ -55,8 +56,6 @@ class ThemeModel final : public QObject {
     Q_PROPERTY(QColor cardBackground READ cardBackground NOTIFY colorsChanged)
     Q_PROPERTY(QColor footerBackground READ footerBackground NOTIFY colorsChanged)
     Q_PROPERTY(QColor cardBorder READ cardBorder NOTIFY colorsChanged)
-    Q_PROPERTY(QColor gradeExcellent READ gradeExcellent NOTIFY colorsChanged)
-    Q_PROPERTY(QColor gradeWorn READ gradeWorn NOTIFY colorsChanged)
     Q_PROPERTY(QColor tooltipBackground READ tooltipBackground NOTIFY colorsChanged)
     Q_PROPERTY(QColor tooltipText READ tooltipText NOTIFY colorsChanged)
     Q_PROPERTY(QColor focusRing READ focusRing NOTIFY colorsChanged)
@@ -81,6 +80,11 @@ public:
 
     // Whether the dark theme is in force (the target while a blend runs).
     [[nodiscard]] bool dark() const { return dark_; }
+    // 0 while the light colours show, 1 while the dark ones do, in between during a blend.
+    [[nodiscard]] double blend() const { return blend_; }
+    // A colour of the product's own between its light and its dark value, as the theme's colours are at
+    // `blend`; bound to `blend`, it follows a blend with them.
+    Q_INVOKABLE [[nodiscard]] static QColor mix(const QColor& light, const QColor& dark, double blend);
     // Whether the theme in force is known: false only while "system" waits for the desktop's first answer.
     [[nodiscard]] bool settled() const;
     [[nodiscard]] QColor primary() const { return colour(&ColorScheme::primary); }
@@ -118,9 +122,6 @@ public:
     [[nodiscard]] QColor cardBackground() const { return surfaceContainerLow(); }
     [[nodiscard]] QColor footerBackground() const { return surfaceContainerLowest(); }
     [[nodiscard]] QColor cardBorder() const;
-    // The two grades whose colours do not follow the scheme.
-    [[nodiscard]] static QColor gradeExcellent() { return QColor::fromRgba(0xFF2E7D32); }
-    [[nodiscard]] static QColor gradeWorn() { return QColor::fromRgba(0xFFEF6C00); }
     [[nodiscard]] QColor tooltipBackground() const;
     [[nodiscard]] QColor tooltipText() const;
     [[nodiscard]] QColor focusRing() const { return primary(); }

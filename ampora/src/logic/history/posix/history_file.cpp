@@ -1,6 +1,6 @@
 #include "logic/history/history_file.h"
 
-#include "logic/report/battery_report_service.h"
+#include "logic/models/report_errors.h"
 #include "platform/posix/unique_fd.h"
 
 #include <QDir>

@@ -2,7 +2,6 @@
 #include "platform/desktop/win32/apps_use_light_theme.h"
 
 #include <QWinEventNotifier>
-
 #include <windows.h>
 
 namespace vantrel {

@@ -1,4 +1,4 @@
-#include "logic/report/sysfs_reader.h"
+#include "logic/sysfs/sysfs_reader.h"
 
 #include "logic/report/battery_report_service.h"
 #include "platform/posix/unique_fd.h"

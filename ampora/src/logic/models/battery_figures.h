@@ -7,6 +7,9 @@
 
 namespace ampora {
 
+// What stands for a value that is missing, wherever Ampora writes figures: "—".
+[[nodiscard]] const QString& noValue();
+
 // The card's big number: the health rounded to a whole number, halves up; "—" when absent.
 [[nodiscard]] QString healthFigure(std::optional<double> healthPercent);
 

@@ -1,4 +1,4 @@
-#include "app/bootstrap/win32/process_environment.h"
+#include "app/win32/process_environment.h"
 
 #include <windows.h>
 

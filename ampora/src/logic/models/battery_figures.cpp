@@ -1,16 +1,19 @@
-#include "ui/results_view/card_figures.h"
+#include "logic/models/battery_figures.h"
 
 #include <cmath>
 
 namespace ampora {
-namespace {
-const QString kDash = QStringLiteral("—");
+
+const QString& noValue()
+{
+    static const QString dash = QStringLiteral("\u2014");
+    return dash;
 }
 
 QString healthFigure(std::optional<double> healthPercent)
 {
     if (!healthPercent) {
-        return kDash;
+        return noValue();
     }
     return QString::number(static_cast<long long>(std::floor(*healthPercent + 0.5)));
 }
@@ -18,11 +21,11 @@ QString healthFigure(std::optional<double> healthPercent)
 QString wearFigure(std::optional<double> wearPercent)
 {
     if (!wearPercent) {
-        return kDash;
+        return noValue();
     }
     const double wear = *wearPercent;
-    const QString value =
-        wear == std::floor(wear) ? QString::number(static_cast<long long>(wear)) : QString::number(wear, 'f', 1);
+    const QString value = wear == std::floor(wear) ? QString::number(static_cast<long long>(wear))
+                                                   : QString::number(wear, 'f', 1);
     return value + QStringLiteral(" %");
 }
 

@@ -1,6 +1,9 @@
 // The synchronous reading of the batteries under a sysfs root, apart from the service that runs it on a
 // worker.
-#include "logic/report/sysfs_report_service.h"
+#include "logic/sysfs/sysfs_batteries.h"
+
+#include "logic/models/report_errors.h"
+#include "logic/sysfs/power_supply_attributes.h"
 
 #include <QDate>
 #include <QLoggingCategory>
@@ -125,7 +128,8 @@ BatteryInfo readBattery(const SysfsReader& sys, const QString& folder)
         for (const SysfsEntry& entry : listing.entries) {
             listed.insert(entry.name);
         }
-        for (const QString& name : knownAttributeNames()) {
+        for (const PowerSupplyAttribute& documented : documentedAttributes()) {
+            const QString name = documented.name.toString();
             if (!listed.contains(name)) {
                 if (auto value = sys.read(folder + u'/' + name)) {
                     attributes.push_back(SysfsAttribute{name, textOf(value)});

@@ -1,4 +1,4 @@
-#include "l10n/battery_page_texts.h"
+#include "page/battery_page_texts.h"
 
 #include "l10n/app_strings.h"
 #include "l10n/battery_page_strings.h"

@@ -1,11 +1,11 @@
-#include "logic/report/sysfs_report_service.h"
+#include "logic/sysfs/sysfs_report_service.h"
 
 #include "logic/history/history_log.h"
 #include "logic/report/report_page_store.h"
+#include "logic/sysfs/sysfs_batteries.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
-#include <QDesktopServices>
 #include <QDir>
 #include <QException>
 #include <QFutureWatcher>
@@ -83,8 +83,9 @@ QCoro::Task<BatteryReportData> SysfsReportService::load() const
 
 QCoro::Task<void> SysfsReportService::openFullReport() const
 {
-    // Texts and time are taken here, on the caller's thread; only the kernel reads go to a worker.
-    const BatteryPageTexts texts = options_.pageTexts ? options_.pageTexts() : BatteryPageTexts{};
+    if (!options_.renderPage) {
+        throw PlatformError(QStringLiteral("this program does not write the battery report"));
+    }
     QFuture<BatteryPageData> reading =
         QtConcurrent::run(readerPool(), [root = root_, readHistory = options_.readHistory] {
             BatteryPageData page = readPageAt(root);
@@ -95,10 +96,11 @@ QCoro::Task<void> SysfsReportService::openFullReport() const
     data.generatedAt = options_.clock ? options_.clock() : QDateTime::currentDateTime();
 
     const QString folder = options_.reportFolder.isEmpty() ? defaultReportFolder() : options_.reportFolder;
-    const QString path = storeReportPage(folder, buildBatteryReportPage(data, texts));
+    // Rendered here, on the caller's thread, in the language of the moment; only the kernel reads go to a
+    // worker.
+    const QString path = storeReportPage(folder, options_.renderPage(data));
     const QUrl url = QUrl::fromLocalFile(path);
-    const bool opened = options_.openUrl ? options_.openUrl(url) : QDesktopServices::openUrl(url);
-    if (!opened) {
+    if (!options_.openUrl || !options_.openUrl(url)) {
         throw PlatformError(QStringLiteral("no program could open the battery report; it is saved as ") +
                             QDir::toNativeSeparators(path));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/locale/vantrel_locale.h"
-#include "logic/report/battery_report_page.h"
+#include "page/battery_report_page.h"
 
 namespace ampora {
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <stdexcept>
+
+namespace ampora {
+
+// A failure the report service understands; its text is shown to the user as it is.
+class BatteryReportException : public std::runtime_error {
+public:
+    explicit BatteryReportException(const QString& message) : std::runtime_error(message.toStdString()) {}
+    [[nodiscard]] QString message() const { return QString::fromStdString(what()); }
+};
+
+// A program or file the service needed failed; what() is the platform's own account.
+class PlatformError : public std::runtime_error {
+public:
+    explicit PlatformError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// The text a user is shown for a failed load: a failure's own message, whatever its kind.
+[[nodiscard]] inline QString failureText(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return QString::fromStdString(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+} // namespace ampora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "logic/report/battery_report_service.h"
+#include "logic/sysfs/battery_details.h"
+#include "logic/sysfs/sysfs_reader.h"
+
+#include <QDateTime>
+#include <QUrl>
+#include <chrono>
+#include <functional>
+
+namespace ampora {
+
+// Reads the batteries from the kernel's power_supply class under a sysfs root (normally /sys).
+class SysfsReportService final : public BatteryReportService {
+public:
+    // What openFullReport() relies on outside the kernel; each left empty takes the real one.
+    struct Options {
+        QString reportFolder; // defaultReportFolder()
+        // Hands the written page to the user's browser; false when nothing took it. None: nothing does.
+        std::function<bool(const QUrl&)> openUrl;
+        // The page's HTML for what was read, in the language of the moment. None: no page to write.
+        std::function<QString(const BatteryPageData&)> renderPage;
+        std::function<QDateTime()> clock; // the current local time
+        // The page's capacity history, read on a worker thread: this machine's log.
+        std::function<std::vector<BatteryHistory>()> readHistory = {};
+        // The kernel reads behind load(), on a worker thread: readSysfsBatteries.
+        std::function<BatteryReportData(const QString& root)> readBatteries;
+        // Drivers answer in milliseconds; past this the load fails instead of spinning on.
+        std::chrono::milliseconds readLimit = std::chrono::minutes(1);
+    };
+
+    explicit SysfsReportService(QString sysfsRoot = defaultRoot());
+    SysfsReportService(QString sysfsRoot, Options options);
+
+    // AMPORA_SYSFS_ROOT when set, else /sys.
+    [[nodiscard]] static QString defaultRoot();
+
+    [[nodiscard]] QCoro::Task<BatteryReportData> load() const override;
+    // Writes the detailed page to the report folder and hands it to the default browser; fails with
+    // PlatformError when it cannot be made or written or nothing would open it.
+    [[nodiscard]] QCoro::Task<void> openFullReport() const override;
+
+    [[nodiscard]] const QString& root() const { return root_; }
+
+private:
+    QString root_;
+    Options options_;
+};
+
+} // namespace ampora
