@@ -33,8 +33,8 @@ TestCase {
     function loaded(batteries) {
         Fakes.setReport({ productName: "P", batteries: batteries })
         Ampora.controller.startLoad()
-        tryCompare(Ampora.controller, "phase", 1)
-        return Ampora.controller.data.batteries
+        tryCompare(Ampora.controller, "phase", AmpoPhase.Ready)
+        return Ampora.report.batteries
     }
 
     function makeCard(battery) {

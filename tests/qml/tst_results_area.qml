@@ -46,7 +46,8 @@ TestCase {
             Fakes.setReport(report ?? twoBatteries)
         }
         Ampora.controller.startLoad()
-        tryCompare(Ampora.controller, "phase", phase === "loading" ? 0 : phase === "ready" ? 1 : 2)
+        tryCompare(Ampora.controller, "phase", phase === "loading" ? AmpoPhase.Loading
+                   : phase === "ready" ? AmpoPhase.Ready : AmpoPhase.Failed)
     }
 
     function makeArea(properties) {

@@ -40,7 +40,7 @@ TestCase {
         Fakes.setReport({ productName: "ZenBook 14", batteries: [{ manufacturer: "Sanyo", designCapacity: 1000,
                                                                    fullChargeCapacity: 846, cycleCount: 3 }] })
         Ampora.controller.startLoad()
-        tryCompare(Ampora.controller, "phase", 1)
+        tryCompare(Ampora.controller, "phase", AmpoPhase.Ready)
         const app = createTemporaryObject(appComponent, testCase)
         verify(app)
         tryVerify(() => app.homeItem !== null)

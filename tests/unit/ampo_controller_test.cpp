@@ -1,5 +1,6 @@
 #include "di/ampora_providers.h"
 #include "test_support.h"
+#include "ui/results_view/report_view.h"
 
 #include <QCoro/QCoroTimer>
 #include <QTimer>
@@ -62,14 +63,50 @@ TEST_F(AmpoControllerTest, StartsLoadingAndEndsReadyWithTheReport)
     EXPECT_EQ(controller().state().phase, AmpoPhase::ready);
     EXPECT_EQ(controller().state().data, report);
     EXPECT_FALSE(controller().state().error);
+}
 
-    // What QML binds to.
-    const QVariantMap view = controller().property("data").toMap();
-    EXPECT_EQ(view[QStringLiteral("productName")].toString(), QStringLiteral("X1"));
-    const QVariantMap battery = view[QStringLiteral("batteries")].toList().at(0).toMap();
-    EXPECT_DOUBLE_EQ(battery[QStringLiteral("healthPercent")].toDouble(), 86.0);
-    EXPECT_TRUE(battery[QStringLiteral("chemistry")].isNull());
-    EXPECT_EQ(battery[QStringLiteral("grade")].toInt(), static_cast<int>(HealthGrade::excellent));
+// What the cards bind to: every figure written, the grade and the unit as values, nothing left to QML.
+TEST(ReportView, WritesEachBatteryAsItsCardShowsIt)
+{
+    EXPECT_FALSE(ReportView::of(std::nullopt).hasBatteries);
+
+    BatteryReportData report;
+    report.productName = QStringLiteral("X1");
+    report.batteries.push_back(BatteryInfo{.manufacturer = QStringLiteral("S\u202EMP"),
+                                           .chemistry = {},
+                                           .designCapacity = 50000,
+                                           .fullChargeCapacity = 43000,
+                                           .cycleCount = 7});
+    report.batteries.push_back(BatteryInfo{.manufacturer = {},
+                                           .chemistry = QStringLiteral("LION"),
+                                           .designCapacity = 5000,
+                                           .fullChargeCapacity = {},
+                                           .cycleCount = {},
+                                           .capacityUnit = CapacityUnit::mAh});
+    const ReportView view = ReportView::of(report);
+    EXPECT_EQ(view.productName, QStringLiteral("X1"));
+    EXPECT_TRUE(view.hasBatteries);
+    ASSERT_EQ(view.batteries.size(), 2);
+
+    const auto first = view.batteries.at(0).value<BatteryCardData>();
+    EXPECT_EQ(first.manufacturer, QStringLiteral("S\\u202eMP")); // shown, not obeyed
+    EXPECT_EQ(first.chemistry, QString());
+    EXPECT_TRUE(first.hasHealth);
+    EXPECT_EQ(first.healthText, QStringLiteral("86"));
+    EXPECT_DOUBLE_EQ(first.healthFraction, 0.86);
+    EXPECT_EQ(first.wearText, QStringLiteral("14 %"));
+    EXPECT_EQ(first.grade, CardGrade::Excellent);
+    EXPECT_EQ(first.designCapacityText, QStringLiteral("50\u202F000 mWh"));
+    EXPECT_EQ(first.fullChargeCapacityText, QStringLiteral("43\u202F000 mWh"));
+    EXPECT_EQ(first.cycleCountText, QStringLiteral("7"));
+
+    const auto second = view.batteries.at(1).value<BatteryCardData>();
+    EXPECT_FALSE(second.hasHealth);
+    EXPECT_EQ(second.healthText, QStringLiteral("\u2014"));
+    EXPECT_EQ(second.grade, CardGrade::Unknown);
+    EXPECT_EQ(second.designCapacityText, QStringLiteral("5\u202F000 mAh"));
+    EXPECT_EQ(second.fullChargeCapacityText, QString()); // the row is left out
+    EXPECT_EQ(second.cycleCountText, QStringLiteral("\u2014"));
 }
 
 TEST_F(AmpoControllerTest, NoBatteryIsReadyNotFailed)

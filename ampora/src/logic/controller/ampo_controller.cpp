@@ -2,29 +2,14 @@
 
 #include "app/provider_container.h"
 #include "logic/history/history_recorder.h"
-#include "logic/models/visible_text.h"
 #include "logic/report/battery_report_service.h"
 
 #include <QLoggingCategory>
-#include <QVariantList>
-#include <QVariantMap>
 
 namespace ampora {
 namespace {
 
 Q_LOGGING_CATEGORY(lcController, "ampora.controller")
-
-// Texts from a report or the kernel show their control characters instead of obeying them: an override
-// would turn the rest of a line around.
-[[nodiscard]] QVariant orNull(const std::optional<QString>& v)
-{
-    return v ? QVariant(withVisibleControls(*v)) : QVariant();
-}
-
-template <typename T> [[nodiscard]] QVariant orNull(const std::optional<T>& v)
-{
-    return v ? QVariant::fromValue(*v) : QVariant();
-}
 
 } // namespace
 
@@ -35,32 +20,6 @@ AmpoController::AmpoController(vantrel::ProviderContainer& container,
                                const vantrel::Provider<HistoryRecorder>& recorder, QObject* parent)
     : QObject(parent), container_(container), service_(service), recorder_(recorder)
 {}
-
-QVariant AmpoController::dataForView() const
-{
-    if (!state_.data) {
-        return {};
-    }
-    QVariantList batteries;
-    for (const BatteryInfo& b : state_.data->batteries) {
-        batteries.append(QVariantMap{
-            {QStringLiteral("manufacturer"), orNull(b.manufacturer)},
-            {QStringLiteral("chemistry"), orNull(b.chemistry)},
-            {QStringLiteral("designCapacity"), orNull(b.designCapacity)},
-            {QStringLiteral("fullChargeCapacity"), orNull(b.fullChargeCapacity)},
-            {QStringLiteral("cycleCount"), orNull(b.cycleCount)},
-            {QStringLiteral("capacityUnit"), QString::fromLatin1(capacityUnitName(b.capacityUnit))},
-            {QStringLiteral("healthPercent"), orNull(b.healthPercent())},
-            {QStringLiteral("wearPercent"), orNull(b.wearPercent())},
-            {QStringLiteral("grade"), static_cast<int>(gradeFor(b.healthPercent()))},
-        });
-    }
-    return QVariantMap{
-        {QStringLiteral("productName"), orNull(state_.data->productName)},
-        {QStringLiteral("hasBatteries"), state_.data->hasBatteries()},
-        {QStringLiteral("batteries"), batteries},
-    };
-}
 
 void AmpoController::setState(AmpoState state)
 {

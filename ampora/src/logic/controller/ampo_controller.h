@@ -4,7 +4,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
-#include <QVariant>
 #include <optional>
 
 namespace vantrel {
@@ -41,7 +40,6 @@ class HistoryRecorder;
 class AmpoController final : public QObject {
     Q_OBJECT
     Q_PROPERTY(ampora::AmpoControllerTypes::Phase phase READ phase NOTIFY stateChanged)
-    Q_PROPERTY(QVariant data READ dataForView NOTIFY stateChanged)
     Q_PROPERTY(QString error READ errorText NOTIFY stateChanged)
 public:
     AmpoController(vantrel::ProviderContainer& container,
@@ -51,8 +49,6 @@ public:
     [[nodiscard]] const AmpoState& state() const { return state_; }
     [[nodiscard]] AmpoPhase phase() const { return state_.phase; }
     [[nodiscard]] QString errorText() const { return state_.error.value_or(QString()); }
-    // The report as QML reads it: productName, hasBatteries and one map per battery.
-    [[nodiscard]] QVariant dataForView() const;
 
     // Never fails: ends in the ready or the failed state.
     QCoro::Task<void> load();

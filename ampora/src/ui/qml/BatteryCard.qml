@@ -5,23 +5,30 @@ import Ampora.Ui
 // One battery: maker, health as a big number with its grade, the wear, a bar, and the raw figures.
 Rectangle {
     id: card
+    // What the card shows, every figure already written (ReportView's BatteryCardData).
     required property var battery
     required property var strings
 
-    // The grade's index: excellent, good, worn, replace, unknown.
     readonly property int grade: battery.grade
-    readonly property bool hasHealth: battery.healthPercent != null
+    readonly property bool hasHealth: battery.hasHealth
     // Ampora's grade colours, following the theme's blend between light and dark as its own colours do.
     readonly property color gradeColor: Theme.mix(Ampora.gradeColor(grade, false), Ampora.gradeColor(grade, true),
                                                   Theme.blend)
-    readonly property string gradeLabel: [strings.gradeExcellent, strings.gradeGood, strings.gradeWorn,
-                                          strings.gradeReplace, strings.gradeUnknown][grade] ?? strings.gradeUnknown
+    readonly property string gradeLabel: {
+        switch (grade) {
+        case Grade.Excellent: return strings.gradeExcellent
+        case Grade.Good: return strings.gradeGood
+        case Grade.Worn: return strings.gradeWorn
+        case Grade.Replace: return strings.gradeReplace
+        default: return strings.gradeUnknown
+        }
+    }
     // The maker's name comes from the report: isolated, so that its writing direction cannot reorder
     // the words around it.
     readonly property string title: battery.manufacturer
                                     ? strings.batteryId + " · \u2068" + battery.manufacturer + "\u2069"
                                     : strings.batteryId
-    readonly property string healthText: Ampora.healthFigure(battery.healthPercent)
+    readonly property string healthText: battery.healthText
 
     implicitHeight: content.implicitHeight + 40
     radius: 16
@@ -32,7 +39,7 @@ Rectangle {
     activeFocusOnTab: true
     Accessible.role: Accessible.Grouping
     Accessible.name: title + ", " + (hasHealth ? healthText + " %" : healthText) + ", " + gradeLabel
-    Accessible.description: strings.wearLabel + " " + Ampora.wearFigure(battery.wearPercent)
+    Accessible.description: strings.wearLabel + " " + battery.wearText
 
     FocusRing {
         visible: card.activeFocus
@@ -117,7 +124,7 @@ Rectangle {
             Text {
                 id: wearText
                 objectName: "wearText"
-                text: card.strings.wearLabel + " " + Ampora.wearFigure(card.battery.wearPercent)
+                text: card.strings.wearLabel + " " + card.battery.wearText
                 font: Theme.bodyMedium
                 color: Theme.outline
                 elide: Text.ElideRight
@@ -130,7 +137,7 @@ Rectangle {
         Item { width: 1; height: 12 }
         Rectangle {
             objectName: "healthBar"
-            readonly property real fraction: card.hasHealth ? Math.max(0, Math.min(1, card.battery.healthPercent / 100)) : 0
+            readonly property real fraction: card.battery.healthFraction
             width: parent.width
             height: 8
             radius: 6
@@ -171,26 +178,26 @@ Rectangle {
             spacing: 6
             width: parent.width
             DetailRow {
-                visible: card.battery.designCapacity != null
+                visible: value !== ""
                 label: card.strings.designCapacity
-                value: visible ? Ampora.capacityFigure(card.battery.designCapacity, card.battery.capacityUnit) : ""
+                value: card.battery.designCapacityText
                 width: parent.width
             }
             DetailRow {
-                visible: card.battery.fullChargeCapacity != null
+                visible: value !== ""
                 label: card.strings.fullChargeCapacity
-                value: visible ? Ampora.capacityFigure(card.battery.fullChargeCapacity, card.battery.capacityUnit) : ""
+                value: card.battery.fullChargeCapacityText
                 width: parent.width
             }
             DetailRow {
                 label: card.strings.cycleCount
-                value: Ampora.countFigure(card.battery.cycleCount)
+                value: card.battery.cycleCountText
                 width: parent.width
             }
             DetailRow {
-                visible: card.battery.chemistry != null
+                visible: value !== ""
                 label: card.strings.chemistry
-                value: card.battery.chemistry ?? ""
+                value: card.battery.chemistry
                 width: parent.width
             }
         }

@@ -6,25 +6,20 @@ import Ampora.Ui
 // The results screen: progress, failure, no battery, or one card per battery. It starts the first load.
 Item {
     id: area
-    // The controller's phases, in its order.
-    readonly property int loading: 0
-    readonly property int ready: 1
-    readonly property int failed: 2
-
     readonly property var strings: Ampora.strings
     readonly property int phase: Ampora.controller.phase
-    readonly property var report: Ampora.controller.data
+    readonly property var report: Ampora.report
     readonly property bool scrolled: loader.item !== null && loader.item.contentY !== undefined
                                      && loader.item.contentY > 0
 
     Component.onCompleted: {
-        if (Ampora.controller.phase === loading)
+        if (Ampora.controller.phase === AmpoPhase.Loading)
             Qt.callLater(() => Ampora.controller.startLoad())
     }
 
     Shortcut {
         sequences: ["F5", "Ctrl+R"]
-        enabled: area.phase !== area.loading
+        enabled: area.phase !== AmpoPhase.Loading
         onActivated: Ampora.controller.startLoad()
     }
 
@@ -32,9 +27,9 @@ Item {
         id: loader
         anchors.fill: parent
         focus: true
-        sourceComponent: area.phase === area.failed ? failedView
-                       : area.phase === area.loading ? loadingView
-                       : area.report && area.report.hasBatteries ? resultList : noBatteryView
+        sourceComponent: area.phase === AmpoPhase.Failed ? failedView
+                       : area.phase === AmpoPhase.Loading ? loadingView
+                       : area.report.hasBatteries ? resultList : noBatteryView
     }
 
     Component {

@@ -2,10 +2,10 @@
 
 #include "l10n/app_strings_model.h"
 #include "logic/controller/ampo_controller.h"
+#include "report_view.h"
 
 #include <QColor>
 #include <QObject>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -13,27 +13,41 @@ class QJSEngine;
 
 namespace ampora {
 
-// The results screen's way into the product: the controller, the texts and the card's number formats.
+// The controller's phases as QML names them (capitalised, as QML wants): AmpoPhase.Loading …
+// AmpoPhase.Failed.
+namespace AmpoPhaseView {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(AmpoPhase)
+enum Value {
+    Loading = static_cast<int>(AmpoPhase::loading),
+    Ready = static_cast<int>(AmpoPhase::ready),
+    Failed = static_cast<int>(AmpoPhase::failed),
+};
+Q_ENUM_NS(Value)
+} // namespace AmpoPhaseView
+
+// The results screen's way into the product: the controller, the report as the cards show it, the texts
+// and the grade colours.
 class AmporaModel final : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Ampora)
     QML_SINGLETON
     Q_PROPERTY(ampora::AmpoController* controller READ controller CONSTANT)
+    Q_PROPERTY(ampora::ReportView report READ report NOTIFY reportChanged)
     Q_PROPERTY(ampora::AppStringsModel* strings READ strings CONSTANT)
 public:
     AmporaModel(AmpoController& controller, AppStringsModel& strings, QObject* parent = nullptr);
     static AmporaModel* create(QQmlEngine* engine, QJSEngine* js);
 
     [[nodiscard]] AmpoController* controller() const { return controller_; }
+    [[nodiscard]] ReportView report() const { return ReportView::of(controller_->state().data); }
     [[nodiscard]] AppStringsModel* strings() const { return strings_; }
 
-    // The card's texts for values as the controller hands them to QML (null when absent).
-    Q_INVOKABLE [[nodiscard]] static QString healthFigure(const QVariant& healthPercent);
-    Q_INVOKABLE [[nodiscard]] static QString wearFigure(const QVariant& wearPercent);
-    Q_INVOKABLE [[nodiscard]] static QString capacityFigure(const QVariant& value, const QString& unit);
-    Q_INVOKABLE [[nodiscard]] static QString countFigure(const QVariant& value);
     // The grade's colour in the light or the dark scheme, as the detailed page shows it too.
-    Q_INVOKABLE [[nodiscard]] static QColor gradeColor(int grade, bool dark);
+    Q_INVOKABLE [[nodiscard]] static QColor gradeColor(ampora::CardGrade::Value grade, bool dark);
+
+Q_SIGNALS:
+    void reportChanged();
 
 private:
     AmpoController* controller_;

@@ -1,0 +1,88 @@
+#include "report_view.h"
+
+#include "logic/models/battery_figures.h"
+#include "logic/models/visible_text.h"
+
+#include <algorithm>
+
+namespace ampora {
+namespace {
+
+[[nodiscard]] QString shown(const std::optional<QString>& text)
+{
+    return text ? withVisibleControls(*text) : QString();
+}
+
+[[nodiscard]] QString capacityText(const std::optional<std::int64_t>& value, CapacityUnit unit)
+{
+    return value ? capacityFigure(*value, unit) : QString();
+}
+
+} // namespace
+
+CardGrade::Value cardGrade(HealthGrade grade)
+{
+    switch (grade) {
+    case HealthGrade::excellent:
+        return CardGrade::Excellent;
+    case HealthGrade::good:
+        return CardGrade::Good;
+    case HealthGrade::worn:
+        return CardGrade::Worn;
+    case HealthGrade::replace:
+        return CardGrade::Replace;
+    case HealthGrade::unknown:
+        break;
+    }
+    return CardGrade::Unknown;
+}
+
+HealthGrade healthGrade(CardGrade::Value grade)
+{
+    switch (grade) {
+    case CardGrade::Excellent:
+        return HealthGrade::excellent;
+    case CardGrade::Good:
+        return HealthGrade::good;
+    case CardGrade::Worn:
+        return HealthGrade::worn;
+    case CardGrade::Replace:
+        return HealthGrade::replace;
+    case CardGrade::Unknown:
+        break;
+    }
+    return HealthGrade::unknown;
+}
+
+BatteryCardData BatteryCardData::of(const BatteryInfo& battery)
+{
+    const std::optional<double> health = battery.healthPercent();
+    BatteryCardData card;
+    card.manufacturer = shown(battery.manufacturer);
+    card.chemistry = shown(battery.chemistry);
+    card.hasHealth = health.has_value();
+    card.healthText = healthFigure(health);
+    card.healthFraction = health ? std::clamp(*health / 100, 0.0, 1.0) : 0.0;
+    card.wearText = wearFigure(battery.wearPercent());
+    card.grade = cardGrade(gradeFor(health));
+    card.designCapacityText = capacityText(battery.designCapacity, battery.capacityUnit);
+    card.fullChargeCapacityText = capacityText(battery.fullChargeCapacity, battery.capacityUnit);
+    card.cycleCountText = battery.cycleCount ? QString::number(*battery.cycleCount) : noValue();
+    return card;
+}
+
+ReportView ReportView::of(const std::optional<BatteryReportData>& data)
+{
+    ReportView view;
+    if (!data) {
+        return view;
+    }
+    view.productName = shown(data->productName);
+    view.hasBatteries = data->hasBatteries();
+    for (const BatteryInfo& battery : data->batteries) {
+        view.batteries.append(QVariant::fromValue(BatteryCardData::of(battery)));
+    }
+    return view;
+}
+
+} // namespace ampora

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "logic/models/battery_info.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+namespace ampora {
+
+// The grades as the card names them; QML reads Grade.Excellent … Grade.Unknown.
+namespace CardGrade {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(Grade)
+enum Value { Excellent, Good, Worn, Replace, Unknown };
+Q_ENUM_NS(Value)
+} // namespace CardGrade
+
+[[nodiscard]] CardGrade::Value cardGrade(HealthGrade grade);
+[[nodiscard]] HealthGrade healthGrade(CardGrade::Value grade);
+
+// One battery as its card shows it: every figure written as the card writes it, so that the view only
+// places them. Texts from the report show their control characters instead of obeying them.
+struct BatteryCardData {
+    Q_GADGET
+    Q_PROPERTY(QString manufacturer MEMBER manufacturer)
+    Q_PROPERTY(QString chemistry MEMBER chemistry)
+    Q_PROPERTY(bool hasHealth MEMBER hasHealth)
+    Q_PROPERTY(QString healthText MEMBER healthText)
+    Q_PROPERTY(double healthFraction MEMBER healthFraction)
+    Q_PROPERTY(QString wearText MEMBER wearText)
+    Q_PROPERTY(ampora::CardGrade::Value grade MEMBER grade)
+    Q_PROPERTY(QString designCapacityText MEMBER designCapacityText)
+    Q_PROPERTY(QString fullChargeCapacityText MEMBER fullChargeCapacityText)
+    Q_PROPERTY(QString cycleCountText MEMBER cycleCountText)
+public:
+    QString manufacturer; // empty when the report names none
+    QString chemistry;    // likewise
+    bool hasHealth = false;
+    QString healthText;          // the big number, "—" without a health
+    double healthFraction = 0;   // the bar's fill, 0 to 1
+    QString wearText;            // "15.4 %", "—" without a health
+    CardGrade::Value grade = CardGrade::Unknown;
+    QString designCapacityText;     // "57 000 mWh"; empty when unknown, and the row is left out
+    QString fullChargeCapacityText; // likewise
+    QString cycleCountText;         // "312", "—" when not counted
+
+    [[nodiscard]] static BatteryCardData of(const BatteryInfo& battery);
+};
+
+// The report as the results screen shows it; empty before the first result and after a failure.
+struct ReportView {
+    Q_GADGET
+    Q_PROPERTY(QString productName MEMBER productName)
+    Q_PROPERTY(bool hasBatteries MEMBER hasBatteries)
+    Q_PROPERTY(QVariantList batteries MEMBER batteries)
+public:
+    QString productName; // empty when the report names none
+    bool hasBatteries = false;
+    QVariantList batteries; // one BatteryCardData each
+
+    [[nodiscard]] static ReportView of(const std::optional<BatteryReportData>& data);
+};
+
+} // namespace ampora
