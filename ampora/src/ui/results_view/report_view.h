@@ -39,9 +39,9 @@ public:
     QString manufacturer; // empty when the report names none
     QString chemistry;    // likewise
     bool hasHealth = false;
-    QString healthText;          // the big number, "—" without a health
-    double healthFraction = 0;   // the bar's fill, 0 to 1
-    QString wearText;            // "15.4 %", "—" without a health
+    QString healthText;        // the big number, "—" without a health
+    double healthFraction = 0; // the bar's fill, 0 to 1
+    QString wearText;          // "15.4 %", "—" without a health
     CardGrade::Value grade = CardGrade::Unknown;
     QString designCapacityText;     // "57 000 mWh"; empty when unknown, and the row is left out
     QString fullChargeCapacityText; // likewise
