@@ -1,13 +1,7 @@
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64 (POSIX threads) against the Qt for Windows that
 # scripts/windows-qt builds. Programs link the compiler runtime as DLLs, shipped beside Qt's, so that Qt and
 # Ampora share one C++ runtime.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
-set(mingw_prefix x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${mingw_prefix}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${mingw_prefix}-g++-posix)
-set(CMAKE_RC_COMPILER ${mingw_prefix}-windres)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-compilers.cmake)
 
 # The Qt prefix: AMPORA_WINDOWS_QT, else the one scripts/windows-qt last built or unpacked.
 if(DEFINED ENV{AMPORA_WINDOWS_QT})
@@ -20,10 +14,6 @@ endif()
 
 set(CMAKE_FIND_ROOT_PATH /usr/${mingw_prefix} "${AMPORA_WINDOWS_QT}")
 list(APPEND CMAKE_PREFIX_PATH "${AMPORA_WINDOWS_QT}")
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Qt's build tools are the host's own Qt 6.4.2.
 set(QT_HOST_PATH /usr CACHE PATH "")
@@ -34,4 +24,3 @@ set(ENV{PKG_CONFIG_LIBDIR} "${AMPORA_WINDOWS_QT}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)

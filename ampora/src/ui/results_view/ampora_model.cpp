@@ -24,7 +24,8 @@ AmporaModel* AmporaModel::create(QQmlEngine*, QJSEngine*)
 
 QColor AmporaModel::gradeColor(CardGrade::Value grade, bool dark)
 {
-    return QColor::fromRgba(ampora::gradeColor(healthGrade(grade), amporaScheme(dark)));
+    // A number from QML that names no grade reads as unknown, whose colour the palette gives any other.
+    return QColor::fromRgba(ampora::gradeColor(static_cast<HealthGrade>(grade), amporaScheme(dark)));
 }
 
 } // namespace ampora

@@ -20,40 +20,6 @@ namespace {
 
 } // namespace
 
-CardGrade::Value cardGrade(HealthGrade grade)
-{
-    switch (grade) {
-    case HealthGrade::excellent:
-        return CardGrade::Excellent;
-    case HealthGrade::good:
-        return CardGrade::Good;
-    case HealthGrade::worn:
-        return CardGrade::Worn;
-    case HealthGrade::replace:
-        return CardGrade::Replace;
-    case HealthGrade::unknown:
-        break;
-    }
-    return CardGrade::Unknown;
-}
-
-HealthGrade healthGrade(CardGrade::Value grade)
-{
-    switch (grade) {
-    case CardGrade::Excellent:
-        return HealthGrade::excellent;
-    case CardGrade::Good:
-        return HealthGrade::good;
-    case CardGrade::Worn:
-        return HealthGrade::worn;
-    case CardGrade::Replace:
-        return HealthGrade::replace;
-    case CardGrade::Unknown:
-        break;
-    }
-    return HealthGrade::unknown;
-}
-
 BatteryCardData BatteryCardData::of(const BatteryInfo& battery)
 {
     const std::optional<double> health = battery.healthPercent();
@@ -64,7 +30,7 @@ BatteryCardData BatteryCardData::of(const BatteryInfo& battery)
     card.healthText = healthFigure(health);
     card.healthFraction = health ? std::clamp(*health / 100, 0.0, 1.0) : 0.0;
     card.wearText = wearFigure(battery.wearPercent());
-    card.grade = cardGrade(gradeFor(health));
+    card.grade = static_cast<CardGrade::Value>(gradeFor(health));
     card.designCapacityText = capacityText(battery.designCapacity, battery.capacityUnit);
     card.fullChargeCapacityText = capacityText(battery.fullChargeCapacity, battery.capacityUnit);
     card.cycleCountText = battery.cycleCount ? QString::number(*battery.cycleCount) : noValue();

@@ -10,16 +10,19 @@
 
 namespace ampora {
 
-// The grades as the card names them; QML reads Grade.Excellent … Grade.Unknown.
+// The grades as QML names them (capitalised, as QML wants): Grade.Excellent … Grade.Unknown.
 namespace CardGrade {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(Grade)
-enum Value { Excellent, Good, Worn, Replace, Unknown };
+enum Value {
+    Excellent = static_cast<int>(HealthGrade::excellent),
+    Good = static_cast<int>(HealthGrade::good),
+    Worn = static_cast<int>(HealthGrade::worn),
+    Replace = static_cast<int>(HealthGrade::replace),
+    Unknown = static_cast<int>(HealthGrade::unknown),
+};
 Q_ENUM_NS(Value)
 } // namespace CardGrade
-
-[[nodiscard]] CardGrade::Value cardGrade(HealthGrade grade);
-[[nodiscard]] HealthGrade healthGrade(CardGrade::Value grade);
 
 // One battery as its card shows it: every figure written as the card writes it, so that the view only
 // places them. Texts from the report show their control characters instead of obeying them.
