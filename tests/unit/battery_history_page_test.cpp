@@ -40,8 +40,8 @@ TEST(HistoryPage, ChartsEachBatteryWithItsRateAndOutlook)
     EXPECT_THAT(page, HasSubstr("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 640.0 240.0\""));
     EXPECT_THAT(page, HasSubstr("<polyline class=\"design\""));
     EXPECT_THAT(page, HasSubstr("<polyline class=\"full\""));
-    EXPECT_THAT(page, HasSubstr("<th>Wear rate</th><td>-0.50 % per month · -3.29 % per 100 cycles</td>"));
-    EXPECT_THAT(page, HasSubstr("<span>80 % around November 2026, near cycle 517</span>"));
+    EXPECT_THAT(page, HasSubstr("<th>Wear rate</th><td>-0.50% per month · -3.29% per 100 cycles</td>"));
+    EXPECT_THAT(page, HasSubstr("<span>80% around November 2026, near cycle 517</span>"));
     EXPECT_THAT(page, HasSubstr(">2024-01-01</text>"));
     EXPECT_THAT(page, Not(HasSubstr("<script")));
     // Colours come from the page's palette, so dark mode and print follow it.
@@ -51,7 +51,7 @@ TEST(HistoryPage, ChartsEachBatteryWithItsRateAndOutlook)
     const std::string de = pageWith(std::vector{dailyHistory(std::nullopt, 200)}, vantrel::VantrelLocale::de);
     EXPECT_THAT(de, HasSubstr("<h2 class=\"section\">Kapazitätsverlauf</h2>"));
     EXPECT_THAT(de, HasSubstr("<h3>Verlauf des Berichts</h3>"));
-    EXPECT_THAT(de, HasSubstr("80 % etwa im November 2026, bei etwa Zyklus 517"));
+    EXPECT_THAT(de, HasSubstr("80\u00A0% etwa im November 2026, nach rund 517 Ladezyklen"));
 }
 
 TEST(HistoryPage, SaysHowHistoryGrowsWhenTheLogIsEmptyAndLeavesItOutWhenNotGiven)
@@ -65,7 +65,7 @@ TEST(HistoryPage, SaysHowHistoryGrowsWhenTheLogIsEmptyAndLeavesItOutWhenNotGiven
     EXPECT_THAT(none, Not(HasSubstr("Capacity history")));
 
     const std::string tooFew = pageWith(std::vector{dailyHistory(QStringLiteral("k"), 3)});
-    EXPECT_THAT(tooFew, HasSubstr("<th>Outlook</th><td>No projection yet: fewer than 5 readings.</td>"));
+    EXPECT_THAT(tooFew, HasSubstr("<th>Outlook</th><td>No outlook yet: fewer than 5 readings.</td>"));
     EXPECT_THAT(tooFew, HasSubstr("<circle class=\"dot\""));
 }
 

@@ -70,8 +70,8 @@ TEST(DescribeAttribute, ConvertsEveryUnitAndMarksOddValues)
         {"current_now", "-1", false, QStringLiteral("0.00 A"), {}},
         {"temp", "312", false, QStringLiteral("31.2 °C"), {}},
         {"temp", "-55", false, QStringLiteral("-5.5 °C"), {}},
-        {"capacity", "81", true, QStringLiteral("81 %"), {}},
-        {"charge_control_end_threshold", "80", true, QStringLiteral("80 %"), {}},
+        {"capacity", "81", true, QStringLiteral("81%"), {}},
+        {"charge_control_end_threshold", "80", true, QStringLiteral("80%"), {}},
         {"time_to_empty_now", "4680", true, QStringLiteral("1 h 18 min"), {}},
         {"time_to_empty_now", "600", true, QStringLiteral("10 min"), {}},
         {"time_to_full_now", "45", true, QStringLiteral("45 s"), {}},
@@ -125,7 +125,7 @@ TEST(DescribeAttribute, EveryAttributeTheKernelDocumentsHasALabelOfOurs)
     for (const PowerSupplyAttribute& documented : documentedAttributes()) {
         const SysfsAttribute attribute{documented.name.toString(), QStringLiteral("1")};
         EXPECT_NE(describeAttribute(attribute, true).label,
-                  describeAttribute(attribute, true, batteryPageStringsJa).label)
+                  describeAttribute(attribute, true, vantrel::VantrelLocale::ja).label)
             << attribute.name.toStdString();
     }
 }
@@ -164,7 +164,7 @@ TEST(BatteryReportPage, ShowsTheCardFiguresThenEveryAttributeWithProductAndTime)
     EXPECT_THAT(utf8(page),
                 HasSubstr("datetime=\"2024-05-01T14:03:09+02:00\">2024-05-01 14:03 (UTC+02:00)</time>"));
     EXPECT_EQ(shownHealth(page), QStringLiteral("93"));
-    EXPECT_THAT(utf8(page), HasSubstr("Wear 6.7 %"));
+    EXPECT_THAT(utf8(page), HasSubstr("Wear 6.7%"));
     EXPECT_THAT(utf8(page), HasSubstr("class=\"battery grade-excellent\""));
     EXPECT_THAT(utf8(page), HasSubstr("<span class=\"badge\">Excellent</span>"));
     EXPECT_THAT(utf8(page), HasSubstr("Battery · SMP<span class=\"supply\">BAT0</span>"));
@@ -201,11 +201,11 @@ TEST(BatteryReportPage, ShowsHealthAsTheCardDoesAndNeverInventsIt)
         const char* gradeClass;
     };
     const Case cases[] = {
-        {"worn", 48840, 29304, "60", "Wear 40 %", "grade-worn"},
-        {"just good", 100000, 84600, "85", "Wear 15.4 %", "grade-good"},
-        {"replace", 72000, 31680, "44", "Wear 56 %", "grade-replace"},
-        {"full above design", 50000, 52000, "100", "Wear 0 %", "grade-excellent"},
-        {"nothing left", 50000, 0, "0", "Wear 100 %", "grade-replace"},
+        {"worn", 48840, 29304, "60", "Wear 40%", "grade-worn"},
+        {"just good", 100000, 84600, "85", "Wear 15.4%", "grade-good"},
+        {"replace", 72000, 31680, "44", "Wear 56%", "grade-replace"},
+        {"full above design", 50000, 52000, "100", "Wear 0%", "grade-excellent"},
+        {"nothing left", 50000, 0, "0", "Wear 100%", "grade-replace"},
         {"no design", std::nullopt, 43000, "—", "Wear —", "grade-unknown"},
         {"design zero", 0, 43000, "—", "Wear —", "grade-unknown"},
         {"no full charge", 50000, std::nullopt, "—", "Wear —", "grade-unknown"},
@@ -295,19 +295,19 @@ TEST(BatteryReportPage, SpeaksTheInterfaceLanguageThroughout)
         {vantrel::VantrelLocale::de,
          {u"<html lang=\"de\">", u"<title>Batteriebericht · Akku</title>",
           u"<p class=\"overline\">Ampora-Batteriebericht</p>", u"<h1>Akku</h1>", u"Bericht erstellt am <time",
-          u"<span class=\"badge\">Ausgezeichnet</span>", u"Verschleiß 0 %",
+          u"<span class=\"badge\">Ausgezeichnet</span>", u"Verschleiß 0\u00A0%",
           u"<h3>Alles, was der Kernel meldet</h3>", u"<th>Energie bei vollem Akku<span",
           u"<th>Vorhanden<span", u">ja</td>", u"<th>Ladezyklen<span", u"von diesem Akku nicht gezählt",
           u"unerwarteter Wert", u"<th>Seriennummer<span", u"nicht lesbar",
-          u"auto (auch möglich: inhibit-charge)", u"<footer>Erstellt von Ampora ",
+          u"Normal laden (auch möglich: Nicht laden)", u"<footer>Erstellt von Ampora ",
           u" aus den Angaben des Linux-Kernels in /sys/class/power_supply.</footer>"}},
         {vantrel::VantrelLocale::ja,
          {u"<html lang=\"ja\">", u"<title>バッテリーレポート · バッテリー</title>",
           u"<p class=\"overline\">Ampora バッテリーレポート</p>", u"作成日時 <time",
-          u"<span class=\"badge\">非常に良好</span>", u"劣化 0 %", u"<h3>カーネルが報告するすべての値</h3>",
+          u"<span class=\"badge\">非常に良好</span>", u"劣化 0%", u"<h3>カーネルが報告するすべての値</h3>",
           u"<th>満充電時のエネルギー<span", u"<th>装着済み<span", u">はい</td>", u"<th>充電回数<span",
           u"このバッテリーはカウントしません", u"想定外の値", u"読み取れません",
-          u"auto (ほかの選択肢：inhibit-charge)", u"<footer>Ampora ",
+          u"通常充電 (ほかの選択肢：充電しない)", u"<footer>Ampora ",
           u" が Linux カーネルの /sys/class/power_supply の情報から作成しました。</footer>"}},
     };
     // What an English page says in the same places, none of which may be left in another language's.

@@ -51,9 +51,7 @@ const QDateTime kStart(QDate(2024, 1, 1), QTime(9, 0), Qt::UTC);
                                   std::optional<qsizetype> width = std::nullopt)
 {
     std::ostringstream out;
-    auto writer =
-        makeHistoryWriter(format, out, TableTexts{},
-                          HistoryPhrases(historyStringsFor(locale), vantrel::localeCode(locale)), width);
+    auto writer = makeHistoryWriter(format, out, TableTexts{}, HistoryPhrases(locale), width);
     writer->begin();
     for (const ReportOutcome& r : reports) {
         writer->write(r);
@@ -97,15 +95,15 @@ TEST(HistoryOutput, TableShowsTrendRatesAndProjectionsPerBattery)
 {
     EXPECT_EQ(written(OutputFormat::table, fleet()),
               "this PC · SN1 Model 50000\n"
-              "  Trend      ▇▆▆▆▆▆▅▅▅▅▅▅▄▄▄▄▄▄▃▃▃▃▃▂  98.0 % → 95.0 %  (2024-01-01 – 2024-06-29)\n"
-              "  Wear rate  -0.50 % per month · -3.28 % per 100 cycles\n"
-              "  Outlook    80 % around January 2027, near cycle 548\n"
-              "             70 % around September 2028, near cycle 852\n"
+              "  Trend      ▇▆▆▆▆▆▅▅▅▅▅▅▄▄▄▄▄▄▃▃▃▃▃▂  98.0% → 95.0%  (2024-01-01 – 2024-06-29)\n"
+              "  Wear rate  -0.50% per month · -3.28% per 100 cycles\n"
+              "  Outlook    80% around January 2027, near cycle 548\n"
+              "             70% around September 2028, near cycle 852\n"
               "\n"
               "fleet/a.xml · report history\n"
               "  This report's history sums all of the machine's batteries; it does not tell them apart.\n"
-              "  Trend      ▅▄  95.0 % → 94.8 %  (2024-01-01 – 2024-01-08)\n"
-              "  Outlook    No projection yet: fewer than 5 readings.\n"
+              "  Trend      ▅▄  95.0% → 94.8%  (2024-01-01 – 2024-01-08)\n"
+              "  Outlook    No outlook yet: fewer than 5 readings.\n"
               "\n"
               "fleet/b.xml · No history in this report\n"
               "\n"
@@ -124,10 +122,10 @@ TEST(HistoryOutput, TableSpeaksTheInterfaceLanguageWithTheUncertaintyInMonths)
         const char* projection;
     };
     const Case cases[] = {
-        {vantrel::VantrelLocale::en, "80 % around "},
-        {vantrel::VantrelLocale::de, "80 % etwa im "},
-        {vantrel::VantrelLocale::ja, "ごろに 80 %"},
-        {vantrel::VantrelLocale::ru, "80 % — ориентировочно "},
+        {vantrel::VantrelLocale::en, "80% around September 2025 (±3 months)"},
+        {vantrel::VantrelLocale::de, "80\u00A0% etwa im September 2025 (±3 Monate)"},
+        {vantrel::VantrelLocale::ja, "2025年9月ごろに 80% まで低下する見込み（±3 か月）"},
+        {vantrel::VantrelLocale::ru, "80\u00A0% — около сентября 2025 г. (±3 мес.)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(vantrel::localeCode(c.locale).toStdString());
@@ -140,8 +138,8 @@ TEST(HistoryOutput, TableSpeaksTheInterfaceLanguageWithTheUncertaintyInMonths)
         written(OutputFormat::table,
                 {withHistory(QStringLiteral("r.xml"), {falling(std::nullopt, 98, -0.5, 180, 6, true)})},
                 vantrel::VantrelLocale::de);
-    EXPECT_NE(de.find("80 % etwa im Januar 2027, bei etwa Zyklus 548"), std::string::npos) << de;
-    EXPECT_NE(de.find("-0.50 % pro Monat · -3.28 % pro 100 Zyklen"), std::string::npos) << de;
+    EXPECT_NE(de.find("80\u00A0% etwa im Januar 2027, nach rund 548 Ladezyklen"), std::string::npos) << de;
+    EXPECT_NE(de.find("-0,50\u00A0% pro Monat · -3,28\u00A0% pro 100 Ladezyklen"), std::string::npos) << de;
 }
 
 TEST(HistoryOutput, HostileKeysReachTheTerminalEscapedAndLinesFitItsWidth)

@@ -44,7 +44,7 @@ TEST(CliHtml, TakesAFileAndRefusesWhatDoesNotGoWithIt)
          "--html writes a page; it does not go with --json or --csv"},
         {{"--html", "page.html", "report.xml"},
          nullptr,
-         "--html describes this machine; it takes no report files"},
+         "--html describes this PC; it takes no report files"},
     };
     for (const Case& c : cases) {
         const QStringList arguments = args(c.arguments);
@@ -101,7 +101,7 @@ TEST_F(CliHtmlRun, WritesToStandardOutputForADashInTheInterfaceLanguage)
     EXPECT_THAT(out.str(), HasSubstr("<html lang=\"de\">"));
     EXPECT_THAT(out.str(), HasSubstr("<h1>Lumentra &lt;14&gt;</h1>"));
     EXPECT_THAT(out.str(), HasSubstr("<th>Designkapazität</th>"));
-    EXPECT_THAT(out.str(), HasSubstr("Verschleiß 6.7 %"));
+    EXPECT_THAT(out.str(), HasSubstr("Verschleiß 6,7\u00A0%"));
 }
 
 TEST_F(CliHtmlRun, SaysWhyWhenTheFileCannotBeWritten)

@@ -260,11 +260,11 @@ TEST(AmporaSummary, TableRoundsLikeTheBatteryTableAndEndsWithTheReportCount)
     EXPECT_EQ(lines[0].simplified(),
               QStringLiteral("Model Batteries Median health Lowest health Below threshold "
                              "Worst machine"));
-    EXPECT_EQ(lines[1].simplified(), QStringLiteral("Contoso Book 14 5 82.3 % 70.0 % 2 DESK-02"));
+    EXPECT_EQ(lines[1].simplified(), QStringLiteral("Contoso Book 14 5 82.3% 70.0% 2 DESK-02"));
     EXPECT_EQ(lines[2].simplified(), QStringLiteral("Fabrikam Go 1 \u2014 \u2014 0 \u2014"));
-    EXPECT_EQ(lines[3].simplified(), QStringLiteral("Unknown 1 60.0 % 60.0 % 1 ") + fleet("nameless.xml"));
+    EXPECT_EQ(lines[3].simplified(), QStringLiteral("Unknown 1 60.0% 60.0% 1 ") + fleet("nameless.xml"));
     EXPECT_TRUE(lines[4].isEmpty());
-    EXPECT_EQ(lines[5], QStringLiteral("Reports read: 6, unreadable: 1"));
+    EXPECT_EQ(lines[5], QStringLiteral("6 reports read (7 batteries), 1 could not be read"));
     // Columns line up: each count starts under its header.
     const qsizetype column = lines[0].indexOf(QStringLiteral("Batteries"));
     for (const qsizetype row : {1, 2, 3}) {
@@ -279,7 +279,7 @@ TEST(AmporaSummary, TableRoundsLikeTheBatteryTableAndEndsWithTheReportCount)
     ASSERT_EQ(de.size(), 4u);
     EXPECT_TRUE(de[0].startsWith(QStringLiteral("Modell "))) << de[0].toStdString();
     EXPECT_TRUE(de[1].startsWith(QStringLiteral("Unbekannt "))) << de[1].toStdString();
-    EXPECT_EQ(de[3], QStringLiteral("Berichte gelesen: 1, nicht lesbar: 0"));
+    EXPECT_EQ(de[3], QStringLiteral("1 Bericht gelesen (1 Akku), 0 nicht lesbar"));
 }
 
 TEST(AmporaSummary, TableFitsTheTerminalAndEscapesWhatReportsSay)
@@ -305,7 +305,7 @@ TEST(AmporaSummary, TableFitsTheTerminalAndEscapesWhatReportsSay)
             EXPECT_FALSE(line.contains(QChar(0x9b)) || line.contains(QChar(0x202e))) << line.toStdString();
         }
         EXPECT_TRUE(lines[1].contains(QStringLiteral("Contoso\\u202e"))) << lines[1].toStdString();
-        EXPECT_TRUE(lines[1].contains(QStringLiteral("80.0 %")));
+        EXPECT_TRUE(lines[1].contains(QStringLiteral("80.0%")));
         EXPECT_TRUE(lines[1].contains(QChar(0x2026)));
     }
 }

@@ -2,6 +2,7 @@
 #include "cli/table_texts.h"
 #include "cli/terminal_text.h"
 #include "cli_run.h"
+#include "l10n/fill_placeholders.h"
 #include "scoped_env.h"
 #include "sysfs_tree.h"
 #include "test_support.h"
@@ -103,8 +104,8 @@ TEST(AmporaCli, TableShowsOneReadableLinePerBattery)
     EXPECT_EQ(r.code, 1);
     const QString out = QString::fromStdString(r.out);
     EXPECT_TRUE(out.contains(QStringLiteral("57\u202F000 mWh"))) << r.out;
-    EXPECT_TRUE(out.contains(QStringLiteral("84.7 %")));
-    EXPECT_TRUE(out.contains(QStringLiteral("15.3 %")));
+    EXPECT_TRUE(out.contains(QStringLiteral("84.7%")));
+    EXPECT_TRUE(out.contains(QStringLiteral("15.3%")));
     EXPECT_TRUE(out.contains(QStringLiteral("Good")));
     EXPECT_TRUE(out.contains(QStringLiteral("No battery in this report")));
     EXPECT_TRUE(out.contains(QStringLiteral("cannot read")));
@@ -183,7 +184,7 @@ TEST(AmporaCli, OptionsThatConflictAreUsageErrorsWithTheirReason)
     } cases[] = {
         {{QStringLiteral("--history"), QStringLiteral("--record")},
          "--history and --record do not go together"},
-        {{QStringLiteral("--sysfs-root"), root, report}, "--sysfs-root reads this machine's batteries"},
+        {{QStringLiteral("--sysfs-root"), root, report}, "--sysfs-root reads this PC's batteries"},
         {{QStringLiteral("--sysfs-root"), root, QStringLiteral("--sysfs-root=") + root},
          "--sysfs-root is given twice"},
         {{QStringLiteral("--html"), QStringLiteral("a.html"), QStringLiteral("--html=b.html")},
@@ -442,7 +443,9 @@ TEST(AmporaCli, FlagsReachEveryFormat)
     const TableTexts japanese = tableTextsFor(vantrel::VantrelLocale::ja);
     const std::vector<QString> table = linesOf(written(OutputFormat::table, japanese));
     ASSERT_EQ(table.size(), 4u); // the header, the battery, its notes, the other battery
-    EXPECT_EQ(table[2], QStringLiteral("  ") + ampora::flagStringsJa.clampedOverDesign.toString() +
+    EXPECT_EQ(table[2], QStringLiteral("  ") +
+                            ampora::fillPlaceholders(ampora::flagStringsJa.clampedOverDesign.view(),
+                                                     {QStringLiteral("100%")}) +
                             QStringLiteral(" \u00B7 ") + QStringLiteral("充電回数が 800 回を超えています"));
     EXPECT_TRUE(table[3].contains(QStringLiteral("100"))) << table[3].toStdString();
 

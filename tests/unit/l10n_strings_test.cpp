@@ -43,7 +43,7 @@ namespace {
 [[nodiscard]] std::array<QStringView, 9> allTexts(const ampora::FlagStrings& t)
 {
     const auto& [a, b, c, d, e, f, g, h, i] = t;
-    return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view(), h.view(), i.view()};
+    return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view(), h.form(5), i.view()};
 }
 
 [[nodiscard]] std::array<QStringView, 8> allTexts(const AppExtraStrings& t)
@@ -229,17 +229,14 @@ TEST(StringTables, FlagNotesKeepTheirNumber)
 {
     using ampora::FlagStrings;
     const std::pair<vantrel::UiText FlagStrings::*, bool> members[] = {
-        {&FlagStrings::clampedOverDesign, false},
-        {&FlagStrings::cyclesUnknown, false},
-        {&FlagStrings::designMissing, false},
-        {&FlagStrings::relativeCapacity, false},
-        {&FlagStrings::capacityInMah, false},
-        {&FlagStrings::chargeLimitActive, true},
-        {&FlagStrings::belowThreshold, true},
-        {&FlagStrings::overMaxCycles, true},
-        {&FlagStrings::notes, false},
+        {&FlagStrings::clampedOverDesign, true}, {&FlagStrings::cyclesUnknown, false},
+        {&FlagStrings::designMissing, false},    {&FlagStrings::relativeCapacity, false},
+        {&FlagStrings::capacityInMah, false},    {&FlagStrings::chargeLimitActive, true},
+        {&FlagStrings::belowThreshold, true},    {&FlagStrings::notes, false},
     };
-    static_assert(std::size(members) * sizeof(vantrel::UiText) == sizeof(FlagStrings));
+    // overMaxCycles, a plural, is the one member not listed.
+    static_assert(std::size(members) * sizeof(vantrel::UiText) + sizeof(vantrel::PluralText) ==
+                  sizeof(FlagStrings));
     for (const VantrelLocale locale : vantrel::allVantrelLocales) {
         SCOPED_TRACE(code(locale));
         for (const auto& [member, numbered] : members) {
@@ -456,16 +453,12 @@ constexpr HistoryText kHistoryTexts[] = {
     {"outlook", &ampora::HistoryStrings::outlook, "", false},
     {"perMonth", &ampora::HistoryStrings::perMonth, "1", false},
     {"per100Cycles", &ampora::HistoryStrings::per100Cycles, "1", false},
-    {"monthYear", &ampora::HistoryStrings::monthYear, "", true},
     {"reachAround", &ampora::HistoryStrings::reachAround, "12", false},
     {"withMargin", &ampora::HistoryStrings::withMargin, "12", true},
     {"withCycle", &ampora::HistoryStrings::withCycle, "12", true},
-    {"marginOneMonth", &ampora::HistoryStrings::marginOneMonth, "", false},
-    {"marginMonths", &ampora::HistoryStrings::marginMonths, "1", false},
     {"nearCycle", &ampora::HistoryStrings::nearCycle, "1", false},
     {"levelReached", &ampora::HistoryStrings::levelReached, "1", false},
     {"levelBeyond", &ampora::HistoryStrings::levelBeyond, "1", false},
-    {"tooFewSamples", &ampora::HistoryStrings::tooFewSamples, "", false},
     {"tooShortSpan", &ampora::HistoryStrings::tooShortSpan, "", false},
     {"notFalling", &ampora::HistoryStrings::notFalling, "", false},
     {"noHistory", &ampora::HistoryStrings::noHistory, "", false},
@@ -473,7 +466,9 @@ constexpr HistoryText kHistoryTexts[] = {
     {"howHistoryGrows", &ampora::HistoryStrings::howHistoryGrows, "", false},
     {"enableTimer", &ampora::HistoryStrings::enableTimer, "", false},
 };
-static_assert(std::size(kHistoryTexts) * sizeof(vantrel::UiText) == sizeof(ampora::HistoryStrings));
+// marginMonths and tooFewSamples, plurals, are not listed.
+static_assert(std::size(kHistoryTexts) * sizeof(vantrel::UiText) + 2 * sizeof(vantrel::PluralText) ==
+              sizeof(ampora::HistoryStrings));
 
 TEST(StringTables, HistoryTextsAreEachLanguagesOwnAndKeepTheirPlaceholders)
 {
@@ -484,17 +479,11 @@ TEST(StringTables, HistoryTextsAreEachLanguagesOwnAndKeepTheirPlaceholders)
         for (const HistoryText& t : kHistoryTexts) {
             SCOPED_TRACE(t.name);
             const QStringView text = (words.*t.member).view();
-            if (t.member == &ampora::HistoryStrings::monthYear) {
-                // The year and the month by name or by number, as the language writes a month.
-                EXPECT_EQ(text.count(u"%2"), 1);
-                EXPECT_EQ(text.count(u"%1") + text.count(u"%3"), 1);
-            } else {
-                for (const char n : {'1', '2', '3'}) {
-                    const QString placeholder = u'%' + QChar::fromLatin1(n);
-                    EXPECT_EQ(text.count(placeholder),
-                              std::string_view(t.placeholders).find(n) != std::string_view::npos ? 1 : 0)
-                        << placeholder.toStdString();
-                }
+            for (const char n : {'1', '2', '3'}) {
+                const QString placeholder = u'%' + QChar::fromLatin1(n);
+                EXPECT_EQ(text.count(placeholder),
+                          std::string_view(t.placeholders).find(n) != std::string_view::npos ? 1 : 0)
+                    << placeholder.toStdString();
             }
             // No placeholder beyond those the code fills.
             qsizetype numbered = 0;
@@ -533,9 +522,16 @@ const SummaryText kSummaryTexts[] = {
     {"overMaxCycles", &ampora::SummaryStrings::overMaxCycles, "", {}},
     {"worstMachine", &ampora::SummaryStrings::worstMachine, "", {}},
     {"unknownGroup", &ampora::SummaryStrings::unknownGroup, "", {}},
-    {"reportsRead", &ampora::SummaryStrings::reportsRead, "12", {}},
+    {"footer",
+     &ampora::SummaryStrings::footer,
+     "123",
+     {VantrelLocale::ru, VantrelLocale::id, VantrelLocale::cs, VantrelLocale::de, VantrelLocale::es,
+      VantrelLocale::fr, VantrelLocale::it, VantrelLocale::nl, VantrelLocale::pl, VantrelLocale::pt,
+      VantrelLocale::sv, VantrelLocale::tr, VantrelLocale::ko}},
 };
-static_assert(std::size(kSummaryTexts) * sizeof(vantrel::UiText) == sizeof(ampora::SummaryStrings));
+// The three counts, plurals, are not listed.
+static_assert(std::size(kSummaryTexts) * sizeof(vantrel::UiText) + 3 * sizeof(vantrel::PluralText) ==
+              sizeof(ampora::SummaryStrings));
 
 TEST(StringTables, SummaryTextsAreEachLanguagesOwnAndKeepTheirPlaceholders)
 {

@@ -7,6 +7,7 @@
 #include "cli/system_report_page.h"
 #include "cli/table_texts.h"
 #include "cli/terminal_text.h"
+#include "l10n/fill_placeholders.h"
 #include "l10n/history_strings.h"
 #include "l10n/summary_strings.h"
 #include "logic/ampora_app_spec.h"
@@ -94,7 +95,7 @@ int finish(std::ostream& out, std::ostream& err, int code)
     if (out) {
         return code;
     }
-    writeMessage(err, QStringLiteral("cannot write to standard output"));
+    writeMessage(err, cliStringsFor(interfaceLocale()).cannotWriteOutput.toString());
     return 1;
 }
 
@@ -164,68 +165,125 @@ template <typename Read> ReportOutcome readOutcome(const QString& source, Read r
 }
 
 // What a bad value was, for the message; none when it was missing.
-[[nodiscard]] QString notValue(const std::optional<QString>& value)
+[[nodiscard]] QString notValue(const CliStrings& w, const std::optional<QString>& value)
 {
-    return value ? QStringLiteral(", not \"") + *value + u'"' : QString();
+    return value ? fillPlaceholders(w.notValue.view(), {*value}) : QString();
+}
+
+[[nodiscard]] QString said(const vantrel::UiText& text, const QString& first, const QString& second = {})
+{
+    return fillPlaceholders(text.view(), {first, second});
+}
+
+// `text` broken into lines of at most kHelpWidth columns, each indented by `indent` (the first by
+// `firstIndent`) and ended by a newline. Lines break at spaces, and between two wide characters, as
+// Chinese and Japanese allow; a word longer than the line stays whole.
+[[nodiscard]] QString wrapped(QStringView text, qsizetype firstIndent, qsizetype indent)
+{
+    constexpr qsizetype kHelpWidth = 100;
+    QString out;
+    for (const QStringView paragraph : text.split(u'\n')) {
+        QString line(out.isEmpty() ? firstIndent : indent, u' ');
+        const qsizetype start = line.size();
+        qsizetype width = start;
+        qsizetype from = 0;
+        while (from < paragraph.size()) {
+            // The next piece: a word with its trailing space, or one wide character.
+            qsizetype to = from;
+            if (displayWidth(paragraph.sliced(from, 1)) == 2) {
+                to = from + 1;
+            } else {
+                while (to < paragraph.size() && paragraph[to] != u' ' &&
+                       displayWidth(paragraph.sliced(to, 1)) < 2) {
+                    ++to;
+                }
+                while (to < paragraph.size() && paragraph[to] == u' ') {
+                    ++to;
+                }
+            }
+            const QStringView piece = paragraph.sliced(from, to - from);
+            const qsizetype pieceWidth = displayWidth(piece.trimmed());
+            if (width > start && width + pieceWidth > kHelpWidth) {
+                while (line.endsWith(u' ')) {
+                    line.chop(1);
+                }
+                out += line + u'\n';
+                line = QString(indent, u' ');
+                width = indent;
+            }
+            line += piece;
+            width += displayWidth(piece);
+            from = to;
+        }
+        while (line.endsWith(u' ')) {
+            line.chop(1);
+        }
+        out += line + u'\n';
+    }
+    return out;
 }
 
 } // namespace
 
-QString usageText()
+QString usageText(const CliStrings& w)
 {
-    return QStringLiteral(
-        "Usage: ampora [--json | --csv] [--summary] [--warn-below PERCENT] [--max-cycles N]\n"
-        "              [--sysfs-root DIR] [--recursive] [--jobs N] [--help] [--version]\n"
-        "              [REPORT.xml | FOLDER ...]\n"
-        "       ampora --history [--json | --csv] [--recursive] [--jobs N] [REPORT.xml | FOLDER ...]\n"
-        "       ampora --html FILE [--sysfs-root DIR]\n"
-        "       ampora --record [--sysfs-root DIR]\n"
-        "\n"
-        "Shows the health of every battery: design and full-charge capacity, cycles, health, wear and "
-        "grade.\n"
-        "Without files it reads this machine; with files it reads each as a powercfg XML battery report.\n"
-        "\n"
-        "  REPORT.xml         a report file; - reads one from standard input\n"
-        "  FOLDER             every .xml file in the folder (in any case), in the order of their names;\n"
-        "                     a link to a file inside FOLDER is read like the file, one leading out of\n"
-        "                     FOLDER is not, nor is a link to a folder; other files are passed over; a\n"
-        "                     report whose ReportGuid came before is left out, with a line on standard\n"
-        "                     error\n"
-        "  --recursive        FOLDER also reads the folders below it, at any depth, each in its place in\n"
-        "                     the order of names\n"
-        "  --jobs N           read with N threads (default: one per core); the output keeps the order\n"
-        "  --json             one JSON document with every report\n"
-        "  --csv              one CSV row per battery\n"
-        "  --summary          one row per product (this machine's batteries: per battery model) instead of\n"
-        "                     one per battery: how many batteries, their median and lowest health, how\n"
-        "                     many are past --warn-below and --max-cycles, and the machine with the\n"
-        "                     lowest health\n"
-        "  --warn-below PERCENT\n"
-        "                     mark batteries whose health is below PERCENT (0 to 100, such as 80 or 72.5)\n"
-        "  --max-cycles N     mark batteries that have counted more than N charge cycles\n"
-        "  --sysfs-root DIR   read this machine's batteries from DIR instead of /sys\n"
-        "  --history          each battery's capacity history: its trend, wear rate per month and per 100\n"
-        "                     cycles, and when it may reach 80 % and 70 %; from the reports' own history,\n"
-        "                     or without files from the readings Ampora keeps of this machine (--json then\n"
-        "                     gives one report, source \"this machine\", with no batteries and its history;\n"
-        "                     --csv gives one row per reading with its battery's fit)\n"
-        "  --html FILE        write a detailed HTML page about this machine's batteries to FILE (- for\n"
-        "                     standard output): health, wear and every value the kernel reports\n"
-        "  --record           only add this machine's batteries to the capacity history log, quietly\n"
-        "                     (for a daily timer); the table, --json and --csv add them too\n"
-        "  --help             show this text\n"
-        "  --version          show the version\n"
-        "\n"
-        "Exit status: the worst finding, for a monitoring agent to alert on:\n"
-        "  0  every report was read and no battery is past --warn-below or --max-cycles\n"
-        "  3  some battery is past --warn-below or --max-cycles\n"
-        "  1  some report could not be read, or the output could not be written (wins over 3)\n"
-        "  2  a usage error\n"
-        "A battery whose health or cycle count is unknown is not past that limit.\n"
-        "Example: ampora --summary --warn-below 70 --max-cycles 800 fleet/*.xml || alert \"status $?\"\n");
+    // The command's forms are its syntax, the same in every language.
+    static constexpr std::array kForms{
+        u"ampora [--json | --csv] [--summary] [--warn-below PERCENT] [--max-cycles N]",
+        u"       [--sysfs-root DIR] [--recursive] [--jobs N] [--help] [--version]",
+        u"       [REPORT.xml | FOLDER ...]",
+        u"ampora --history [--json | --csv] [--recursive] [--jobs N] [REPORT.xml | FOLDER ...]",
+        u"ampora --html FILE [--sysfs-root DIR]",
+        u"ampora --record [--sysfs-root DIR]",
+    };
+    const QString label = w.usage.toString() + u' ';
+    const QString indent(displayWidth(label), u' ');
+    QString text;
+    for (std::size_t i = 0; i < kForms.size(); ++i) {
+        text += (i == 0 ? label : indent) + QStringView(kForms[i]) + u'\n';
+    }
+    text += u'\n' + wrapped(w.about.view(), 0, 0) + u'\n';
+    const std::array<std::pair<QStringView, const vantrel::UiText*>, 15> options{{
+        {u"REPORT.xml", &w.helpReport},
+        {u"FOLDER", &w.helpFolder},
+        {u"--recursive", &w.helpRecursive},
+        {u"--jobs N", &w.helpJobs},
+        {u"--json", &w.helpJson},
+        {u"--csv", &w.helpCsv},
+        {u"--summary", &w.helpSummary},
+        {u"--warn-below PERCENT", &w.helpWarnBelow},
+        {u"--max-cycles N", &w.helpMaxCycles},
+        {u"--sysfs-root DIR", &w.helpSysfsRoot},
+        {u"--history", &w.helpHistory},
+        {u"--html FILE", &w.helpHtml},
+        {u"--record", &w.helpRecord},
+        {u"--help", &w.helpHelp},
+        {u"--version", &w.helpVersion},
+    }};
+    constexpr qsizetype kColumn = 21;
+    for (const auto& [name, help] : options) {
+        const QString head = QStringLiteral("  ") + name;
+        const QString body = wrapped(help->view(), kColumn, kColumn);
+        if (head.size() < kColumn - 1) {
+            text += head + QString(kColumn - head.size(), u' ') + body.mid(kColumn);
+        } else {
+            text += head + u'\n' + body;
+        }
+    }
+    text += u'\n' + wrapped(w.exitStatus.view(), 0, 0);
+    const std::array<std::pair<char16_t, const vantrel::UiText*>, 4> codes{
+        {{u'0', &w.exitClean}, {u'3', &w.exitPastLimit}, {u'1', &w.exitUnreadable}, {u'2', &w.exitUsage}}};
+    for (const auto& [code, meaning] : codes) {
+        text +=
+            QStringLiteral("  ") + QChar(code) + QStringLiteral("  ") + wrapped(meaning->view(), 5, 5).mid(5);
+    }
+    text += wrapped(w.unknownNotPast.view(), 0, 0) + w.example.toString() +
+            QStringLiteral(
+                " ampora --summary --warn-below 70 --max-cycles 800 fleet/*.xml || alert \"status $?\"\n");
+    return text;
 }
 
-std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& arguments)
+std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& arguments, const CliStrings& w)
 {
     CliOptions options;
     bool formatGiven = false;
@@ -233,57 +291,54 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         if (a.isEmpty()) {
-            return UsageError{QStringLiteral("an empty argument names no report file")};
+            return UsageError{w.emptyArgument.toString()};
         }
         if (onlyFiles || !a.startsWith(u'-') || a == u'-') {
             if (a == u'-' && options.reports.contains(a)) {
-                return UsageError{QStringLiteral("standard input (-) can be read only once")};
+                return UsageError{w.standardInputOnce.toString()};
             }
             options.reports << a;
         } else if (a == QStringLiteral("--")) {
             onlyFiles = true;
         } else if (a == QStringLiteral("--json") || a == QStringLiteral("--csv")) {
             if (formatGiven) {
-                return UsageError{QStringLiteral("choose one of --json and --csv")};
+                return UsageError{w.oneFormat.toString()};
             }
             formatGiven = true;
             options.format = a == QStringLiteral("--json") ? OutputFormat::json : OutputFormat::csv;
         } else if (a == QStringLiteral("--sysfs-root") || a.startsWith(QStringLiteral("--sysfs-root="))) {
             if (options.sysfsRoot) {
-                return UsageError{QStringLiteral("--sysfs-root is given twice")};
+                return UsageError{said(w.givenTwice, QStringLiteral("--sysfs-root"))};
             }
             if (a == QStringLiteral("--sysfs-root") && i + 1 >= arguments.size()) {
-                return UsageError{QStringLiteral("--sysfs-root needs a folder")};
+                return UsageError{said(w.needsFolder, QStringLiteral("--sysfs-root"))};
             }
             options.sysfsRoot = a == QStringLiteral("--sysfs-root") ? arguments[++i] : a.mid(13);
         } else if (a == QStringLiteral("--html") || a.startsWith(QStringLiteral("--html="))) {
             if (options.htmlFile) {
-                return UsageError{QStringLiteral("--html is given twice")};
+                return UsageError{said(w.givenTwice, QStringLiteral("--html"))};
             }
             if (a == QStringLiteral("--html") && i + 1 >= arguments.size()) {
-                return UsageError{QStringLiteral("--html needs a file")};
+                return UsageError{said(w.needsFile, QStringLiteral("--html"))};
             }
             options.htmlFile = a == QStringLiteral("--html") ? arguments[++i] : a.mid(7);
         } else if (a == QStringLiteral("--warn-below") || a.startsWith(QStringLiteral("--warn-below="))) {
             if (options.limits.warnBelowPercent) {
-                return UsageError{QStringLiteral("--warn-below is given twice")};
+                return UsageError{said(w.givenTwice, QStringLiteral("--warn-below"))};
             }
             const std::optional<QString> value = optionValue(arguments, i);
             options.limits.warnBelowPercent = value ? parsePercent(*value) : std::nullopt;
             if (!options.limits.warnBelowPercent) {
-                return UsageError{
-                    QStringLiteral("--warn-below needs a percentage from 0 to 100, such as 80 or 72.5") +
-                    notValue(value)};
+                return UsageError{w.warnBelowValue.toString() + notValue(w, value)};
             }
         } else if (a == QStringLiteral("--max-cycles") || a.startsWith(QStringLiteral("--max-cycles="))) {
             if (options.limits.maxCycles) {
-                return UsageError{QStringLiteral("--max-cycles is given twice")};
+                return UsageError{said(w.givenTwice, QStringLiteral("--max-cycles"))};
             }
             const std::optional<QString> value = optionValue(arguments, i);
             options.limits.maxCycles = value ? parseCount(*value) : std::nullopt;
             if (!options.limits.maxCycles) {
-                return UsageError{QStringLiteral("--max-cycles needs a whole number of cycles, such as 500") +
-                                  notValue(value)};
+                return UsageError{w.maxCyclesValue.toString() + notValue(w, value)};
             }
         } else if (a == QStringLiteral("--summary")) {
             options.summary = true;
@@ -291,13 +346,13 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
             options.recursive = true;
         } else if (a == QStringLiteral("--jobs") || a.startsWith(QStringLiteral("--jobs="))) {
             if (a == QStringLiteral("--jobs") && i + 1 >= arguments.size()) {
-                return UsageError{QStringLiteral("--jobs needs a number")};
+                return UsageError{w.jobsNeedsNumber.toString()};
             }
             const QString count = a == QStringLiteral("--jobs") ? arguments[++i] : a.mid(7);
             bool number = false;
             options.jobs = count.toInt(&number);
             if (!number || options.jobs < 1 || options.jobs > kMaxJobs) {
-                return UsageError{QStringLiteral("--jobs needs a number from 1 to %1").arg(kMaxJobs)};
+                return UsageError{said(w.jobsRange, QString::number(kMaxJobs))};
             }
         } else if (a == QStringLiteral("--history")) {
             options.history = true;
@@ -308,67 +363,60 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
         } else if (a == QStringLiteral("--version")) {
             options.version = true;
         } else {
-            return UsageError{QStringLiteral("unknown option ") + a};
+            return UsageError{said(w.unknownOption, a)};
         }
     }
     if (options.sysfsRoot && options.sysfsRoot->isEmpty()) {
-        return UsageError{QStringLiteral("--sysfs-root needs a folder")};
+        return UsageError{said(w.needsFolder, QStringLiteral("--sysfs-root"))};
     }
     const bool limited = options.limits.warnBelowPercent || options.limits.maxCycles;
     if (options.sysfsRoot && !options.reports.isEmpty()) {
-        return UsageError{QStringLiteral(
-            "--sysfs-root reads this machine's batteries from a folder; it takes no report files")};
+        return UsageError{w.sysfsRootNoFiles.toString()};
     }
     const bool walking = options.recursive || options.jobs > 0;
     if (options.history) {
         if (options.record) {
-            return UsageError{QStringLiteral("--history and --record do not go together")};
+            return UsageError{said(w.notTogether, QStringLiteral("--history"), QStringLiteral("--record"))};
         }
         if (limited) {
-            return UsageError{QStringLiteral(
-                "--warn-below and --max-cycles judge batteries as they are; they do not go with --history")};
+            return UsageError{w.limitsNotWithHistory.toString()};
         }
         if (options.summary) {
-            return UsageError{QStringLiteral("--summary and --history do not go together")};
+            return UsageError{said(w.notTogether, QStringLiteral("--summary"), QStringLiteral("--history"))};
         }
         if (options.htmlFile) {
-            return UsageError{QStringLiteral("--history and --html do not go together")};
+            return UsageError{said(w.notTogether, QStringLiteral("--history"), QStringLiteral("--html"))};
         }
         if (options.sysfsRoot) {
-            return UsageError{
-                QStringLiteral("--history reads reports or Ampora's own log, not --sysfs-root")};
+            return UsageError{w.historyNotSysfsRoot.toString()};
         }
     }
     if (options.htmlFile) {
         if (options.htmlFile->isEmpty()) {
-            return UsageError{QStringLiteral("--html needs a file")};
+            return UsageError{said(w.needsFile, QStringLiteral("--html"))};
         }
         if (formatGiven) {
-            return UsageError{QStringLiteral("--html writes a page; it does not go with --json or --csv")};
+            return UsageError{w.htmlNotFormat.toString()};
         }
         if (options.summary || limited) {
-            return UsageError{QStringLiteral(
-                "--html writes a page; it does not go with --summary, --warn-below or --max-cycles")};
+            return UsageError{w.htmlNotSummary.toString()};
         }
         if (!options.reports.isEmpty()) {
-            return UsageError{QStringLiteral("--html describes this machine; it takes no report files")};
+            return UsageError{w.htmlNoFiles.toString()};
         }
         if (walking) {
-            return UsageError{
-                QStringLiteral("--html describes this machine; it does not go with --recursive or --jobs")};
+            return UsageError{w.htmlNotWalking.toString()};
         }
     }
     if (options.record) {
         if (formatGiven || options.htmlFile || options.summary || limited) {
-            return UsageError{
-                QStringLiteral("--record only records; it writes no table, summary, page, JSON or CSV")};
+            return UsageError{w.recordOnly.toString()};
         }
         if (!options.reports.isEmpty()) {
-            return UsageError{QStringLiteral("--record records this machine; it takes no report files")};
+            return UsageError{w.recordNoFiles.toString()};
         }
         if (walking) {
-            return UsageError{
-                QStringLiteral("--record records this machine; it does not go with --recursive or --jobs")};
+            return UsageError{w.recordNotWalking.toString()};
         }
     }
     return options;
@@ -377,15 +425,18 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
 int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
            std::optional<qsizetype> tableWidth)
 {
-    const auto parsed = parseCliArguments(arguments);
+    // Messages and help speak the interface language, whatever the output's format.
+    const vantrel::VantrelLocale language = interfaceLocale();
+    const CliStrings& words = cliStringsFor(language);
+    const auto parsed = parseCliArguments(arguments, words);
     if (const auto* usage = std::get_if<UsageError>(&parsed)) {
         writeMessage(err, usage->message);
-        err << '\n' << usageText().toStdString();
+        err << '\n' << usageText(words).toStdString();
         return 2;
     }
     const auto& options = std::get<CliOptions>(parsed);
     if (options.help) {
-        out << usageText().toStdString();
+        out << usageText(words).toStdString();
         return finish(out, err, 0);
     }
     if (options.version) {
@@ -402,13 +453,11 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
 
     // The table speaks the interface language; the keys of --json and --csv stay English for scripts.
     const bool table = options.format == OutputFormat::table;
-    const vantrel::VantrelLocale locale = table ? interfaceLocale() : vantrel::VantrelLocale::en;
+    const vantrel::VantrelLocale locale = table ? language : vantrel::VantrelLocale::en;
     const TableTexts texts = table ? tableTextsFor(locale) : TableTexts{};
     const std::optional<qsizetype> width = table ? tableWidth : std::nullopt;
     auto writer =
-        options.history
-            ? makeHistoryWriter(options.format, out, texts,
-                                HistoryPhrases(historyStringsFor(locale), vantrel::localeCode(locale)), width)
+        options.history ? makeHistoryWriter(options.format, out, texts, HistoryPhrases(locale), width)
         : options.summary
             ? makeSummaryWriter(options.format, out, options.limits, summaryStringsFor(locale), texts, width)
             : makeReportWriter(options.format, out, texts, width, options.limits);

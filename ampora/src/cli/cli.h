@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/report_writers.h"
+#include "l10n/cli_strings.h"
 
 #include <QStringList>
 #include <iosfwd>
@@ -28,9 +29,10 @@ struct UsageError {
     QString message;
 };
 
-[[nodiscard]] std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& arguments);
+[[nodiscard]] std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& arguments,
+                                                                     const CliStrings& words = cliStringsEn);
 
-[[nodiscard]] QString usageText();
+[[nodiscard]] QString usageText(const CliStrings& words = cliStringsEn);
 
 // Runs the command; its status is the worst finding: 1 when any report failed or `out` could not be written,
 // else 3 when any battery is past --warn-below or --max-cycles, else 0; 2 for a usage error. `tableWidth` is

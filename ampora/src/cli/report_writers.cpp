@@ -342,7 +342,7 @@ public:
 class TableWriter final : public ReportWriter {
 public:
     TableWriter(std::ostream& out, TableTexts texts, std::optional<qsizetype> width, BatteryLimits limits)
-        : out_(out), t_(std::move(texts)), width_(width), limits_(limits)
+        : out_(out), t_(std::move(texts)), numbers_(t_.locale), width_(width), limits_(limits)
     {}
 
     void begin() override
@@ -381,12 +381,11 @@ public:
         }
         for (const BatteryInfo& b : data.batteries) {
             const auto health = b.healthPercent();
-            const QString unit = QString::fromLatin1(capacityUnitName(b.capacityUnit));
             line({source, product, b.manufacturer.value_or(noValue()), b.chemistry.value_or(noValue()),
-                  capacity(b.designCapacity, unit), capacity(b.fullChargeCapacity, unit),
-                  b.cycleCount ? QString::number(*b.cycleCount) : noValue(), percent(health),
+                  capacity(b.designCapacity, b.capacityUnit), capacity(b.fullChargeCapacity, b.capacityUnit),
+                  b.cycleCount ? numbers_.integer(*b.cycleCount) : noValue(), percent(health),
                   percent(b.wearPercent()), gradeLabel(t_, gradeFor(health))});
-            notes(flagNotes(*t_.flags, b, limits_));
+            notes(flagNotes(t_.locale, b, limits_));
         }
     }
 
@@ -399,14 +398,19 @@ private:
     static constexpr std::array<qsizetype, kColumns> kFloor{10, 6, 5, 5, 10, 10, 5, 7, 7, 5};
     static constexpr std::array<qsizetype, kColumns> kReadable{16, 12, 10, 8, 0, 0, 0, 0, 0, 16};
 
-    static QString capacity(const std::optional<std::int64_t>& v, const QString& unit)
+    [[nodiscard]] QString capacity(const std::optional<std::int64_t>& v, CapacityUnit unit) const
     {
-        return v ? formatMwh(*v) + u' ' + unit : noValue();
+        if (!v) {
+            return noValue();
+        }
+        const FormatStrings& units = numbers_.words();
+        return NumberFormat::withUnit(
+            unit == CapacityUnit::mAh ? units.milliampereHours : units.milliwattHours, formatMwh(*v));
     }
 
-    static QString percent(const std::optional<double>& v)
+    [[nodiscard]] QString percent(const std::optional<double>& v) const
     {
-        return v ? QString::number(*v, 'f', 1) + QStringLiteral(" %") : noValue();
+        return v ? numbers_.percent(*v, 1) : noValue();
     }
 
     [[nodiscard]] qsizetype tableWidth() const
@@ -481,6 +485,7 @@ private:
 
     std::ostream& out_;
     TableTexts t_;
+    NumberFormat numbers_;
     std::optional<qsizetype> width_;
     BatteryLimits limits_;
     std::array<qsizetype, kColumns> widths_{24, 22, 14, 10, 16, 20, 13, 8, 8, 0};
@@ -556,7 +561,7 @@ private:
         }
     }
 
-    static QString percent(double v) { return QString::number(v, 'f', 1) + QStringLiteral(" %"); }
+    [[nodiscard]] QString percent(double v) const { return p_.numbers().percent(v, 1); }
 
     void labelled(const QString& label, const QString& value)
     {

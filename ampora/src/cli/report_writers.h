@@ -2,6 +2,7 @@
 
 #include "l10n/flag_strings.h"
 #include "l10n/history_phrases.h"
+#include "l10n/number_format.h"
 #include "logic/models/battery_info.h"
 
 #include <QString>
@@ -38,7 +39,8 @@ struct TableTexts {
     QString noBattery = QStringLiteral("No battery found on this PC"); // the machine the command runs on
     QString noBatteryInReport = QStringLiteral("No battery in this report");
     QString thisMachine = QStringLiteral("this PC");
-    const FlagStrings* flags = &flagStringsEn; // a constant table that outlives every writer, never null
+    // For the notes and the numbers.
+    vantrel::VantrelLocale locale = vantrel::VantrelLocale::en;
 };
 
 // Writes reports one at a time as they are read, so thousands of them need no more memory than one.
@@ -65,7 +67,7 @@ enum class OutputFormat { table, json, csv };
 // battery's fit; the table a few lines per battery in `phrases`' language (`texts` names this machine).
 [[nodiscard]] std::unique_ptr<ReportWriter>
 makeHistoryWriter(OutputFormat format, std::ostream& out, TableTexts texts = {},
-                  HistoryPhrases phrases = {historyStringsEn, QStringLiteral("en")},
+                  HistoryPhrases phrases = HistoryPhrases(vantrel::VantrelLocale::en),
                   std::optional<qsizetype> tableWidth = {});
 
 // What a machine-readable report names its source when it is the machine itself.

@@ -2,6 +2,8 @@
 
 #include "cli/csv_text.h"
 #include "cli/terminal_text.h"
+#include "l10n/fill_placeholders.h"
+#include "l10n/number_format.h"
 #include "logic/models/battery_figures.h"
 
 #include <QList>
@@ -203,7 +205,7 @@ class TableSummaryWriter final : public SummaryWriterBase {
 public:
     TableSummaryWriter(std::ostream& out, BatteryLimits limits, const SummaryStrings& words, TableTexts texts,
                        std::optional<qsizetype> width)
-        : SummaryWriterBase(out, limits), w_(words), t_(std::move(texts)), width_(width)
+        : SummaryWriterBase(out, limits), w_(words), t_(std::move(texts)), numbers_(t_.locale), width_(width)
     {}
 
     void end() override
@@ -221,14 +223,15 @@ public:
         }
         header << w_.worstMachine.toString();
         rows.push_back(header);
-        for (const Group& g : summary_.finish()) {
-            QList<QString> cells{g.name.value_or(w_.unknownGroup.toString()), QString::number(g.batteries),
+        const std::vector<Group>& groups = summary_.finish();
+        for (const Group& g : groups) {
+            QList<QString> cells{g.name.value_or(w_.unknownGroup.toString()), numbers_.integer(g.batteries),
                                  percent(g.median()), percent(g.lowest)};
             if (limits.warnBelowPercent) {
-                cells << QString::number(g.belowThreshold);
+                cells << numbers_.integer(g.belowThreshold);
             }
             if (limits.maxCycles) {
-                cells << QString::number(g.overMaxCycles);
+                cells << numbers_.integer(g.overMaxCycles);
             }
             cells << (!g.lowest                              ? noValue()
                       : g.worstMachine == kThisMachineSource ? t_.thisMachine
@@ -254,8 +257,17 @@ public:
         for (const QList<QString>& cells : rows) {
             line(cells, widths);
         }
-        QString last =
-            terminalSafe(w_.reportsRead.toString().arg(summary_.read()).arg(summary_.unreadable()));
+        const auto counted = [&](const vantrel::PluralText& text, std::int64_t count) {
+            return fillPlaceholders(text.form(count), {numbers_.integer(count)});
+        };
+        std::int64_t batteries = 0;
+        for (const Group& g : groups) {
+            batteries += g.batteries;
+        }
+        QString last = terminalSafe(
+            fillPlaceholders(w_.footer.view(),
+                             {counted(w_.reportsRead, summary_.read()), counted(w_.batteriesFound, batteries),
+                              counted(w_.reportsUnreadable, summary_.unreadable())}));
         if (width_) {
             last = fitToWidth(last, *width_, CutAt::end);
         }
@@ -265,9 +277,9 @@ public:
 private:
     static constexpr qsizetype kFloor = 8; // a text column keeps this much to stay readable
 
-    static QString percent(const std::optional<double>& v)
+    [[nodiscard]] QString percent(const std::optional<double>& v) const
     {
-        return v ? QString::number(*v, 'f', 1) + QStringLiteral(" %") : noValue();
+        return v ? numbers_.percent(*v, 1) : noValue();
     }
 
     // Takes one column at a time from the wider of the group's name and the worst machine.
@@ -304,6 +316,7 @@ private:
 
     const SummaryStrings& w_;
     TableTexts t_;
+    NumberFormat numbers_;
     std::optional<qsizetype> width_;
 };
 

@@ -30,7 +30,7 @@ TableTexts tableTextsFor(vantrel::VantrelLocale locale)
         .noBattery = s.noBatteryTitle.toString(),
         .noBatteryInReport = x.noBatteryInReport.toString(),
         .thisMachine = x.thisMachine.toString(),
-        .flags = &flagStringsFor(locale),
+        .locale = locale,
     };
 }
 

@@ -1,6 +1,7 @@
 #include "l10n/flag_strings.h"
 
-#include "l10n/history_phrases.h"
+#include "l10n/fill_placeholders.h"
+#include "l10n/number_format.h"
 
 namespace ampora {
 
@@ -12,13 +13,15 @@ const FlagStrings& flagStringsFor(vantrel::VantrelLocale locale)
                                    flagStringsJa, flagStringsKo);
 }
 
-QStringList flagNotes(const FlagStrings& words, const BatteryInfo& battery, const BatteryLimits& limits)
+QStringList flagNotes(vantrel::VantrelLocale locale, const BatteryInfo& battery, const BatteryLimits& limits)
 {
+    const FlagStrings& words = flagStringsFor(locale);
+    const NumberFormat numbers(locale);
     QStringList notes;
     for (const BatteryFlag flag : batteryFlags(battery, limits)) {
         switch (flag) {
         case BatteryFlag::clampedOverDesign:
-            notes << words.clampedOverDesign.toString();
+            notes << fillPlaceholders(words.clampedOverDesign.view(), {numbers.percent(100)});
             break;
         case BatteryFlag::cyclesUnknown:
             notes << words.cyclesUnknown.toString();
@@ -34,16 +37,18 @@ QStringList flagNotes(const FlagStrings& words, const BatteryInfo& battery, cons
             break;
         case BatteryFlag::chargeLimitActive:
             notes << fillPlaceholders(words.chargeLimitActive.view(),
-                                      {QString::number(battery.chargeEndThreshold.value_or(100))});
+                                      {numbers.percent(battery.chargeEndThreshold.value_or(100))});
             break;
         case BatteryFlag::belowThreshold:
             // The limit as given, without a trailing ".0".
-            notes << fillPlaceholders(words.belowThreshold.view(),
-                                      {QString::number(limits.warnBelowPercent.value_or(0), 'g', 6)});
+            notes << fillPlaceholders(
+                words.belowThreshold.view(),
+                {fillPlaceholders(numbers.words().percent.view(),
+                                  {numbers.shortest(limits.warnBelowPercent.value_or(0))})});
             break;
         case BatteryFlag::overMaxCycles:
-            notes << fillPlaceholders(words.overMaxCycles.view(),
-                                      {QString::number(limits.maxCycles.value_or(0))});
+            notes << fillPlaceholders(words.overMaxCycles.form(limits.maxCycles.value_or(0)),
+                                      {numbers.integer(limits.maxCycles.value_or(0))});
             break;
         }
     }

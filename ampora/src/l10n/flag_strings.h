@@ -9,7 +9,7 @@
 namespace ampora {
 
 // Short notes on why a battery's numbers need care, or which limit it is past, in one language. %1 is the
-// number the note is about.
+// number the note is about, percentages written with their sign.
 struct FlagStrings {
     vantrel::UiText clampedOverDesign;
     vantrel::UiText cyclesUnknown;
@@ -18,7 +18,7 @@ struct FlagStrings {
     vantrel::UiText capacityInMah;
     vantrel::UiText chargeLimitActive; // %1: the end threshold
     vantrel::UiText belowThreshold;    // %1: the --warn-below limit
-    vantrel::UiText overMaxCycles;     // %1: the --max-cycles limit
+    vantrel::PluralText overMaxCycles; // %1: the --max-cycles limit
     vantrel::UiText notes;             // heading of the notes on the detailed page
 };
 
@@ -41,8 +41,8 @@ extern const FlagStrings flagStringsKo;
 
 [[nodiscard]] const FlagStrings& flagStringsFor(vantrel::VantrelLocale locale);
 
-// The battery's flags as notes in `words`' language, in the flags' order.
-[[nodiscard]] QStringList flagNotes(const FlagStrings& words, const BatteryInfo& battery,
+// The battery's flags as notes in `locale`'s language, in the flags' order.
+[[nodiscard]] QStringList flagNotes(vantrel::VantrelLocale locale, const BatteryInfo& battery,
                                     const BatteryLimits& limits = {});
 
 } // namespace ampora

@@ -11,75 +11,40 @@ constexpr double kMinScale = 5.0;
 
 } // namespace
 
-QString fillPlaceholders(QStringView text, std::initializer_list<QString> values)
-{
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'%' && i + 1 < text.size() && text[i + 1] >= u'1' && text[i + 1] <= u'9') {
-            const auto index = static_cast<std::size_t>(text[i + 1].unicode() - u'1');
-            if (index < values.size()) {
-                out += *(values.begin() + index);
-            }
-            ++i;
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
-}
-
-HistoryPhrases::HistoryPhrases(const HistoryStrings& words, const QString& languageCode)
-    : words_(&words), locale_(languageCode)
+HistoryPhrases::HistoryPhrases(vantrel::VantrelLocale locale)
+    : words_(&historyStringsFor(locale)), numbers_(locale)
 {}
-
-QString signedPercent(double value)
-{
-    QString text = QString::number(value, 'f', 2);
-    if (text == QStringLiteral("-0.00")) {
-        text = QStringLiteral("0.00");
-    }
-    return value > 0 && text != QStringLiteral("0.00") ? u'+' + text : text;
-}
 
 QString HistoryPhrases::rate(const HistoryFit& fit) const
 {
-    QString text = fillPlaceholders(words_->perMonth.view(), {signedPercent(fit.percentPerMonth)});
+    QString text = fillPlaceholders(words_->perMonth.view(), {numbers_.signedPercent(fit.percentPerMonth)});
     if (fit.percentPer100Cycles) {
-        text += QStringLiteral(" · ") +
-                fillPlaceholders(words_->per100Cycles.view(), {signedPercent(*fit.percentPer100Cycles)});
+        text += QStringLiteral(" · ") + fillPlaceholders(words_->per100Cycles.view(),
+                                                         {numbers_.signedPercent(*fit.percentPer100Cycles)});
     }
     return text;
 }
 
-QString HistoryPhrases::monthYear(QDate date) const
-{
-    return fillPlaceholders(words_->monthYear.view(),
-                            {locale_.standaloneMonthName(date.month()), QString::number(date.year()),
-                             QString::number(date.month())});
-}
-
 QString HistoryPhrases::projection(int level, const HistoryFit& fit) const
 {
-    const QString levelText = QString::number(level);
+    const QString levelText = numbers_.percent(level);
     const std::optional<HealthCrossing>& reach = level >= 80 ? fit.reach80 : fit.reach70;
     if (!reach) {
         return fillPlaceholders(
             (fit.fittedHealth <= level ? words_->levelReached : words_->levelBeyond).view(), {levelText});
     }
-    QString text = fillPlaceholders(words_->reachAround.view(), {levelText, monthYear(reach->date)});
+    QString text = fillPlaceholders(words_->reachAround.view(), {levelText, numbers_.monthYear(reach->date)});
     const auto margin = std::max(reach->earliest.daysTo(reach->date), reach->date.daysTo(reach->latest));
     const auto months = std::llround(static_cast<double>(margin) / kDaysPerMonth);
     if (months >= 1) {
         const QString marginText =
-            months == 1 ? words_->marginOneMonth.toString()
-                        : fillPlaceholders(words_->marginMonths.view(), {QString::number(months)});
+            fillPlaceholders(words_->marginMonths.form(months), {numbers_.integer(months)});
         text = fillPlaceholders(words_->withMargin.view(), {text, marginText});
     }
     if (reach->cycles) {
         text = fillPlaceholders(
             words_->withCycle.view(),
-            {text, fillPlaceholders(words_->nearCycle.view(), {QString::number(*reach->cycles)})});
+            {text, fillPlaceholders(words_->nearCycle.view(), {numbers_.integer(*reach->cycles)})});
     }
     return text;
 }
@@ -88,7 +53,8 @@ QString HistoryPhrases::reason(NoFitReason reason) const
 {
     switch (reason) {
     case NoFitReason::tooFewSamples:
-        return words_->tooFewSamples.toString();
+        return fillPlaceholders(words_->tooFewSamples.form(kMinHistorySamples),
+                                {numbers_.integer(kMinHistorySamples)});
     case NoFitReason::tooShortSpan:
         return words_->tooShortSpan.toString();
     case NoFitReason::notFalling:

@@ -1,35 +1,31 @@
 #pragma once
 
+#include "l10n/fill_placeholders.h"
 #include "l10n/history_strings.h"
+#include "l10n/number_format.h"
 #include "logic/history/capacity_history.h"
 
-#include <QLocale>
 #include <QString>
-#include <initializer_list>
 #include <optional>
 
 namespace ampora {
 
-// `text` with %1 … %9 replaced by `values` in their order. Values are not scanned again, and a placeholder
-// a language leaves out takes nothing from the others.
-[[nodiscard]] QString fillPlaceholders(QStringView text, std::initializer_list<QString> values);
-
 // The fit's figures in words of one language.
 class HistoryPhrases {
 public:
-    HistoryPhrases(const HistoryStrings& words, const QString& languageCode);
+    explicit HistoryPhrases(vantrel::VantrelLocale locale);
 
-    // "-0.52 % per month · -1.80 % per 100 cycles"
+    // "-0.52% per month · -1.80% per 100 cycles"
     [[nodiscard]] QString rate(const HistoryFit& fit) const;
-    // "80 % around May 2027 (±2 months), near cycle 610", or that it is already reached or too far away.
+    // "80% around May 2027 (±2 months), near cycle 610", or that it is already reached or too far away.
     [[nodiscard]] QString projection(int level, const HistoryFit& fit) const;
     [[nodiscard]] QString reason(NoFitReason reason) const;
-    [[nodiscard]] QString monthYear(QDate date) const;
     [[nodiscard]] const HistoryStrings& words() const { return *words_; }
+    [[nodiscard]] const NumberFormat& numbers() const { return numbers_; }
 
 private:
     const HistoryStrings* words_;
-    QLocale locale_;
+    NumberFormat numbers_;
 };
 
 // The first and the last usable reading of a history.
@@ -48,8 +44,5 @@ struct HealthSpan {
 // The command that turns on the daily reading on Linux.
 inline const QString kRecordTimerCommand =
     QStringLiteral("systemctl --user enable --now ampora-record.timer");
-
-// A percentage with two decimals and its sign, as the rates are written.
-[[nodiscard]] QString signedPercent(double value);
 
 } // namespace ampora

@@ -14,18 +14,16 @@ struct HistoryStrings {
     vantrel::UiText trend;
     vantrel::UiText wearRate;
     vantrel::UiText outlook;
-    vantrel::UiText perMonth;     // %1: a signed percentage
-    vantrel::UiText per100Cycles; // %1: a signed percentage
-    vantrel::UiText monthYear;    // %1: the month's name, %2: the year, %3: the month's number
-    vantrel::UiText reachAround;  // %1: the level, %2: monthYear
-    vantrel::UiText withMargin;   // %1: reachAround, %2: the margin
-    vantrel::UiText withCycle;    // %1: the projection so far, %2: nearCycle
-    vantrel::UiText marginOneMonth;
-    vantrel::UiText marginMonths; // %1: more than one month; a form that fits any count
-    vantrel::UiText nearCycle;    // %1: the cycle count
-    vantrel::UiText levelReached; // %1: the level
-    vantrel::UiText levelBeyond;  // %1: the level
-    vantrel::UiText tooFewSamples;
+    vantrel::UiText perMonth;          // %1: a signed percentage
+    vantrel::UiText per100Cycles;      // %1: a signed percentage
+    vantrel::UiText reachAround;       // %1: the level, %2: the month and year
+    vantrel::UiText withMargin;        // %1: reachAround, %2: the margin
+    vantrel::UiText withCycle;         // %1: the outlook so far, %2: nearCycle
+    vantrel::PluralText marginMonths;  // %1: months
+    vantrel::UiText nearCycle;         // %1: the cycle count
+    vantrel::UiText levelReached;      // %1: the level
+    vantrel::UiText levelBeyond;       // %1: the level
+    vantrel::PluralText tooFewSamples; // %1: the readings a fit needs
     vantrel::UiText tooShortSpan;
     vantrel::UiText notFalling;
     vantrel::UiText noHistory;

@@ -15,8 +15,11 @@ struct SummaryStrings {
     vantrel::UiText belowThreshold;
     vantrel::UiText overMaxCycles;
     vantrel::UiText worstMachine;
-    vantrel::UiText unknownGroup; // names the group of batteries without a product or model
-    vantrel::UiText reportsRead;  // %1: reports read, %2: reports that could not be; a form for any count
+    vantrel::UiText unknownGroup;          // names the group of batteries without a product or model
+    vantrel::PluralText reportsRead;       // %1: reports read
+    vantrel::PluralText batteriesFound;    // %1: batteries in them
+    vantrel::PluralText reportsUnreadable; // %1: reports that could not be read
+    vantrel::UiText footer;                // %1: reportsRead, %2: batteriesFound, %3: reportsUnreadable
 };
 
 extern const SummaryStrings summaryStringsEn;

@@ -1,5 +1,7 @@
 #include "page/attribute_lines.h"
 
+#include "l10n/kernel_value_strings.h"
+#include "l10n/number_format.h"
 #include "logic/models/battery_figures.h"
 #include "logic/sysfs/power_supply_attributes.h"
 
@@ -127,43 +129,32 @@ constexpr AttributeLabel kLabels[] = {
     return label;
 }
 
-// Millionths to units with two decimals, without a "-0.00" for a tiny negative reading.
-[[nodiscard]] QString fromMicro(std::int64_t micro, QStringView unit)
-{
-    QString text = QString::number(static_cast<double>(micro) / 1e6, 'f', 2);
-    if (text == QStringLiteral("-0.00")) {
-        text = QStringLiteral("0.00");
-    }
-    return text + u' ' + unit;
-}
+// What one attribute's line is written with.
+struct LineWords {
+    const BatteryPageStrings& page;
+    const KernelValueStrings& kernel;
+    const NumberFormat numbers;
+};
 
-[[nodiscard]] QString duration(std::int64_t seconds)
+// Millionths to units with two decimals.
+[[nodiscard]] QString fromMicro(std::int64_t micro, const vantrel::UiText& unit, const NumberFormat& numbers)
 {
-    if (seconds < 60) {
-        return QString::number(seconds) + QStringLiteral(" s");
-    }
-    const std::int64_t hours = seconds / 3600;
-    const std::int64_t minutes = seconds % 3600 / 60;
-    if (hours == 0) {
-        return QString::number(minutes) + QStringLiteral(" min");
-    }
-    return QString::number(hours) + QStringLiteral(" h ") +
-           QStringLiteral("%1").arg(static_cast<qlonglong>(minutes), 2, 10, QChar(u'0')) +
-           QStringLiteral(" min");
+    return NumberFormat::withUnit(unit, numbers.decimal(static_cast<double>(micro) / 1e6, 2));
 }
 
 // Settings the user may change are written as every choice with the current one in brackets
 // ("[auto] inhibit-charge force-discharge"); the reader wants the current one first.
-[[nodiscard]] std::optional<QString> selectedChoice(const QString& raw, const BatteryPageStrings& words)
+[[nodiscard]] std::optional<QString> selectedChoice(QStringView name, const QString& raw,
+                                                    const LineWords& words)
 {
     const QStringList choices = raw.split(u' ', Qt::SkipEmptyParts);
     QString selected;
     QStringList others;
     for (const QString& choice : choices) {
         if (choice.size() > 2 && choice.startsWith(u'[') && choice.endsWith(u']') && selected.isEmpty()) {
-            selected = choice.mid(1, choice.size() - 2);
+            selected = kernelValueText(words.kernel, name, choice.mid(1, choice.size() - 2));
         } else {
-            others << choice;
+            others << kernelValueText(words.kernel, name, choice);
         }
     }
     if (selected.isEmpty()) {
@@ -173,61 +164,68 @@ constexpr AttributeLabel kLabels[] = {
         return selected;
     }
     // A full-width colon, as Chinese and Japanese write it, carries its own space.
-    const QStringView lead = words.alsoPossible.view();
+    const QStringView lead = words.page.alsoPossible.view();
     return selected + QStringLiteral(" (") + lead +
            (lead.endsWith(u'\uFF1A') ? QString() : QStringLiteral(" ")) + others.join(QStringLiteral(", ")) +
            u')';
 }
 
 [[nodiscard]] AttributeLine numericLine(const QString& label, std::int64_t v, AttributeUnit unit,
-                                        bool energyBased, const BatteryPageStrings& words)
+                                        bool energyBased, const LineWords& words)
 {
     const auto line = [&](QString value, bool expected = true) {
         return AttributeLine{label, std::move(value),
-                             expected ? QString() : words.unexpectedValue.toString()};
+                             expected ? QString() : words.page.unexpectedValue.toString()};
     };
+    const NumberFormat& numbers = words.numbers;
+    const FormatStrings& units = numbers.words();
     switch (unit) {
     case AttributeUnit::percent:
-        return line(QString::number(v) + QStringLiteral(" %"), v >= 0);
+        return line(numbers.percent(static_cast<double>(v)), v >= 0);
     case AttributeUnit::energyOrCharge:
         return numericLine(label, v, energyBased ? AttributeUnit::energy : AttributeUnit::charge, energyBased,
                            words);
     case AttributeUnit::energy:
-        return line(formatMwh(v / 1000) + QStringLiteral(" mWh"), v >= 0);
+        return line(NumberFormat::withUnit(units.milliwattHours, formatMwh(v / 1000)), v >= 0);
     case AttributeUnit::charge:
-        return line(formatMwh(v / 1000) + QStringLiteral(" mAh"), v >= 0);
+        return line(NumberFormat::withUnit(units.milliampereHours, formatMwh(v / 1000)), v >= 0);
     case AttributeUnit::power:
-        return line(fromMicro(v, u"W"));
+        return line(fromMicro(v, units.watts, numbers));
     case AttributeUnit::current:
-        return line(fromMicro(v, u"A"));
+        return line(fromMicro(v, units.amperes, numbers));
     case AttributeUnit::voltage:
-        return line(fromMicro(v, u"V"));
+        return line(fromMicro(v, units.volts, numbers));
     case AttributeUnit::temperature:
-        return line(QString::number(static_cast<double>(v) / 10.0, 'f', 1) + QStringLiteral(" °C"));
+        return line(
+            NumberFormat::withUnit(units.degreesCelsius, numbers.decimal(static_cast<double>(v) / 10.0, 1)));
     case AttributeUnit::seconds:
-        return v >= 0 ? line(duration(v)) : line(QString::number(v), false);
+        return v >= 0 ? line(numbers.duration(v)) : line(numbers.integer(v), false);
     case AttributeUnit::cycles:
         if (v == 0) {
-            return AttributeLine{label, noValue(), words.cyclesNotCounted.toString()};
+            return AttributeLine{label, noValue(), words.page.cyclesNotCounted.toString()};
         }
-        return line(QString::number(v), v > 0);
+        return line(numbers.integer(v), v > 0);
     case AttributeUnit::flag:
         if (v == 0 || v == 1) {
-            return line((v == 1 ? words.yes : words.no).toString());
+            return line((v == 1 ? words.page.yes : words.page.no).toString());
         }
-        return line(QString::number(v), false);
+        return line(numbers.integer(v), false);
     case AttributeUnit::count:
     case AttributeUnit::text:
         break;
     }
-    return line(QString::number(v));
+    return line(numbers.integer(v));
 }
 
 } // namespace
 
 AttributeLine describeAttribute(const SysfsAttribute& attribute, bool energyBased,
-                                const BatteryPageStrings& words)
+                                vantrel::VantrelLocale locale)
 {
+    const LineWords lineWords{.page = batteryPageStringsFor(locale),
+                              .kernel = kernelValueStringsFor(locale),
+                              .numbers = NumberFormat(locale)};
+    const BatteryPageStrings& words = lineWords.page;
     const auto ours = labelOf(attribute.name);
     const QString label = ours ? (words.*ours).toString() : labelFromName(attribute.name);
     if (!attribute.value) {
@@ -238,7 +236,10 @@ AttributeLine describeAttribute(const SysfsAttribute& attribute, bool energyBase
     const AttributeUnit unit =
         index < documentedAttributes().size() ? documentedAttributes()[index].unit : AttributeUnit::text;
     if (unit == AttributeUnit::text) {
-        return AttributeLine{label, selectedChoice(raw, words).value_or(raw), QString()};
+        return AttributeLine{label,
+                             selectedChoice(attribute.name, raw, lineWords)
+                                 .value_or(kernelValueText(lineWords.kernel, attribute.name, raw)),
+                             QString()};
     }
     bool ok = false;
     const qlonglong v = raw.toLongLong(&ok);
@@ -246,7 +247,7 @@ AttributeLine describeAttribute(const SysfsAttribute& attribute, bool energyBase
         // Not a number, or beyond any real reading.
         return AttributeLine{label, raw, words.unexpectedValue.toString()};
     }
-    return numericLine(label, v, unit, energyBased, words);
+    return numericLine(label, v, unit, energyBased, lineWords);
 }
 
 std::vector<SysfsAttribute> orderedAttributes(std::vector<SysfsAttribute> attributes)

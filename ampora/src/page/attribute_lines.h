@@ -20,9 +20,10 @@ struct AttributeLine {
 
 // Turns one attribute into a readable line: µWh, µAh, µV, µW and µA become mWh, mAh, V, W and A, tenths of
 // a degree become °C, seconds become hours and minutes. The alarm level is an energy on batteries that
-// count energy and a charge on the others, hence energyBased. Labels and notes are in `words`' language.
+// count energy and a charge on the others, hence energyBased. Labels, notes, the kernel's words and the
+// numbers are in `locale`'s language.
 [[nodiscard]] AttributeLine describeAttribute(const SysfsAttribute& attribute, bool energyBased,
-                                              const BatteryPageStrings& words = batteryPageStringsEn);
+                                              vantrel::VantrelLocale locale = vantrel::VantrelLocale::en);
 
 // The attributes in reading order: the documented ones grouped by meaning, then the driver's own by name;
 // uevent, a summary of the others, is left out.

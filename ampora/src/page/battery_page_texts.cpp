@@ -26,7 +26,7 @@ BatteryPageTexts batteryPageTextsFor(vantrel::VantrelLocale locale)
         .noBatterySubtitle = s.noBatterySubtitle.toString(),
         .page = &batteryPageStringsFor(locale),
         .history = &historyStringsFor(locale),
-        .flags = &flagStringsFor(locale),
+        .locale = locale,
     };
 }
 

@@ -1,6 +1,8 @@
 #include "page/battery_report_page.h"
 
+#include "l10n/flag_strings.h"
 #include "l10n/history_phrases.h"
+#include "l10n/number_format.h"
 #include "logic/history/history_log.h"
 #include "logic/models/battery_figures.h"
 #include "page/history_chart.h"
@@ -24,19 +26,46 @@ namespace {
                        [](const SysfsAttribute& a) { return a.name.startsWith(QStringLiteral("energy_")); });
 }
 
+// The health figure with its sign set smaller, on the side the language puts it.
+[[nodiscard]] QString healthMarkup(double health, const NumberFormat& numbers)
+{
+    const QStringView pattern = numbers.words().percent.view();
+    const qsizetype at = pattern.indexOf(u"%1");
+    const auto sign = [](QStringView text) {
+        const QString trimmed = text.trimmed().toString();
+        return trimmed.isEmpty() ? QString()
+                                 : QStringLiteral("<span class=\"unit\">") + htmlEscaped(trimmed) +
+                                       QStringLiteral("</span>");
+    };
+    // Whole, halves up, as the card shows it; the grade still uses the exact value.
+    return sign(pattern.first(at)) + numbers.integer(static_cast<std::int64_t>(std::floor(health + 0.5))) +
+           sign(pattern.sliced(at + 2));
+}
+
+// The wear with one decimal, none when whole, as the card writes it, in the language's pattern.
+[[nodiscard]] QString wearText(std::optional<double> wear, const NumberFormat& numbers)
+{
+    if (!wear) {
+        return noValue();
+    }
+    return numbers.percent(*wear, *wear == std::floor(*wear) ? 0 : 1);
+}
+
+[[nodiscard]] QString capacityText(std::int64_t value, CapacityUnit unit, const NumberFormat& numbers)
+{
+    const FormatStrings& units = numbers.words();
+    return NumberFormat::withUnit(unit == CapacityUnit::mAh ? units.milliampereHours : units.milliwattHours,
+                                  formatMwh(value));
+}
+
 void appendSummary(QString& out, const BatteryInfo& b, const BatteryPageTexts& t)
 {
+    const NumberFormat numbers(t.locale);
     const auto health = b.healthPercent();
     out += QStringLiteral("<div class=\"figure\"><span class=\"health\">");
-    if (health) {
-        // Whole, halves up, as the card shows it; the grade still uses the exact value.
-        out += QString::number(static_cast<std::int64_t>(std::floor(*health + 0.5))) +
-               QStringLiteral("<span class=\"unit\">%</span>");
-    } else {
-        out += noValue();
-    }
+    out += health ? healthMarkup(*health, numbers) : noValue();
     out += QStringLiteral("</span><span class=\"wear\">") + htmlEscaped(t.wearLabel) + u' ' +
-           wearFigure(b.wearPercent()) + QStringLiteral("</span></div>\n");
+           htmlEscaped(wearText(b.wearPercent(), numbers)) + QStringLiteral("</span></div>\n");
     out += QStringLiteral("<div class=\"bar\" aria-hidden=\"true\"><span style=\"width:") +
            QString::number(health.value_or(0.0), 'f', 1) + QStringLiteral("%\"></span></div>\n");
     if (health) {
@@ -48,22 +77,21 @@ void appendSummary(QString& out, const BatteryInfo& b, const BatteryPageTexts& t
         out += QStringLiteral("<tr><th>") + htmlEscaped(label) + QStringLiteral("</th><td>") +
                htmlEscaped(value) + QStringLiteral("</td></tr>\n");
     };
-    const QString unit = u' ' + QString::fromLatin1(capacityUnitName(b.capacityUnit));
     if (b.designCapacity) {
-        row(t.designCapacity, formatMwh(*b.designCapacity) + unit);
+        row(t.designCapacity, capacityText(*b.designCapacity, b.capacityUnit, numbers));
     }
     if (b.fullChargeCapacity) {
-        row(t.fullChargeCapacity, formatMwh(*b.fullChargeCapacity) + unit);
+        row(t.fullChargeCapacity, capacityText(*b.fullChargeCapacity, b.capacityUnit, numbers));
     }
-    row(t.cycleCount, b.cycleCount ? QString::number(*b.cycleCount) : noValue());
+    row(t.cycleCount, b.cycleCount ? numbers.integer(*b.cycleCount) : noValue());
     if (b.chemistry) {
         row(t.chemistry, *b.chemistry);
     }
     out += QStringLiteral("</table>\n");
-    const QStringList notes = flagNotes(*t.flags, b);
+    const QStringList notes = flagNotes(t.locale, b);
     if (!notes.isEmpty()) {
-        out += QStringLiteral("<ul class=\"flags\" aria-label=\"") + htmlEscaped(t.flags->notes.toString()) +
-               QStringLiteral("\">\n");
+        out += QStringLiteral("<ul class=\"flags\" aria-label=\"") +
+               htmlEscaped(flagStringsFor(t.locale).notes.toString()) + QStringLiteral("\">\n");
         for (const QString& note : notes) {
             out += QStringLiteral("<li>") + htmlEscaped(note) + QStringLiteral("</li>\n");
         }
@@ -71,9 +99,9 @@ void appendSummary(QString& out, const BatteryInfo& b, const BatteryPageTexts& t
     }
 }
 
-void appendAttributes(QString& out, const std::vector<SysfsAttribute>& attributes,
-                      const BatteryPageStrings& words)
+void appendAttributes(QString& out, const std::vector<SysfsAttribute>& attributes, const BatteryPageTexts& t)
 {
+    const BatteryPageStrings& words = *t.page;
     if (attributes.empty()) {
         return;
     }
@@ -81,7 +109,7 @@ void appendAttributes(QString& out, const std::vector<SysfsAttribute>& attribute
     out += QStringLiteral("<h3>") + htmlEscaped(words.kernelHeading.view()) +
            QStringLiteral("</h3>\n<table class=\"attributes\">\n");
     for (const SysfsAttribute& a : orderedAttributes(attributes)) {
-        const AttributeLine line = describeAttribute(a, energyBased, words);
+        const AttributeLine line = describeAttribute(a, energyBased, t.locale);
         out += QStringLiteral("<tr><th>") + htmlEscaped(line.label) +
                QStringLiteral("<span class=\"name\">") + htmlEscaped(a.name) +
                QStringLiteral("</span></th><td");
@@ -115,7 +143,7 @@ void appendBattery(QString& out, const BatteryDetails& battery, const BatteryPag
            QStringLiteral("</span></div>\n");
     appendSummary(out, battery.info, t);
     out += QStringLiteral("</div>\n");
-    appendAttributes(out, battery.attributes, *t.page);
+    appendAttributes(out, battery.attributes, t);
     out += QStringLiteral("</section>\n");
 }
 
@@ -142,7 +170,7 @@ void appendBattery(QString& out, const BatteryDetails& battery, const BatteryPag
 void appendHistory(QString& out, const BatteryPageData& data, const BatteryPageTexts& t)
 {
     const HistoryStrings& w = *t.history;
-    const HistoryPhrases phrases(w, t.language);
+    const HistoryPhrases phrases(t.locale);
     out += QStringLiteral("<section class=\"history\">\n<h2 class=\"section\">") +
            htmlEscaped(w.heading.view()) + QStringLiteral("</h2>\n");
     if (data.history->empty()) {

@@ -38,7 +38,8 @@ struct BatteryPageTexts {
     // Headings, notes and attribute labels; a constant table that outlives every page, never null.
     const BatteryPageStrings* page = &batteryPageStringsEn;
     const HistoryStrings* history = &historyStringsEn; // likewise
-    const FlagStrings* flags = &flagStringsEn;         // likewise
+    // For the notes, the kernel's words and every number.
+    vantrel::VantrelLocale locale = vantrel::VantrelLocale::en;
 };
 
 // The whole page as one self-contained HTML document; every text from the kernel is escaped.

@@ -7,7 +7,6 @@
 namespace ampora {
 namespace {
 
-constexpr std::size_t kMinSamples = 5;
 constexpr double kMinSpanDays = 30.0;
 constexpr std::size_t kMinDistinctCycleCounts = 3;
 constexpr double kSecondsPerDay = 86400.0;
@@ -182,7 +181,7 @@ HistoryAnalysis analyseHistory(BatteryHistory history)
 {
     HistoryAnalysis analysis{.history = std::move(history), .fit = std::nullopt, .reason = std::nullopt};
     const Series series = seriesOf(analysis.history);
-    if (series.health.size() < kMinSamples) {
+    if (series.health.size() < static_cast<std::size_t>(kMinHistorySamples)) {
         analysis.reason = NoFitReason::tooFewSamples;
         return analysis;
     }

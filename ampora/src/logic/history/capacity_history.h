@@ -13,6 +13,8 @@ namespace ampora {
 
 // A month's mean length in days, in which the wear rate and the projections' margins are given.
 inline constexpr double kDaysPerMonth = 30.44;
+// Fewer readings give no fit.
+inline constexpr int kMinHistorySamples = 5;
 
 // When health is expected to cross a level: the fit's date with the range its uncertainty allows, and the
 // cycle count there when the battery counts cycles.

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/locale/ui_text.h"
+#include "app/locale/vantrel_locale.h"
+
+namespace ampora {
+
+// The command's own words in one language: its help and its messages on standard error. Options, file
+// names and the JSON's values stay as they are in every language.
+struct CliStrings {
+    vantrel::UiText usage; // before the command's forms
+    vantrel::UiText about; // what the command does; \n starts a line
+    vantrel::UiText helpReport;
+    vantrel::UiText helpFolder;
+    vantrel::UiText helpRecursive;
+    vantrel::UiText helpJobs;
+    vantrel::UiText helpJson;
+    vantrel::UiText helpCsv;
+    vantrel::UiText helpSummary;
+    vantrel::UiText helpWarnBelow;
+    vantrel::UiText helpMaxCycles;
+    vantrel::UiText helpSysfsRoot;
+    vantrel::UiText helpHistory;
+    vantrel::UiText helpHtml;
+    vantrel::UiText helpRecord;
+    vantrel::UiText helpHelp;
+    vantrel::UiText helpVersion;
+    vantrel::UiText exitStatus;
+    vantrel::UiText exitClean;
+    vantrel::UiText exitPastLimit;
+    vantrel::UiText exitUnreadable;
+    vantrel::UiText exitUsage;
+    vantrel::UiText unknownNotPast;
+    vantrel::UiText example;
+    vantrel::UiText cannotWriteOutput;
+    vantrel::UiText emptyArgument;
+    vantrel::UiText standardInputOnce;
+    vantrel::UiText oneFormat;
+    vantrel::UiText givenTwice;
+    vantrel::UiText needsFolder;
+    vantrel::UiText needsFile;
+    vantrel::UiText warnBelowValue;
+    vantrel::UiText maxCyclesValue;
+    vantrel::UiText notValue; // %1: the value given, after a message about it
+    vantrel::UiText jobsNeedsNumber;
+    vantrel::UiText jobsRange;
+    vantrel::UiText unknownOption;
+    vantrel::UiText notTogether; // %1, %2: two options
+    vantrel::UiText sysfsRootNoFiles;
+    vantrel::UiText limitsNotWithHistory;
+    vantrel::UiText historyNotSysfsRoot;
+    vantrel::UiText htmlNotFormat;
+    vantrel::UiText htmlNotSummary;
+    vantrel::UiText htmlNoFiles;
+    vantrel::UiText htmlNotWalking;
+    vantrel::UiText recordOnly;
+    vantrel::UiText recordNoFiles;
+    vantrel::UiText recordNotWalking;
+    vantrel::UiText cannotRead; // %1: why
+    vantrel::UiText cannotReadFolder; // %1: why
+    vantrel::UiText tooDeep;
+    vantrel::UiText linkToNothing;
+    vantrel::UiText linkLoops;
+    vantrel::UiText notRegularFile;
+    vantrel::UiText linkLeadsOut;
+    vantrel::UiText tooManyEntries;
+    vantrel::UiText streamTimeout;
+    vantrel::UiText sameReport; // %1: the report left out, %2: the one read before
+};
+
+extern const CliStrings cliStringsEn;
+extern const CliStrings cliStringsRu;
+extern const CliStrings cliStringsId;
+extern const CliStrings cliStringsCs;
+extern const CliStrings cliStringsDe;
+extern const CliStrings cliStringsEs;
+extern const CliStrings cliStringsFr;
+extern const CliStrings cliStringsIt;
+extern const CliStrings cliStringsNl;
+extern const CliStrings cliStringsPl;
+extern const CliStrings cliStringsPt;
+extern const CliStrings cliStringsSv;
+extern const CliStrings cliStringsTr;
+extern const CliStrings cliStringsZh;
+extern const CliStrings cliStringsJa;
+extern const CliStrings cliStringsKo;
+
+[[nodiscard]] const CliStrings& cliStringsFor(vantrel::VantrelLocale locale);
+
+} // namespace ampora

@@ -1,0 +1,91 @@
+#include "l10n/number_format.h"
+
+#include "l10n/fill_placeholders.h"
+
+#include <cmath>
+
+namespace ampora {
+
+const FormatStrings& formatStringsFor(vantrel::VantrelLocale locale)
+{
+    return vantrel::tableForLocale(locale, formatStringsEn, formatStringsRu, formatStringsId, formatStringsCs,
+                                   formatStringsDe, formatStringsEs, formatStringsFr, formatStringsIt,
+                                   formatStringsNl, formatStringsPl, formatStringsPt, formatStringsSv,
+                                   formatStringsTr, formatStringsZh, formatStringsJa, formatStringsKo);
+}
+
+NumberFormat::NumberFormat(vantrel::VantrelLocale locale)
+    : locale_(locale), words_(&formatStringsFor(locale)), qtLocale_(vantrel::localeCode(locale))
+{
+    qtLocale_.setNumberOptions(QLocale::OmitGroupSeparator);
+}
+
+QString NumberFormat::decimal(double value, int decimals) const
+{
+    // A reading that rounds to zero is zero, not "-0.00".
+    const double scale = std::pow(10.0, decimals);
+    if (std::round(value * scale) == 0) {
+        value = 0;
+    }
+    return qtLocale_.toString(value, 'f', decimals);
+}
+
+QString NumberFormat::integer(qint64 value) const
+{
+    return qtLocale_.toString(value);
+}
+
+QString NumberFormat::shortest(double value, int maxDecimals) const
+{
+    QString text = decimal(value, maxDecimals);
+    const QString point = qtLocale_.decimalPoint();
+    if (text.contains(point)) {
+        while (text.endsWith(qtLocale_.zeroDigit())) {
+            text.chop(1);
+        }
+        if (text.endsWith(point)) {
+            text.chop(point.size());
+        }
+    }
+    return text;
+}
+
+QString NumberFormat::percent(double value, int decimals) const
+{
+    return fillPlaceholders(words_->percent.view(), {decimal(value, decimals)});
+}
+
+QString NumberFormat::signedPercent(double value, int decimals) const
+{
+    QString number = decimal(value, decimals);
+    if (value > 0 && number != decimal(0, decimals)) {
+        number.prepend(qtLocale_.positiveSign());
+    }
+    return fillPlaceholders(words_->percent.view(), {number});
+}
+
+QString NumberFormat::duration(qint64 seconds) const
+{
+    if (seconds < 60) {
+        return fillPlaceholders(words_->seconds.view(), {integer(seconds)});
+    }
+    const qint64 hours = seconds / 3600;
+    const qint64 minutes = seconds % 3600 / 60;
+    if (hours == 0) {
+        return fillPlaceholders(words_->minutes.view(), {integer(minutes)});
+    }
+    return fillPlaceholders(words_->hoursMinutes.view(),
+                            {integer(hours), qtLocale_.toString(minutes).rightJustified(2, qtLocale_.zeroDigit()[0])});
+}
+
+QString NumberFormat::monthYear(QDate date) const
+{
+    return qtLocale_.toString(date, words_->monthYear.toString());
+}
+
+QString NumberFormat::withUnit(const vantrel::UiText& pattern, const QString& number)
+{
+    return fillPlaceholders(pattern.view(), {number});
+}
+
+} // namespace ampora
