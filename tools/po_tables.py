@@ -13,6 +13,8 @@ import sys
 from pathlib import Path
 
 PLACEHOLDER = re.compile(r"%[1-9]|\{host\}")
+# French sets these signs off with a space that must not break: a line never starts with one.
+FRENCH_LOOSE_SPACE = re.compile(r" (?=[:;?!»]|%(?![1-9]))|(?<=«) ")
 # What a Plural-Forms expression may hold: it is pasted into C++, so nothing but arithmetic on n.
 PLURAL_EXPRESSION = re.compile(r"^[n0-9%=!<>&|?:() ]+$")
 ESCAPES = {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}
@@ -140,7 +142,7 @@ def placeholders(text):
     return sorted(set(PLACEHOLDER.findall(text)))
 
 
-def check_translation(path, source, entry, nplurals):
+def check_translation(path, source, entry, nplurals, language):
     if entry.fuzzy:
         raise PoError(path, entry.line, f'"{entry.context}" is marked fuzzy: check it and remove the mark')
     if entry.source != source.source or entry.source_plural != source.source_plural:
@@ -155,6 +157,9 @@ def check_translation(path, source, entry, nplurals):
     for index, text in sorted(entry.forms.items()):
         if not text:
             raise PoError(path, entry.line, f'"{entry.context}" is empty')
+        if language == "fr" and FRENCH_LOOSE_SPACE.search(text):
+            raise PoError(path, entry.line, f'"{entry.context}": before : ; ? ! % » and after « French '
+                          "writes a no-break space (U+00A0)")
         if placeholders(text) != wanted:
             raise PoError(path, entry.line, f'"{entry.context}" has the placeholders '
                           f"{placeholders(text) or 'none'}, the English text {wanted or 'none'}")
@@ -230,7 +235,7 @@ def main():
                         if context not in entries:
                             raise PoError(path, 1, f'"{context}" is missing; copy its entry from the template '
                                           "and translate it")
-                        check_translation(path, source, entries[context], nplurals)
+                        check_translation(path, source, entries[context], nplurals, code)
                     except PoError as error:
                         errors.append(str(error))
                         continue

@@ -31,11 +31,11 @@ CASES = [
 ]
 
 
-def run(folder, body, plural):
+def run(folder, body, plural, language="ru"):
     (folder / "ampora.pot").write_text(TEMPLATE, encoding="utf-8")
-    (folder / "ru.po").write_text(HEADER.format(lang="ru", plural=plural) + body, encoding="utf-8")
+    (folder / f"{language}.po").write_text(HEADER.format(lang=language, plural=plural) + body, encoding="utf-8")
     return subprocess.run([sys.executable, str(GENERATOR), "--template", str(folder / "ampora.pot"),
-                           "--po-dir", str(folder), "--languages", "en,ru", "--namespace", "x",
+                           "--po-dir", str(folder), "--languages", f"en,{language}", "--namespace", "x",
                            "--table", "T", "--output", str(folder / "out.cpp")],
                           capture_output=True, text=True)
 
@@ -53,6 +53,16 @@ def main():
             where = f"{folder / 'ru.po'}:{line}: error:"
             if result.returncode == 0 or where not in result.stderr or words not in result.stderr:
                 failures.append(f"{what}: exit {result.returncode}, {result.stderr.strip()!r}, wanted {where} … {words}")
+        # French sets ":" off with a space that cannot break; a plain one is a fault.
+        french = ('msgctxt "T.hello"\nmsgid "Hello, %1"\nmsgstr "Bonjour : %1"\n\n'
+                  'msgctxt "T.cycles"\nmsgid "%1 cycle"\nmsgid_plural "%1 cycles"\n'
+                  'msgstr[0] "%1 cycle"\nmsgstr[1] "%1 cycles"\n')
+        result = run(folder, french, "nplurals=2; plural=(n > 1);", "fr")
+        if result.returncode == 0 or f"{folder / 'fr.po'}:6: error:" not in result.stderr:
+            failures.append(f"French space: {result.stderr.strip()!r}")
+        result = run(folder, french.replace("Bonjour : ", "Bonjour\u00a0: "), "nplurals=2; plural=(n > 1);", "fr")
+        if result.returncode != 0:
+            failures.append(f"French no-break space: {result.stderr.strip()!r}")
     for failure in failures:
         print(failure)
     return 1 if failures else 0

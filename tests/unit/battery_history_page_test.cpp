@@ -52,6 +52,12 @@ TEST(HistoryPage, ChartsEachBatteryWithItsRateAndOutlook)
     EXPECT_THAT(de, HasSubstr("<h2 class=\"section\">Kapazitätsverlauf</h2>"));
     EXPECT_THAT(de, HasSubstr("<h3>Verlauf des Berichts</h3>"));
     EXPECT_THAT(de, HasSubstr("80\u00A0% etwa im November 2026, nach rund 517 Ladezyklen"));
+
+    // Numbers, months and the axis's unit as Russian writes them.
+    const std::string ru = pageWith(std::vector{dailyHistory(std::nullopt, 200)}, vantrel::VantrelLocale::ru);
+    EXPECT_THAT(ru, HasSubstr("-0,50\u00A0% в месяц"));
+    EXPECT_THAT(ru, HasSubstr("80\u00A0% — около ноября 2026 г."));
+    EXPECT_THAT(ru, HasSubstr(">мВт·ч</text>"));
 }
 
 TEST(HistoryPage, SaysHowHistoryGrowsWhenTheLogIsEmptyAndLeavesItOutWhenNotGiven)

@@ -89,13 +89,13 @@ int recordThisMachine(const CliOptions& options, std::ostream& err)
 }
 
 // Output to a full disk or a closed pipe fails late, at the flush: only then is success known.
-int finish(std::ostream& out, std::ostream& err, int code)
+int finish(std::ostream& out, std::ostream& err, int code, const CliStrings& words)
 {
     out.flush();
     if (out) {
         return code;
     }
-    writeMessage(err, cliStringsFor(interfaceLocale()).cannotWriteOutput.toString());
+    writeMessage(err, words.cannotWriteOutput.toString());
     return 1;
 }
 
@@ -437,15 +437,15 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
     const auto& options = std::get<CliOptions>(parsed);
     if (options.help) {
         out << usageText(words).toStdString();
-        return finish(out, err, 0);
+        return finish(out, err, 0, words);
     }
     if (options.version) {
         out << amporaAppSpec().version.toStdString() << '\n';
-        return finish(out, err, 0);
+        return finish(out, err, 0, words);
     }
 
     if (options.htmlFile) {
-        return finish(out, err, writeHtmlPage(options, out, err));
+        return finish(out, err, writeHtmlPage(options, out, err), words);
     }
     if (options.record) {
         return recordThisMachine(options, err);
@@ -495,7 +495,7 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
             return data;
         }));
     }
-    readReportsInOrder({options.reports, options.recursive, options.jobs}, err,
+    readReportsInOrder({options.reports, options.recursive, options.jobs, &words}, err,
                        [&](const ReportOutcome& outcome) {
                            if (!out) {
                                return false; // nothing more can be written; the failure is told below
@@ -505,7 +505,7 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
                        });
     writer->end();
     // The worst finding: a report that could not be read hides what it held, so it outranks a limit passed.
-    return finish(out, err, !allRead ? 1 : anyPastLimits ? 3 : 0);
+    return finish(out, err, !allRead ? 1 : anyPastLimits ? 3 : 0, words);
 }
 
 } // namespace ampora::cli

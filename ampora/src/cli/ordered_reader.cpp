@@ -4,6 +4,7 @@
 #include "cli/report_inputs.h"
 #include "cli/standard_streams.h"
 #include "cli/terminal_text.h"
+#include "l10n/fill_placeholders.h"
 #include "logic/parser/battery_report_parser.h"
 #include "logic/report/battery_report_service.h"
 #include "logic/report/report_file.h"
@@ -22,20 +23,20 @@
 namespace ampora::cli {
 namespace {
 
-BatteryReportData readDevice(QIODevice& device)
+BatteryReportData readDevice(QIODevice& device, const CliStrings& words)
 {
     try {
         return readBatteryReport(device);
     } catch (const ReportReadError& e) {
-        throw PlatformError(QStringLiteral("cannot read: ") + QString::fromStdString(e.what()));
+        throw PlatformError(fillPlaceholders(words.cannotRead.view(), {QString::fromStdString(e.what())}));
     }
 }
 
-BatteryReportData readNamed(ReportInput& input)
+BatteryReportData readNamed(ReportInput& input, const CliStrings& words)
 {
     switch (input.kind) {
     case ReportInput::Kind::opened:
-        return readDevice(*input.device);
+        return readDevice(*input.device, words);
     case ReportInput::Kind::failed:
         throw PlatformError(input.error);
     case ReportInput::Kind::path:
@@ -45,38 +46,41 @@ BatteryReportData readNamed(ReportInput& input)
     OpenedReport opened = input.kind == ReportInput::Kind::standardInput ? openStandardInputReport()
                                                                          : openNamedReport(input.source);
     if (auto* error = std::get_if<QString>(&opened)) {
-        throw PlatformError(QStringLiteral("cannot read: ") + *error);
+        throw PlatformError(fillPlaceholders(words.cannotRead.view(), {*error}));
     }
-    return readDevice(*std::get<std::unique_ptr<QIODevice>>(opened));
+    return readDevice(*std::get<std::unique_ptr<QIODevice>>(opened), words);
 }
 
 // Hands outcomes over in order, leaving out repeated reports; false once `emit` wants no more.
 class Handover {
 public:
-    Handover(std::ostream& err, const std::function<bool(const ReportOutcome&)>& emit)
-        : err_(err), emit_(emit)
+    Handover(std::ostream& err, const std::function<bool(const ReportOutcome&)>& emit,
+             const CliStrings& words)
+        : err_(err), emit_(emit), words_(words)
     {}
 
     bool operator()(const ReportOutcome& outcome)
     {
         if (const std::optional<QString> first = guids_.repeats(outcome)) {
-            writeMessage(err_, QString(outcome.source + QStringLiteral(": the same report as ") + *first +
-                                       QStringLiteral(" (same ReportGuid); left out")));
+            writeMessage(err_, fillPlaceholders(words_.sameReport.view(), {outcome.source, *first}));
             return true;
         }
         return emit_(outcome);
     }
 
+    [[nodiscard]] const CliStrings& words() const { return words_; }
+
 private:
     std::ostream& err_;
     const std::function<bool(const ReportOutcome&)>& emit_;
+    const CliStrings& words_;
     ReportGuids guids_;
 };
 
 void readOnThisThread(ReportInputs& inputs, Handover& handover)
 {
     while (std::optional<ReportInput> input = inputs.next()) {
-        if (!handover(readInput(*input))) {
+        if (!handover(readInput(*input, handover.words()))) {
             return;
         }
     }
@@ -86,8 +90,8 @@ void readOnThisThread(ReportInputs& inputs, Handover& handover)
 // order. A worker waits while its next input would be a whole window ahead of the one handed over next.
 class ReadQueue {
 public:
-    ReadQueue(ReportInputs& inputs, int jobs)
-        : inputs_(inputs), slots_(static_cast<std::size_t>(std::max(16, 4 * jobs)))
+    ReadQueue(ReportInputs& inputs, int jobs, const CliStrings& words)
+        : inputs_(inputs), words_(words), slots_(static_cast<std::size_t>(std::max(16, 4 * jobs)))
     {
         workers_.reserve(static_cast<std::size_t>(jobs));
         // A system out of threads gives fewer workers, never an abort; with none, the caller reads alone.
@@ -139,7 +143,7 @@ public:
             changed_.notify_all();
             // Standard input is read here, in its place: only this thread may own it.
             ReportOutcome outcome = std::holds_alternative<ReportInput>(slot)
-                                        ? readInput(std::get<ReportInput>(slot))
+                                        ? readInput(std::get<ReportInput>(slot), words_)
                                         : std::get<ReportOutcome>(std::move(slot));
             if (!handover(outcome)) {
                 return;
@@ -176,7 +180,7 @@ private:
                 index = taken_++;
             }
             Slot done = input->kind == ReportInput::Kind::standardInput ? Slot(std::move(*input))
-                                                                        : Slot(readInput(*input));
+                                                                        : Slot(readInput(*input, words_));
             input.reset(); // closes the file before the next one is opened
             {
                 const std::lock_guard lock(mutex_);
@@ -187,6 +191,7 @@ private:
     }
 
     ReportInputs& inputs_;
+    const CliStrings& words_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<Slot> slots_;
@@ -200,10 +205,10 @@ private:
 
 } // namespace
 
-ReportOutcome readInput(ReportInput& input)
+ReportOutcome readInput(ReportInput& input, const CliStrings& words)
 {
     try {
-        return {input.source, readNamed(input)};
+        return {input.source, readNamed(input, words)};
     } catch (...) {
         return {input.source, failureText(std::current_exception())};
     }
@@ -213,8 +218,8 @@ void readReportsInOrder(const ReadPlan& plan, std::ostream& err,
                         const std::function<bool(const ReportOutcome&)>& emit)
 {
     keepFreedMemoryForReuse();
-    ReportInputs inputs(plan.arguments, plan.recursive);
-    Handover handover(err, emit);
+    ReportInputs inputs(plan.arguments, plan.recursive, *plan.words);
+    Handover handover(err, emit, *plan.words);
     // Reading is parsing: threads beyond the cores only take turns on them.
     const int cores = std::max(1, QThread::idealThreadCount());
     const int jobs = plan.jobs > 0 ? std::min(plan.jobs, cores) : cores;
@@ -223,7 +228,7 @@ void readReportsInOrder(const ReadPlan& plan, std::ostream& err,
         readOnThisThread(inputs, handover);
         return;
     }
-    ReadQueue queue(inputs, jobs);
+    ReadQueue queue(inputs, jobs, *plan.words);
     if (!queue.working()) {
         readOnThisThread(inputs, handover);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/report_writers.h"
+#include "l10n/cli_strings.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -15,13 +16,14 @@ namespace ampora::cli {
 struct ReportInput;
 
 // Reads one report as the command names it; the failure's text leaves the name to the caller.
-[[nodiscard]] ReportOutcome readInput(ReportInput& input);
+[[nodiscard]] ReportOutcome readInput(ReportInput& input, const CliStrings& words = cliStringsEn);
 
 // What to read and how.
 struct ReadPlan {
     QStringList arguments; // files, folders and "-", as given
     bool recursive = false;
-    int jobs = 0; // threads that read; 0 for as many as there are cores
+    int jobs = 0;                            // threads that read; 0 for as many as there are cores
+    const CliStrings* words = &cliStringsEn; // the messages' language; a constant table, never null
 };
 
 // Reads every report that `plan` names (see ReportInputs) and hands each outcome to `emit` in the order of

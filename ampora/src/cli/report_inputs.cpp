@@ -1,6 +1,7 @@
 #include "cli/report_inputs.h"
 
 #include "cli/report_folder.h"
+#include "l10n/fill_placeholders.h"
 
 #include <QByteArrayView>
 #include <algorithm>
@@ -83,8 +84,8 @@ bool hasXmlExtension(std::string_view name)
     return end[0] == '.' && (end[1] | 0x20) == 'x' && (end[2] | 0x20) == 'm' && (end[3] | 0x20) == 'l';
 }
 
-ReportInputs::ReportInputs(QStringList arguments, bool recursive)
-    : arguments_(std::move(arguments)), recursive_(recursive)
+ReportInputs::ReportInputs(QStringList arguments, bool recursive, const CliStrings& words)
+    : arguments_(std::move(arguments)), recursive_(recursive), words_(&words)
 {}
 
 ReportInputs::~ReportInputs() = default;
@@ -113,6 +114,11 @@ std::optional<ReportInput> ReportInputs::next()
     }
 }
 
+QString ReportInputs::cannotRead(const QString& why) const
+{
+    return fillPlaceholders(words_->cannotRead.view(), {why});
+}
+
 std::optional<ReportInput> ReportInputs::enter(const QString& argument)
 {
     ReportInput input;
@@ -127,7 +133,7 @@ std::optional<ReportInput> ReportInputs::enter(const QString& argument)
         return push(std::move(folder), argument);
     }
     if (!error.isEmpty()) {
-        return failed(argument, QStringLiteral("cannot read folder: ") + error);
+        return failed(argument, fillPlaceholders(words_->cannotReadFolder.view(), {error}));
     }
     return input; // a file, or nothing: the reader says which
 }
@@ -136,7 +142,7 @@ std::optional<ReportInput> ReportInputs::push(std::unique_ptr<ReportFolder> fold
 {
     auto listed = folder->names(kMaxListedBytes - listedBytes_);
     if (auto* error = std::get_if<QString>(&listed)) {
-        return failed(std::move(source), QStringLiteral("cannot read folder: ") + *error);
+        return failed(std::move(source), fillPlaceholders(words_->cannotReadFolder.view(), {*error}));
     }
     Level level{std::move(folder), std::move(source), std::get<std::vector<std::string>>(std::move(listed))};
     std::sort(level.names.begin(), level.names.end());
@@ -161,12 +167,14 @@ std::optional<ReportInput> ReportInputs::step()
         }
         QString source = joined(level.source, name);
         if (levels_.size() > kMaxDepth) {
-            return failed(std::move(source),
-                          QStringLiteral("cannot read folder: more than %1 levels deep").arg(kMaxDepth));
+            return failed(
+                std::move(source),
+                fillPlaceholders(words_->cannotReadFolder.view(),
+                                 {fillPlaceholders(words_->tooDeep.view(), {QString::number(kMaxDepth)})}));
         }
         auto opened = level.folder->openFolder(name);
         if (auto* error = std::get_if<QString>(&opened)) {
-            return failed(std::move(source), QStringLiteral("cannot read folder: ") + *error);
+            return failed(std::move(source), fillPlaceholders(words_->cannotReadFolder.view(), {*error}));
         }
         return push(std::get<std::unique_ptr<ReportFolder>>(std::move(opened)), std::move(source));
     }
@@ -176,18 +184,17 @@ std::optional<ReportInput> ReportInputs::step()
         if (!xml) {
             return std::nullopt;
         }
-        return failed(joined(level.source, name), QStringLiteral("cannot read: a link to nothing"));
+        return failed(joined(level.source, name), cannotRead(words_->linkToNothing.toString()));
     case EntryKind::linkLoop:
         if (!xml) {
             return std::nullopt;
         }
-        return failed(joined(level.source, name), QStringLiteral("cannot read: a link that loops"));
+        return failed(joined(level.source, name), cannotRead(words_->linkLoops.toString()));
     case EntryKind::special:
         if (!xml) {
             return std::nullopt;
         }
-        return failed(joined(level.source, name),
-                      QStringLiteral("cannot read: not a regular file (a FIFO, device or socket)"));
+        return failed(joined(level.source, name), cannotRead(words_->notRegularFile.toString()));
     case EntryKind::file:
     case EntryKind::gone:
         break;
@@ -198,7 +205,7 @@ std::optional<ReportInput> ReportInputs::step()
     // A file that could not be looked at is still tried: the open says why it fails.
     auto opened = level.folder->openFile(name);
     if (auto* error = std::get_if<QString>(&opened)) {
-        return failed(joined(level.source, name), QStringLiteral("cannot read: ") + *error);
+        return failed(joined(level.source, name), cannotRead(*error));
     }
     ReportInput input;
     input.kind = ReportInput::Kind::opened;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "l10n/cli_strings.h"
+
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -31,7 +33,8 @@ struct ReportInput {
 // link to a folder inside a folder is passed over. Holds one sorted listing of names per open folder.
 class ReportInputs {
 public:
-    ReportInputs(QStringList arguments, bool recursive);
+    // `words` give the reasons an entry cannot be read.
+    ReportInputs(QStringList arguments, bool recursive, const CliStrings& words = cliStringsEn);
     ~ReportInputs();
     ReportInputs(const ReportInputs&) = delete;
     ReportInputs& operator=(const ReportInputs&) = delete;
@@ -50,10 +53,12 @@ private:
     [[nodiscard]] std::optional<ReportInput> enter(const QString& argument);
     [[nodiscard]] std::optional<ReportInput> push(std::unique_ptr<ReportFolder> folder, QString source);
     [[nodiscard]] std::optional<ReportInput> step();
+    [[nodiscard]] QString cannotRead(const QString& why) const;
 
     QStringList arguments_;
     qsizetype nextArgument_ = 0;
     bool recursive_;
+    const CliStrings* words_;
     std::vector<Level> levels_;
     std::size_t listedBytes_ = 0;
 };

@@ -4,10 +4,10 @@ namespace ampora {
 
 const CliStrings& cliStringsFor(vantrel::VantrelLocale locale)
 {
-    return vantrel::tableForLocale(locale, cliStringsEn, cliStringsRu, cliStringsId, cliStringsCs, cliStringsDe,
-                                   cliStringsEs, cliStringsFr, cliStringsIt, cliStringsNl, cliStringsPl,
-                                   cliStringsPt, cliStringsSv, cliStringsTr, cliStringsZh, cliStringsJa,
-                                   cliStringsKo);
+    return vantrel::tableForLocale(locale, cliStringsEn, cliStringsRu, cliStringsId, cliStringsCs,
+                                   cliStringsDe, cliStringsEs, cliStringsFr, cliStringsIt, cliStringsNl,
+                                   cliStringsPl, cliStringsPt, cliStringsSv, cliStringsTr, cliStringsZh,
+                                   cliStringsJa, cliStringsKo);
 }
 
 } // namespace ampora

@@ -56,15 +56,12 @@ struct CliStrings {
     vantrel::UiText recordOnly;
     vantrel::UiText recordNoFiles;
     vantrel::UiText recordNotWalking;
-    vantrel::UiText cannotRead; // %1: why
+    vantrel::UiText cannotRead;       // %1: why
     vantrel::UiText cannotReadFolder; // %1: why
     vantrel::UiText tooDeep;
     vantrel::UiText linkToNothing;
     vantrel::UiText linkLoops;
     vantrel::UiText notRegularFile;
-    vantrel::UiText linkLeadsOut;
-    vantrel::UiText tooManyEntries;
-    vantrel::UiText streamTimeout;
     vantrel::UiText sameReport; // %1: the report left out, %2: the one read before
 };
 

@@ -62,12 +62,11 @@ constexpr std::array kKnownValues{
 
 const KernelValueStrings& kernelValueStringsFor(vantrel::VantrelLocale locale)
 {
-    return vantrel::tableForLocale(locale, kernelValueStringsEn, kernelValueStringsRu, kernelValueStringsId,
-                                   kernelValueStringsCs, kernelValueStringsDe, kernelValueStringsEs,
-                                   kernelValueStringsFr, kernelValueStringsIt, kernelValueStringsNl,
-                                   kernelValueStringsPl, kernelValueStringsPt, kernelValueStringsSv,
-                                   kernelValueStringsTr, kernelValueStringsZh, kernelValueStringsJa,
-                                   kernelValueStringsKo);
+    return vantrel::tableForLocale(
+        locale, kernelValueStringsEn, kernelValueStringsRu, kernelValueStringsId, kernelValueStringsCs,
+        kernelValueStringsDe, kernelValueStringsEs, kernelValueStringsFr, kernelValueStringsIt,
+        kernelValueStringsNl, kernelValueStringsPl, kernelValueStringsPt, kernelValueStringsSv,
+        kernelValueStringsTr, kernelValueStringsZh, kernelValueStringsJa, kernelValueStringsKo);
 }
 
 QString kernelValueText(const KernelValueStrings& words, QStringView attribute, const QString& value)

@@ -77,6 +77,7 @@ extern const KernelValueStrings kernelValueStringsKo;
 
 // `value` of the attribute `attribute` in `words`' language; a value we do not know, or an attribute
 // whose values are not words (a model name), as the kernel wrote it.
-[[nodiscard]] QString kernelValueText(const KernelValueStrings& words, QStringView attribute, const QString& value);
+[[nodiscard]] QString kernelValueText(const KernelValueStrings& words, QStringView attribute,
+                                      const QString& value);
 
 } // namespace ampora

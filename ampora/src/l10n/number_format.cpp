@@ -74,8 +74,9 @@ QString NumberFormat::duration(qint64 seconds) const
     if (hours == 0) {
         return fillPlaceholders(words_->minutes.view(), {integer(minutes)});
     }
-    return fillPlaceholders(words_->hoursMinutes.view(),
-                            {integer(hours), qtLocale_.toString(minutes).rightJustified(2, qtLocale_.zeroDigit()[0])});
+    return fillPlaceholders(
+        words_->hoursMinutes.view(),
+        {integer(hours), qtLocale_.toString(minutes).rightJustified(2, qtLocale_.zeroDigit()[0])});
 }
 
 QString NumberFormat::monthYear(QDate date) const

@@ -190,7 +190,8 @@ void appendHistory(QString& out, const BatteryPageData& data, const BatteryPageT
             out += QStringLiteral("<p class=\"several\">") + htmlEscaped(w.severalBatteries.view()) +
                    QStringLiteral("</p>\n");
         }
-        const QString chart = historyChart(history, w.heading.toString() + QStringLiteral(" · ") + title);
+        const QString chart = historyChart(history, w.heading.toString() + QStringLiteral(" · ") + title,
+                                           formatStringsFor(t.locale));
         if (!chart.isEmpty()) {
             out += QStringLiteral("<figure class=\"chart\">") + chart +
                    QStringLiteral("<figcaption class=\"legend\"><span class=\"full\">") +

@@ -1,5 +1,6 @@
 #include "page/history_chart.h"
 
+#include "l10n/fill_placeholders.h"
 #include "page/html_text.h"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ struct ChartPoint {
 
 } // namespace
 
-QString historyChart(const BatteryHistory& history, const QString& title)
+QString historyChart(const BatteryHistory& history, const QString& title, const FormatStrings& units)
 {
     const std::vector<ChartPoint> points = chartPoints(history);
     if (points.empty()) {
@@ -101,7 +102,13 @@ QString historyChart(const BatteryHistory& history, const QString& title)
         return kPlotBottom - (v - low) / (high - low) * (kPlotBottom - kPlotTop);
     };
 
-    const QString unit = QString::fromLatin1(capacityUnitName(history.samples.front().capacityUnit));
+    // The unit pattern without its number: "mWh", "мВт·ч".
+    const QString unit = htmlEscaped(
+        fillPlaceholders((history.samples.front().capacityUnit == CapacityUnit::mAh ? units.milliampereHours
+                                                                                    : units.milliwattHours)
+                             .view(),
+                         {QString()})
+            .trimmed());
     QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ") +
                   coordinate(kChartWidth) + u' ' + coordinate(kChartHeight) +
                   QStringLiteral("\" role=\"img\" preserveAspectRatio=\"xMidYMid meet\"><title>") +
