@@ -181,6 +181,8 @@ template <typename Read> ReportOutcome readOutcome(const QString& source, Read r
 [[nodiscard]] QString wrapped(QStringView text, qsizetype firstIndent, qsizetype indent)
 {
     constexpr qsizetype kHelpWidth = 100;
+    static constexpr QStringView kClosing = u"、。，．・：；！？）」』】〕〉》ー…)]}.,:;!?";
+    static constexpr QStringView kOpening = u"（「『【〔〈《([{";
     QString out;
     for (const QStringView paragraph : text.split(u'\n')) {
         QString line(out.isEmpty() ? firstIndent : indent, u' ');
@@ -189,17 +191,28 @@ template <typename Read> ReportOutcome readOutcome(const QString& source, Read r
         qsizetype from = 0;
         while (from < paragraph.size()) {
             // The next piece: a word with its trailing space, or one wide character.
-            qsizetype to = from;
-            if (displayWidth(paragraph.sliced(from, 1)) == 2) {
-                to = from + 1;
-            } else {
-                while (to < paragraph.size() && paragraph[to] != u' ' &&
-                       displayWidth(paragraph.sliced(to, 1)) < 2) {
-                    ++to;
+            const auto pieceEnd = [&](qsizetype at) {
+                qsizetype end = at;
+                if (displayWidth(paragraph.sliced(at, 1)) == 2) {
+                    ++end;
+                } else {
+                    while (end < paragraph.size() && paragraph[end] != u' ' &&
+                           displayWidth(paragraph.sliced(end, 1)) < 2) {
+                        ++end;
+                    }
                 }
-                while (to < paragraph.size() && paragraph[to] == u' ') {
-                    ++to;
+                // A line neither starts with closing punctuation nor ends with an opening bracket.
+                while (end < paragraph.size() && kClosing.contains(paragraph[end])) {
+                    ++end;
                 }
+                return end;
+            };
+            qsizetype to = pieceEnd(from);
+            while (to < paragraph.size() && kOpening.contains(paragraph[to - 1])) {
+                to = pieceEnd(to);
+            }
+            while (to < paragraph.size() && paragraph[to] == u' ') {
+                ++to;
             }
             const QStringView piece = paragraph.sliced(from, to - from);
             const qsizetype pieceWidth = displayWidth(piece.trimmed());
