@@ -210,6 +210,7 @@ def main():
                 tables[table].append((field, entry))
 
         errors = []
+        known = {context.partition(".")[0] for context in template}
         languages = args.languages.split(",")
         out = ["// Generated from the translations by tools/po_tables.py; edit those, not this.", ""]
         out += [f'#include "{header}"' for header in args.include]
@@ -228,9 +229,13 @@ def main():
                     raise PoError(path, 1, f'the header says "Language: {header.get("Language")}", the file is {code}')
                 nplurals, expression = plural_rule(path, header)
                 errors += [str(PoError(path, entry.line, f'"{context}" is not in the template: remove it'))
-                           for context, entry in entries.items() if context not in template]
+                           for context, entry in entries.items()
+                           if context not in template
+                           and (context.partition(".")[0] in tables or context.partition(".")[0] not in known)]
                 texts = {}
                 for context, source in template.items():
+                    if context.partition(".")[0] not in tables:
+                        continue  # another library's table, checked where it is generated
                     try:
                         if context not in entries:
                             raise PoError(path, 1, f'"{context}" is missing; copy its entry from the template '
