@@ -1,6 +1,7 @@
 # A library's string tables, generated from the translations (translations/ampora.pot and one .po file
 # per language). The generator stops the build on a missing, extra, empty or mismatched text.
 find_program(AMPORA_PYTHON3 python3 REQUIRED)
+# In VantrelLocale's order: the generated lookups take the tables in it.
 set(AMPORA_LANGUAGES en ru id cs de es fr it nl pl pt sv tr zh ja ko)
 
 function(add_string_tables target)

@@ -261,6 +261,12 @@ def main():
         if errors:
             print("\n".join(errors), file=sys.stderr)
             return 1
+        # Each table's lookup by language; tableForLocale takes them in VantrelLocale's order, which
+        # --languages follows.
+        for table in tables:
+            variables = [table[0].lower() + table[1:] + code[0].upper() + code[1:] for code in languages]
+            definitions += ["", f"const {table}& {table[0].lower() + table[1:]}For(vantrel::VantrelLocale locale)",
+                            "{", f"    return vantrel::tableForLocale(locale, {', '.join(variables)});", "}"]
         out += ["", "} // namespace", ""] + definitions + ["", f"}} // namespace {args.namespace}", ""]
     except PoError as error:
         print(error, file=sys.stderr)

@@ -5,14 +5,6 @@
 
 namespace ampora {
 
-const FlagStrings& flagStringsFor(vantrel::VantrelLocale locale)
-{
-    return vantrel::tableForLocale(locale, flagStringsEn, flagStringsRu, flagStringsId, flagStringsCs,
-                                   flagStringsDe, flagStringsEs, flagStringsFr, flagStringsIt, flagStringsNl,
-                                   flagStringsPl, flagStringsPt, flagStringsSv, flagStringsTr, flagStringsZh,
-                                   flagStringsJa, flagStringsKo);
-}
-
 QStringList flagNotes(vantrel::VantrelLocale locale, const BatteryInfo& battery, const BatteryLimits& limits)
 {
     const FlagStrings& words = flagStringsFor(locale);

@@ -60,15 +60,6 @@ constexpr std::array kKnownValues{
 
 } // namespace
 
-const KernelValueStrings& kernelValueStringsFor(vantrel::VantrelLocale locale)
-{
-    return vantrel::tableForLocale(
-        locale, kernelValueStringsEn, kernelValueStringsRu, kernelValueStringsId, kernelValueStringsCs,
-        kernelValueStringsDe, kernelValueStringsEs, kernelValueStringsFr, kernelValueStringsIt,
-        kernelValueStringsNl, kernelValueStringsPl, kernelValueStringsPt, kernelValueStringsSv,
-        kernelValueStringsTr, kernelValueStringsZh, kernelValueStringsJa, kernelValueStringsKo);
-}
-
 QString kernelValueText(const KernelValueStrings& words, QStringView attribute, const QString& value)
 {
     for (const KnownValue& known : kKnownValues) {

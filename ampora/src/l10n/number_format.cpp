@@ -6,14 +6,6 @@
 
 namespace ampora {
 
-const FormatStrings& formatStringsFor(vantrel::VantrelLocale locale)
-{
-    return vantrel::tableForLocale(locale, formatStringsEn, formatStringsRu, formatStringsId, formatStringsCs,
-                                   formatStringsDe, formatStringsEs, formatStringsFr, formatStringsIt,
-                                   formatStringsNl, formatStringsPl, formatStringsPt, formatStringsSv,
-                                   formatStringsTr, formatStringsZh, formatStringsJa, formatStringsKo);
-}
-
 NumberFormat::NumberFormat(vantrel::VantrelLocale locale)
     : locale_(locale), words_(&formatStringsFor(locale)), qtLocale_(vantrel::localeCode(locale))
 {
