@@ -5,6 +5,7 @@
 #include "cli/standard_streams.h"
 #include "cli/terminal_text.h"
 #include "cli_run.h"
+#include "scoped_env.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -138,6 +139,25 @@ TEST_F(FolderWalk, ReadsTheXmlFilesInTheOrderOfTheirNamesAndSaysWhatItCannotRead
                                       "\nampora: " + r + "outside.xml: " + outside + "\n");
         }
     }
+}
+
+// The table and its messages say why in the interface language; --json keeps English reasons for scripts.
+TEST_F(FolderWalk, ReasonsSpeakTheInterfaceLanguageButJsonStaysEnglish)
+{
+    const testing_support::ScopedEnv russian("VANTREL_LOCALE", "ru");
+    const std::string r = root().toStdString() + '/';
+    const Result table = runWith({root()});
+    EXPECT_EQ(table.code, 1);
+    for (const char* reason : {"dangling.xml: не удаётся прочитать: ссылка в никуда",
+                               "fifo.xml: не удаётся прочитать: не обычный файл (FIFO, устройство или сокет)",
+                               "loop.xml: не удаётся прочитать: циклическая ссылка",
+                               "outside.xml: не удаётся прочитать: ссылка, ведущая за пределы папки"}) {
+        EXPECT_NE(table.err.find("ampora: " + r + reason), std::string::npos) << reason << '\n' << table.err;
+    }
+    const Result json = runWith({QStringLiteral("--json"), root()});
+    EXPECT_THAT(reportsOf(json.out),
+                ::testing::Contains(std::pair{
+                    r + "outside.xml", std::string("cannot read: a link that leads out of the folder")}));
 }
 
 TEST_F(FolderWalk, FilesAndFoldersNamedTogetherKeepTheirOrderAndATrailingSlashIsNotDoubled)

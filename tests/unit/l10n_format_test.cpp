@@ -1,3 +1,4 @@
+#include "cli/read_reasons.h"
 #include "l10n/fill_placeholders.h"
 #include "l10n/number_format.h"
 #include "l10n/summary_strings.h"
@@ -94,4 +95,22 @@ TEST(NumberFormat, WritesNumbersAsEachLanguageDoes)
         EXPECT_EQ(numbers.shortest(80), QStringLiteral("80"));
     }
     EXPECT_EQ(ampora::NumberFormat(VantrelLocale::en).signedPercent(0.25), QStringLiteral("+0.25%"));
+}
+
+// Our own reasons take the interface language; the system's and a report's stay as they were written.
+TEST(ReadReasons, OursAreTranslatedOthersPassThrough)
+{
+    const ampora::CliStrings& german = ampora::cliStringsFor(VantrelLocale::de);
+    const std::pair<QString, QString> cases[] = {
+        {ampora::cli::kLinkLeadsOut, german.linkLeadsOut.toString()},
+        {ampora::cli::kSpecialFile, german.notRegularFile.toString()},
+        {ampora::cli::streamTimeoutReason(60),
+         QStringLiteral("der Datenstrom endete nicht innerhalb von 60\u00A0s")},
+        {QStringLiteral("No such file or directory"), QStringLiteral("No such file or directory")},
+        {QStringLiteral("the stream did not end within 60 s, or so"),
+         QStringLiteral("the stream did not end within 60 s, or so")},
+    };
+    for (const auto& [reason, shown] : cases) {
+        EXPECT_EQ(ampora::cli::readReason(reason, german), shown) << reason.toStdString();
+    }
 }

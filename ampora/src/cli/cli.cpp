@@ -508,7 +508,9 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
             return data;
         }));
     }
-    readReportsInOrder({options.reports, options.recursive, options.jobs, &words}, err,
+    // Why a report could not be read is a value of --json and --csv too, which stay English for scripts.
+    const CliStrings& readWords = table ? words : cliStringsEn;
+    readReportsInOrder({options.reports, options.recursive, options.jobs, &readWords}, err,
                        [&](const ReportOutcome& outcome) {
                            if (!out) {
                                return false; // nothing more can be written; the failure is told below

@@ -1,6 +1,7 @@
 #include "cli/ordered_reader.h"
 
 #include "cli/allocator.h"
+#include "cli/read_reasons.h"
 #include "cli/report_inputs.h"
 #include "cli/standard_streams.h"
 #include "cli/terminal_text.h"
@@ -28,7 +29,8 @@ BatteryReportData readDevice(QIODevice& device, const CliStrings& words)
     try {
         return readBatteryReport(device);
     } catch (const ReportReadError& e) {
-        throw PlatformError(fillPlaceholders(words.cannotRead.view(), {QString::fromStdString(e.what())}));
+        throw PlatformError(
+            fillPlaceholders(words.cannotRead.view(), {readReason(QString::fromStdString(e.what()), words)}));
     }
 }
 
@@ -46,7 +48,7 @@ BatteryReportData readNamed(ReportInput& input, const CliStrings& words)
     OpenedReport opened = input.kind == ReportInput::Kind::standardInput ? openStandardInputReport()
                                                                          : openNamedReport(input.source);
     if (auto* error = std::get_if<QString>(&opened)) {
-        throw PlatformError(fillPlaceholders(words.cannotRead.view(), {*error}));
+        throw PlatformError(fillPlaceholders(words.cannotRead.view(), {readReason(*error, words)}));
     }
     return readDevice(*std::get<std::unique_ptr<QIODevice>>(opened), words);
 }

@@ -1,5 +1,6 @@
 #include "cli/report_inputs.h"
 
+#include "cli/read_reasons.h"
 #include "cli/report_folder.h"
 #include "l10n/fill_placeholders.h"
 
@@ -114,9 +115,14 @@ std::optional<ReportInput> ReportInputs::next()
     }
 }
 
+QString ReportInputs::cannotReadFolder(const QString& why) const
+{
+    return fillPlaceholders(words_->cannotReadFolder.view(), {readReason(why, *words_)});
+}
+
 QString ReportInputs::cannotRead(const QString& why) const
 {
-    return fillPlaceholders(words_->cannotRead.view(), {why});
+    return fillPlaceholders(words_->cannotRead.view(), {readReason(why, *words_)});
 }
 
 std::optional<ReportInput> ReportInputs::enter(const QString& argument)
@@ -133,7 +139,7 @@ std::optional<ReportInput> ReportInputs::enter(const QString& argument)
         return push(std::move(folder), argument);
     }
     if (!error.isEmpty()) {
-        return failed(argument, fillPlaceholders(words_->cannotReadFolder.view(), {error}));
+        return failed(argument, cannotReadFolder(error));
     }
     return input; // a file, or nothing: the reader says which
 }
@@ -142,7 +148,7 @@ std::optional<ReportInput> ReportInputs::push(std::unique_ptr<ReportFolder> fold
 {
     auto listed = folder->names(kMaxListedBytes - listedBytes_);
     if (auto* error = std::get_if<QString>(&listed)) {
-        return failed(std::move(source), fillPlaceholders(words_->cannotReadFolder.view(), {*error}));
+        return failed(std::move(source), cannotReadFolder(*error));
     }
     Level level{std::move(folder), std::move(source), std::get<std::vector<std::string>>(std::move(listed))};
     std::sort(level.names.begin(), level.names.end());
@@ -174,7 +180,7 @@ std::optional<ReportInput> ReportInputs::step()
         }
         auto opened = level.folder->openFolder(name);
         if (auto* error = std::get_if<QString>(&opened)) {
-            return failed(std::move(source), fillPlaceholders(words_->cannotReadFolder.view(), {*error}));
+            return failed(std::move(source), cannotReadFolder(*error));
         }
         return push(std::get<std::unique_ptr<ReportFolder>>(std::move(opened)), std::move(source));
     }

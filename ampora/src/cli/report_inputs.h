@@ -54,6 +54,7 @@ private:
     [[nodiscard]] std::optional<ReportInput> push(std::unique_ptr<ReportFolder> folder, QString source);
     [[nodiscard]] std::optional<ReportInput> step();
     [[nodiscard]] QString cannotRead(const QString& why) const;
+    [[nodiscard]] QString cannotReadFolder(const QString& why) const;
 
     QStringList arguments_;
     qsizetype nextArgument_ = 0;

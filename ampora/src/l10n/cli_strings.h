@@ -63,6 +63,12 @@ struct CliStrings {
     vantrel::UiText linkLoops;
     vantrel::UiText notRegularFile;
     vantrel::UiText sameReport; // %1: the report left out, %2: the one read before
+    // The reasons of ours the system's own stand beside.
+    vantrel::UiText tooManyEntries;
+    vantrel::UiText notAFolder;
+    vantrel::UiText notAFile;
+    vantrel::UiText linkLeadsOut;
+    vantrel::UiText streamTimeout; // %1: seconds
 };
 
 extern const CliStrings cliStringsEn;

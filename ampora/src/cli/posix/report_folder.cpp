@@ -1,5 +1,7 @@
 #include "cli/report_folder.h"
 
+#include "cli/read_reasons.h"
+
 #include <QFile>
 #include <array>
 #include <cerrno>
@@ -63,7 +65,7 @@ public:
             used += name.size() + sizeof(std::string);
             if (used > budget) {
                 ::closedir(dir);
-                return QStringLiteral("too many entries");
+                return kTooManyEntries;
             }
             out.emplace_back(name);
             errno = 0;
@@ -117,13 +119,13 @@ public:
         struct stat st {};
         if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd);
-            return QStringLiteral("not a regular file");
+            return kNotAFile;
         }
         // A link is read only where it stays inside the folder that was named; what the file really is
         // decides, not what the link said when it was looked at.
         if (!inside(fd, name)) {
             ::close(fd);
-            return QStringLiteral("a link that leads out of the folder");
+            return kLinkLeadsOut;
         }
         auto file = std::make_unique<QFile>();
         if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

@@ -1,5 +1,6 @@
 #include "cli/standard_streams.h"
 
+#include "cli/read_reasons.h"
 #include "cli/terminal_text.h"
 
 #include <QDeadlineTimer>
@@ -52,8 +53,8 @@ protected:
                 return -1;
             }
             if (waited == 0) {
-                setErrorString(QStringLiteral("the stream did not end within %1 s")
-                                   .arg(std::chrono::duration_cast<std::chrono::seconds>(limit_).count()));
+                setErrorString(
+                    streamTimeoutReason(std::chrono::duration_cast<std::chrono::seconds>(limit_).count()));
                 return -1;
             }
             const ssize_t n = ::read(fd_, data, static_cast<std::size_t>(maxSize));
@@ -136,7 +137,7 @@ OpenedReport openNamedReport(const QString& path, std::chrono::milliseconds limi
     }
     if (!S_ISREG(st.st_mode) && !(S_ISFIFO(st.st_mode) && anonymousPipe(fd))) {
         ::close(fd);
-        return QStringLiteral("not a regular file (a FIFO, device or socket)");
+        return kSpecialFile;
     }
     return deviceFor(fd, true, st, limit);
 }

@@ -1,5 +1,7 @@
 #include "cli/report_folder.h"
 
+#include "cli/read_reasons.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +29,7 @@ public:
             out.push_back(name.toStdString());
             used += out.back().size() + sizeof(std::string);
             if (used > budget) {
-                return QStringLiteral("too many entries");
+                return kTooManyEntries;
             }
         }
         return out;
@@ -58,7 +60,7 @@ public:
         const QString path = pathOf(name);
         const QFileInfo info(path);
         if (info.isSymLink() || info.isJunction() || !info.isDir()) {
-            return QStringLiteral("not a folder");
+            return kNotAFolder;
         }
         return std::make_unique<WindowsFolder>(path);
     }
@@ -67,7 +69,7 @@ public:
     {
         const QString path = pathOf(name);
         if (!QFileInfo(path).isFile()) {
-            return QStringLiteral("not a regular file");
+            return kNotAFile;
         }
         auto file = std::make_unique<QFile>(path);
         if (!file->open(QIODevice::ReadOnly)) {

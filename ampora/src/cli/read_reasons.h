@@ -1,0 +1,22 @@
+#pragma once
+
+#include "l10n/cli_strings.h"
+
+#include <QString>
+
+namespace ampora::cli {
+
+// Reasons of ours that the platform's readers give, beside the system's own words, in English; the
+// command's messages put them in the interface language with readReason.
+inline const QString kTooManyEntries = QStringLiteral("too many entries");
+inline const QString kNotAFolder = QStringLiteral("not a folder");
+inline const QString kNotAFile = QStringLiteral("not a regular file");
+inline const QString kLinkLeadsOut = QStringLiteral("a link that leads out of the folder");
+inline const QString kSpecialFile = QStringLiteral("not a regular file (a FIFO, device or socket)");
+// "… within N s", N the limit in seconds.
+[[nodiscard]] QString streamTimeoutReason(long long seconds);
+
+// `reason` in `words`' language when it is one of ours; the system's and the parser's as they are.
+[[nodiscard]] QString readReason(const QString& reason, const CliStrings& words);
+
+} // namespace ampora::cli
