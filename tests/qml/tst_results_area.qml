@@ -1,5 +1,7 @@
 import QtQuick
 import QtTest
+import QtQuick.Templates as T
+import Vantrel.Ui
 import Ampora.Ui
 import Ampora.Testing
 
@@ -269,5 +271,62 @@ TestCase {
         compare(find(area, "refreshButton").width, refreshWidth)
         compare(open.width, openWidth)
         verify(open.mapToItem(column, open.width, 0).x <= column.width + 0.5)
+    }
+
+    // Several batteries: the line over the cards counts them and those that need attention, in the
+    // interface language; a single battery has no such line.
+    function test_battery_count_line_data() {
+        return [
+            { tag: "one", batteries: 1, text: "" },
+            { tag: "two, one worn", batteries: 2, text: "2 batteries · 1 needs attention" },
+            { tag: "four, two worn, Russian", batteries: 4, locale: "ru", text: "4 батареи · 2 требуют внимания" },
+            { tag: "five, none worn, Polish", batteries: 5, healthy: true, locale: "pl", text: "5 baterii" }
+        ]
+    }
+
+    function test_battery_count_line(data) {
+        if (data.locale)
+            Shell.locale.startSet(data.locale)
+        const batteries = []
+        for (let i = 0; i < data.batteries; ++i)
+            batteries.push({ manufacturer: "M" + i, designCapacity: 50000,
+                             fullChargeCapacity: data.healthy || i % 2 === 0 ? 48000 : 30000 })
+        bringTo("ready", { productName: "Book", batteries: batteries })
+        const area = makeArea()
+        const line = find(area, "batteryCount")
+        compare(line.visible, data.text !== "")
+        if (data.text !== "")
+            compare(line.text, data.text)
+    }
+
+    // On a small window the list says it goes on: a scroll bar in sight before any scrolling, and a fade
+    // at the bottom edge until the end is reached.
+    function test_more_below_is_shown_until_the_end() {
+        bringTo("ready")
+        const area = makeArea({ width: 680, height: 400 })
+        const list = find(area, "resultList")
+        verify(list.contentHeight > list.height)
+        const bar = find(area, "scrollBar")
+        verify(bar.visible)
+        compare(bar.policy, T.ScrollBar.AlwaysOn)
+        const fade = find(area, "moreBelow")
+        verify(fade.visible)
+        list.contentY = list.contentHeight - list.height
+        tryCompare(fade, "visible", false)
+    }
+
+    // A reload from the keyboard gives focus back to what had it, or to the first card when it is gone.
+    function test_focus_comes_back_after_a_reload() {
+        bringTo("ready")
+        const area = makeArea()
+        const refresh = find(area, "refreshButton")
+        refresh.forceActiveFocus(Qt.TabFocusReason)
+        Fakes.pending = true
+        keyClick(Qt.Key_F5)
+        tryCompare(Ampora.controller, "phase", AmpoPhase.Loading)
+        Fakes.pending = false
+        tryCompare(Ampora.controller, "phase", AmpoPhase.Ready)
+        tryVerify(() => find(area, "refreshButton").activeFocus)
+        verify(find(area, "refreshButton").visualFocus)
     }
 }

@@ -173,7 +173,7 @@ TestCase {
         const german = [theme.toolTip, footer.text, find(app, "refreshButton").toolTip,
                         find(app, "openReportButton").text]
         compare(german, [Shell.strings.switchToLight, Shell.company + " — " + Shell.strings.tagline + " · "
-                         + Shell.strings.feedbackLink, Ampora.strings.refresh, Ampora.strings.openReport])
+                         + Shell.strings.feedbackLink, Ampora.strings.refresh + " (F5)", Ampora.strings.openReport])
         for (let i = 0; i < english.length; ++i)
             verify(german[i] !== english[i], "still English: " + english[i])
         compare(Qt.uiLanguage, "de")
@@ -290,5 +290,82 @@ TestCase {
             tryCompare(find(app, data.menu), "opened", true)
         else
             tryVerify(data.done)
+    }
+
+    // A menu taller than the room below its button opens beside it, never over it, scrolls with a hint,
+    // and brings the entries the keyboard reaches into view.
+    function test_a_tall_menu_fits_beside_its_button() {
+        const window = testCase.Window.window
+        window.height = 480
+        testCase.height = 480
+        tryCompare(window, "height", 480)
+        try {
+            const app = makeApp()
+            const button = find(app, "languageButton")
+            const menu = openMenu(app, "languageButton", "languageMenu")
+            const buttonBottom = button.mapToItem(null, 0, button.height).y
+            const menuTop = menu.background.mapToItem(null, 0, 0).y
+            verify(menuTop >= buttonBottom - 1, "the menu covers its button: " + menuTop + " < " + buttonBottom)
+            verify(menuTop + menu.height <= testCase.height, "the menu passes the window's edge")
+            verify(menu.scrolls)
+            verify(findChild(menu.contentItem, "moreBelow").visible)
+            for (let i = 0; i < 16; ++i)
+                keyClick(Qt.Key_Down)
+            const entries = languageEntries(menu)
+            const last = entries[entries.length - 1]
+            const top = last.mapToItem(menu.contentItem, 0, 0).y
+            verify(top >= 0 && top + last.height <= menu.contentItem.height + 1, "한국어 is out of view")
+            keyClick(Qt.Key_Escape)
+            tryCompare(menu, "opened", false)
+        } finally {
+            testCase.height = 760
+            window.height = 760
+        }
+    }
+
+    // Escape gives focus back to the button that opened the menu, or the about box.
+    function test_escape_gives_focus_back_to_the_opener() {
+        const app = makeApp()
+        const button = find(app, "languageButton")
+        button.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        const menu = find(app, "languageMenu")
+        tryCompare(menu, "opened", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(menu, "opened", false)
+        tryVerify(() => button.activeFocus && button.visualFocus)
+
+        const about = find(app, "aboutButton")
+        about.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        tryCompare(find(app, "aboutMenu"), "opened", true)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        const box = find(app, "aboutBox")
+        tryCompare(box, "opened", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(box, "opened", false)
+        tryVerify(() => about.activeFocus)
+    }
+
+    // Tooltips wait for the pointer to rest, then sit under their button (or above it at the window's
+    // bottom), never over it; the footer's follows the pointer.
+    function test_tooltips_keep_clear_of_their_anchor() {
+        const app = makeApp()
+        const refresh = find(app, "refreshButton")
+        mouseMove(refresh, refresh.width / 2, refresh.height / 2)
+        const shown = find(refresh, "buttonToolTip")
+        tryCompare(shown, "visible", true)
+        compare(shown.delay, 500)
+        verify(shown.y >= refresh.height, "the tooltip covers its button")
+        compare(shown.text, Ampora.strings.refresh + " (F5)")
+
+        const footer = find(app, "footer")
+        mouseMove(footer, footer.width * 0.8, footer.height / 2)
+        const footerTip = find(app, "footerToolTip")
+        tryCompare(footerTip, "visible", true)
+        verify(footerTip.y + footerTip.height <= 0, "the footer's tooltip covers the footer")
+        verify(Math.abs(footerTip.x + footerTip.width / 2 - footer.width * 0.8) < 2
+               || footerTip.x + footerTip.width >= footer.width - 8, "the footer's tooltip is far from the pointer")
     }
 }

@@ -46,10 +46,11 @@ namespace {
     return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view(), h.form(5), i.view()};
 }
 
-[[nodiscard]] std::array<QStringView, 8> allTexts(const AppExtraStrings& t)
+[[nodiscard]] std::array<QStringView, 10> allTexts(const AppExtraStrings& t)
 {
-    const auto& [a, b, c, d, e, f, g, h] = t;
-    return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view(), h.view()};
+    const auto& [a, b, c, d, e, f, g, h, i, j] = t;
+    return {a.view(), b.view(), c.view(), d.view(),  e.view(),
+            f.view(), g.view(), h.view(), i.form(5), j.form(5)};
 }
 
 struct PageText {

@@ -14,8 +14,10 @@ QString streamTimeoutReason(long long seconds)
 QString readReason(const QString& reason, const CliStrings& words)
 {
     const std::pair<const QString*, const vantrel::UiText*> fixed[] = {
-        {&kTooManyEntries, &words.tooManyEntries}, {&kNotAFolder, &words.notAFolder},
-        {&kNotAFile, &words.notAFile},             {&kLinkLeadsOut, &words.linkLeadsOut},
+        {&kTooManyEntries, &words.tooManyEntries},
+        {&kNotAFolder, &words.notAFolder},
+        {&kNotAFile, &words.notAFile},
+        {&kLinkLeadsOut, &words.linkLeadsOut},
         {&kSpecialFile, &words.notRegularFile},
     };
     for (const auto& [english, text] : fixed) {

@@ -44,6 +44,9 @@ struct AppExtraStrings {
     vantrel::UiText thisMachine;
     // A report file that lists no battery; the machine the command runs on has noBatteryTitle instead.
     vantrel::UiText noBatteryInReport;
+    // Over the cards when there are several: how many, and how many are worn or due for replacement.
+    vantrel::PluralText batteryCount;  // %1: batteries
+    vantrel::PluralText needAttention; // %1: batteries worn or to replace
 };
 
 extern const AppStrings appStringsEn;

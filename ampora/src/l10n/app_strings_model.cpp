@@ -1,6 +1,7 @@
 #include "l10n/app_strings_model.h"
 
 #include "app/locale/vantrel_locale_controller.h"
+#include "l10n/fill_placeholders.h"
 
 #include <QOperatingSystemVersion>
 
@@ -9,7 +10,7 @@ namespace ampora {
 AppStringsModel::AppStringsModel(const vantrel::VantrelLocaleController& locale, ReportKind report,
                                  QObject* parent)
     : QObject(parent), report_(report), strings_(&appStringsFor(locale.locale())),
-      extra_(&appExtraStringsFor(locale.locale()))
+      extra_(&appExtraStringsFor(locale.locale())), numbers_(locale.locale())
 {
     connect(&locale, &vantrel::VantrelLocaleController::localeChanged, this,
             [this, &locale] { follow(locale.locale()); });
@@ -21,10 +22,23 @@ QString AppStringsModel::openReportHint() const
                                           : extra_->openReportHintLinux.toString();
 }
 
+QString AppStringsModel::batteryCount(int total, int needingAttention) const
+{
+    const QString batteries = fillPlaceholders(extra_->batteryCount.form(total), {numbers_.integer(total)});
+    if (needingAttention <= 0) {
+        return batteries;
+    }
+    // The separator the window and the table put between facts of one line.
+    return batteries + QStringLiteral(" · ") +
+           fillPlaceholders(extra_->needAttention.form(needingAttention),
+                            {numbers_.integer(needingAttention)});
+}
+
 void AppStringsModel::follow(vantrel::VantrelLocale locale)
 {
     strings_ = &appStringsFor(locale);
     extra_ = &appExtraStringsFor(locale);
+    numbers_ = NumberFormat(locale);
     Q_EMIT changed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/provider_container.h"
 #include "l10n/app_strings.h"
+#include "l10n/number_format.h"
 
 #include <QObject>
 
@@ -66,6 +67,8 @@ public:
     [[nodiscard]] QString refresh() const { return strings_->refresh.toString(); }
     [[nodiscard]] QString retry() const { return strings_->retry.toString(); }
     [[nodiscard]] QString wearLabel() const { return strings_->wearLabel.toString(); }
+    // "2 batteries", or "3 batteries · 1 needs attention" when some are worn or due for replacement.
+    Q_INVOKABLE [[nodiscard]] QString batteryCount(int total, int needingAttention) const;
 
 Q_SIGNALS:
     void changed();
@@ -76,6 +79,7 @@ private:
     ReportKind report_;
     const AppStrings* strings_;
     const AppExtraStrings* extra_;
+    NumberFormat numbers_;
 };
 
 extern const vantrel::Provider<AppStringsModel> appStringsProvider;

@@ -17,10 +17,57 @@ Item {
             Qt.callLater(() => Ampora.controller.startLoad())
     }
 
+    // What had focus when a reload began (its name, and which card), to be given focus again once the
+    // new result shows; the first card when it is gone.
+    property var focusBeforeLoad: null
+
+    function reload() {
+        const item = area.Window.activeFocusItem
+        if (item && area.contains(area.mapFromItem(item, 0, 0))) {
+            focusBeforeLoad = { name: item.objectName, index: item.cardIndex !== undefined ? item.cardIndex : -1,
+                                reason: item.focusReason !== undefined ? item.focusReason : Qt.OtherFocusReason }
+        }
+        Ampora.controller.startLoad()
+    }
+
+    // The first item below `item` that `wanted` accepts, depth first.
+    function findBelow(item, wanted) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (wanted(child))
+                return child
+            const found = findBelow(child, wanted)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function restoreFocus() {
+        const wanted = focusBeforeLoad
+        focusBeforeLoad = null
+        const view = loader.item
+        if (!wanted || !view)
+            return
+        const target = findBelow(view, item => item.objectName === wanted.name
+                                               && (wanted.index < 0 || item.cardIndex === wanted.index))
+                       ?? findBelow(view, item => item.objectName === "batteryCard")
+        if (target)
+            target.forceActiveFocus(wanted.reason)
+    }
+
+    Connections {
+        target: Ampora.controller
+        function onPhaseChanged() {
+            if (area.phase !== AmpoPhase.Loading && area.focusBeforeLoad)
+                Qt.callLater(area.restoreFocus)
+        }
+    }
+
     Shortcut {
         sequences: ["F5", "Ctrl+R"]
         enabled: area.phase !== AmpoPhase.Loading
-        onActivated: Ampora.controller.startLoad()
+        onActivated: area.reload()
     }
 
     Loader {
@@ -39,7 +86,7 @@ Item {
             variant: "filled"
             iconName: "refresh"
             text: area.strings.retry
-            onClicked: Ampora.controller.startLoad()
+            onClicked: area.reload()
         }
     }
 
@@ -110,7 +157,7 @@ Item {
             contentHeight: column.implicitHeight + 48
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: M3ScrollBar {}
             Keys.onUpPressed: ScrollBar.vertical.decrease()
             Keys.onDownPressed: ScrollBar.vertical.increase()
 
@@ -158,10 +205,11 @@ Item {
                         id: refreshButton
                         objectName: "refreshButton"
                         iconName: "refresh"
-                        toolTip: area.strings.refresh
+                        // Names its shortcut, as desktop programs do.
+                        toolTip: area.strings.refresh + " (F5)"
                         x: openReport.x - 8 - width
                         y: Math.round((parent.height - height) / 2)
-                        onClicked: Ampora.controller.startLoad()
+                        onClicked: area.reload()
                     }
                     Loader {
                         id: openReport
@@ -171,17 +219,51 @@ Item {
                     }
                 }
 
+                // With several batteries: how many, and how many need attention (worn or to replace).
+                Text {
+                    objectName: "batteryCount"
+                    readonly property int total: area.report.batteries.length
+                    readonly property int attention: area.report.batteries.filter(
+                                                         b => b.grade === Grade.Worn || b.grade === Grade.Replace).length
+                    visible: total > 1
+                    width: parent.width
+                    text: {
+                        // Named so that the line follows a change of language, as the properties do.
+                        const language = area.strings.wearLabel
+                        return language ? area.strings.batteryCount(total, attention) : ""
+                    }
+                    font: Theme.bodyMedium
+                    color: Theme.onSurfaceVariant
+                    elide: Text.ElideRight
+                }
+
                 Repeater {
                     objectName: "cards"
                     model: area.report.batteries
                     BatteryCard {
                         objectName: "batteryCard"
                         required property var modelData
+                        required property int index
+                        readonly property int cardIndex: index
                         battery: modelData
                         strings: area.strings
                         width: column.width
                         onActiveFocusChanged: if (activeFocus) flick.reveal(this)
                     }
+                }
+            }
+
+            // A fade where the list goes on below the window's edge.
+            Rectangle {
+                objectName: "moreBelow"
+                parent: flick
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: 32
+                visible: flick.contentHeight > flick.height + 1 && !flick.atYEnd
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Qt.rgba(Theme.windowBackground.r, Theme.windowBackground.g,
+                                                               Theme.windowBackground.b, 0) }
+                    GradientStop { position: 1; color: Theme.windowBackground }
                 }
             }
         }

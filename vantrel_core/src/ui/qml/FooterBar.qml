@@ -39,6 +39,13 @@ T.AbstractButton {
     }
     background: Rectangle {
         color: Theme.footerBackground
+        // Where the content above ends: the bar sits on the window's own colour.
+        Rectangle {
+            objectName: "footerEdge"
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 1
+            color: Theme.outlineVariant
+        }
         StateLayer {
             control: control
         }
@@ -51,10 +58,15 @@ T.AbstractButton {
         }
     }
 
+    HoverHandler {
+        id: pointer
+    }
+
     M3ToolTip {
         objectName: "footerToolTip"
         text: control.url
         visible: control.hovered || control.visualFocus
-        y: -height - 6
+        // Near the pointer; from the keyboard, over the text's start.
+        anchorX: pointer.hovered ? pointer.point.position.x : Math.min(control.width / 2, 24 + width / 2)
     }
 }

@@ -44,6 +44,7 @@ T.Button {
     }
 
     M3ToolTip {
+        objectName: "buttonToolTip"
         text: control.toolTip
         visible: control.toolTip !== "" && (control.hovered || control.visualFocus) && !control.down
                  && !control.toolTipSuppressed

@@ -7,8 +7,32 @@ import Vantrel.Ui
 T.Menu {
     id: control
     implicitWidth: Math.min(280, Math.max(112, contentWidth + leftPadding + rightPadding))
-    // As tall as its items; the popup keeps it inside the window and the list scrolls past that.
     implicitHeight: contentHeight + topPadding + bottomPadding
+    // As tall as its items up to the room its opener gives it; the list scrolls past that.
+    property real maxHeight: Infinity
+    height: Math.min(implicitHeight, maxHeight)
+    // Whether the list goes on beyond what shows, so its edges and bar say so.
+    readonly property bool scrolls: list.contentHeight > list.height + 1
+
+    // Opens beside `button`: below it when the entries fit there or there is more room below, else above,
+    // never over it, and scrolled to the checked entry.
+    function popupBeside(button) {
+        const window = button.Window.window
+        const top = button.mapToItem(null, 0, 0).y
+        // Whole pixels and one to spare, so that rounding never makes it not fit and jump over the button.
+        const below = window ? Math.floor(window.height - top - button.height - margins) - 1 : Infinity
+        const above = Math.floor(top - margins) - 1
+        const downwards = below >= implicitHeight || below >= above
+        maxHeight = Math.max(topPadding + bottomPadding + 48, downwards ? below : above)
+        popup(button, 0, downwards ? button.height : -height)
+        for (let i = 0; i < count; ++i) {
+            const item = itemAt(i)
+            if (item && item.checkable && item.checked) {
+                list.positionViewAtIndex(i, ListView.Contain)
+                break
+            }
+        }
+    }
     topPadding: 8
     bottomPadding: 8
     margins: 8
@@ -19,6 +43,7 @@ T.Menu {
     delegate: M3MenuItem {}
 
     contentItem: ListView {
+        id: list
         implicitHeight: contentHeight
         implicitWidth: {
             let w = 112
@@ -30,11 +55,39 @@ T.Menu {
         }
         model: control.contentModel
         interactive: contentHeight > height
-        ScrollIndicator.vertical: ScrollIndicator {}
+        ScrollBar.vertical: M3ScrollBar {}
         clip: true
         currentIndex: control.currentIndex
         boundsBehavior: Flickable.StopAtBounds
         keyNavigationEnabled: true
+        // The entry the keyboard reaches comes into view.
+        onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
+
+        // Fades where entries go on beyond the edge.
+        Rectangle {
+            objectName: "moreAbove"
+            parent: list
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 24
+            visible: control.scrolls && !list.atYBeginning
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.surfaceContainer }
+                GradientStop { position: 1; color: Qt.rgba(Theme.surfaceContainer.r, Theme.surfaceContainer.g,
+                                                           Theme.surfaceContainer.b, 0) }
+            }
+        }
+        Rectangle {
+            objectName: "moreBelow"
+            parent: list
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 24
+            visible: control.scrolls && !list.atYEnd
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.rgba(Theme.surfaceContainer.r, Theme.surfaceContainer.g,
+                                                           Theme.surfaceContainer.b, 0) }
+                GradientStop { position: 1; color: Theme.surfaceContainer }
+            }
+        }
     }
 
     background: Item {

@@ -2,11 +2,24 @@ import QtQuick
 import QtQuick.Templates as T
 import Vantrel.Ui
 
-// A plain Material tooltip: shown at once on hover, under the centre of its anchor.
+// A plain Material tooltip: after a short rest of the pointer (or at once on keyboard focus), centred under
+// its anchor, or above it where the window ends first; never over it.
 T.ToolTip {
     id: control
-    x: parent ? Math.round((parent.width - width) / 2) : 0
-    y: parent ? Math.round(parent.height / 2 + 24 - 10) : 0
+    // Set by an anchor wider than its tip's place, such as a bar, to put the tip near the pointer.
+    property real anchorX: parent ? parent.width / 2 : 0
+    readonly property real gap: 4
+    x: parent ? Math.round(anchorX - width / 2) : 0
+    y: {
+        if (!parent)
+            return 0
+        const window = parent.Window.window
+        const below = parent.height + gap
+        if (!window)
+            return below
+        const bottom = parent.mapToItem(null, 0, below).y + implicitHeight + margins
+        return bottom > window.height ? -implicitHeight - gap : below
+    }
     margins: 8
     padding: 0
     leftPadding: 8
@@ -15,7 +28,7 @@ T.ToolTip {
     bottomPadding: 4
     implicitWidth: Math.min(implicitContentWidth + leftPadding + rightPadding, 420)
     implicitHeight: Math.max(24, implicitContentHeight + topPadding + bottomPadding)
-    delay: 0
+    delay: 500
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
     font.pixelSize: 12
 

@@ -14,15 +14,34 @@ Rectangle {
     readonly property var strings: Shell.strings
     readonly property string mode: Shell.themeMode.mode
 
+    // Where focus goes back when a menu or the about box closes, and how it came to the opener, so a
+    // keyboard user sees the focus ring again and a mouse user does not.
+    property Item returnFocusTo: null
+    property int returnFocusReason: Qt.OtherFocusReason
+
     function openMenu(loader, button) {
+        returnFocusTo = button
+        returnFocusReason = button.activeFocus ? button.focusReason : Qt.PopupFocusReason
         loader.active = true
-        loader.item.popup(button, 0, button.height)
+        loader.item.popupBeside(button)
+    }
+
+    function restoreFocus() {
+        if (returnFocusTo && returnFocusTo.visible)
+            returnFocusTo.forceActiveFocus(returnFocusReason)
     }
 
     function openAbout() {
         aboutBox.setSource("AboutBox.qml", {objectName: "aboutBox"})
         aboutBox.active = true
         aboutBox.item.open()
+    }
+
+    // Closes the window, as desktop programs do (Windows names no quit key of its own, so it is spelled).
+    Shortcut {
+        objectName: "quitShortcut"
+        sequence: "Ctrl+Q"
+        onActivated: shell.Window.window.close()
     }
 
     Rectangle {
@@ -97,7 +116,10 @@ Rectangle {
                         active: false
                         sourceComponent: M3Menu {
                             objectName: "languageMenu"
-                            onClosed: Qt.callLater(() => languageMenu.active = false)
+                            onClosed: {
+                                shell.restoreFocus()
+                                Qt.callLater(() => languageMenu.active = false)
+                            }
                             Repeater {
                                 model: Shell.locale.languages
                                 M3MenuItem {
@@ -123,7 +145,12 @@ Rectangle {
                         active: false
                         sourceComponent: M3Menu {
                             objectName: "aboutMenu"
-                            onClosed: Qt.callLater(() => aboutMenu.active = false)
+                            // The about box, when chosen, takes focus and gives it back here.
+                            onClosed: {
+                                if (!aboutBox.active)
+                                    shell.restoreFocus()
+                                Qt.callLater(() => aboutMenu.active = false)
+                            }
                             M3MenuItem {
                                 text: shell.strings.aboutMenu
                                 onTriggered: shell.openAbout()
@@ -155,6 +182,7 @@ Rectangle {
     Connections {
         target: aboutBox.item
         function onClosed() {
+            shell.restoreFocus()
             Qt.callLater(() => aboutBox.active = false)
         }
     }
