@@ -210,8 +210,9 @@ TEST(StringTables, EveryLanguageAnswersEveryKeyWithItsOwnText)
     expectOwnTexts<AppStrings>(ampora::appStringsFor);
     expectOwnTexts<VantrelShellStrings>(vantrel::vantrelShellStringsFor);
     expectOwnTexts<VantrelToolkitStrings>(vantrel::vantrelToolkitStringsFor);
-    // French says "Source" too.
-    expectOwnTexts<AppExtraStrings>(ampora::appExtraStringsFor, {{VantrelLocale::fr, 1}});
+    // French says "Source" and "batteries" too.
+    expectOwnTexts<AppExtraStrings>(ampora::appExtraStringsFor,
+                                    {{VantrelLocale::fr, 1}, {VantrelLocale::fr, 8}});
     // Words these languages share with English.
     const std::size_t status = pageIndex(&BatteryPageStrings::status);
     const std::size_t model = pageIndex(&BatteryPageStrings::modelName);
