@@ -220,11 +220,13 @@ void checkRead(const std::map<std::string, std::string>& files, ampora::SysfsCon
         }
         // Attributes the listing left out (past its bound) are read by name all the same.
         if (details.attributes.size() < static_cast<std::size_t>(ampora::SysfsReader::kMaxFolderEntries)) {
-            const ampora::BatteryInfo fromListing =
+            ampora::BatteryInfo fromListing =
                 ampora::batteryFromAttributes([&](const QString& name) -> std::optional<QByteArray> {
                     const auto it = listed.find(name);
                     return it != listed.end() ? std::optional(it->second) : std::nullopt;
                 });
+            // The slot is the folder the battery was read from.
+            fromListing.slot = details.supplyName;
             FUZZ_CHECK(fromListing == details.info);
         }
     }

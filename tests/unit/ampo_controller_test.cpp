@@ -109,6 +109,35 @@ TEST(ReportView, WritesEachBatteryAsItsCardShowsIt)
     EXPECT_EQ(second.cycleCountText, QStringLiteral("\u2014"));
 }
 
+// Under the card's title: the model, and the slot only where there are several batteries to tell apart.
+TEST(ReportView, TellsAlikeBatteriesApartByModelAndSlot)
+{
+    const auto battery = [](std::optional<QString> model, std::optional<QString> slot) {
+        BatteryInfo info;
+        info.manufacturer = QStringLiteral("SMP");
+        info.model = std::move(model);
+        info.slot = std::move(slot);
+        return info;
+    };
+    const auto subtitles = [](std::vector<BatteryInfo> batteries) {
+        BatteryReportData report;
+        report.batteries = std::move(batteries);
+        QStringList out;
+        for (const QVariant& card : ReportView::of(report).batteries) {
+            out << card.value<BatteryCardData>().subtitle;
+        }
+        return out;
+    };
+    EXPECT_EQ(subtitles({battery(QStringLiteral("5B10W13930"), QStringLiteral("BAT0"))}),
+              QStringList{QStringLiteral("5B10W13930")});
+    EXPECT_EQ(subtitles({battery(std::nullopt, QStringLiteral("BAT0"))}), QStringList{QString()});
+    EXPECT_EQ(subtitles({battery(QStringLiteral("5B10W13930"), QStringLiteral("BAT0")),
+                         battery(QStringLiteral("5B10W13930"), QStringLiteral("BAT1")),
+                         battery(std::nullopt, QStringLiteral("BAT2\u202E"))}),
+              (QStringList{QStringLiteral("5B10W13930 · BAT0"), QStringLiteral("5B10W13930 · BAT1"),
+                           QStringLiteral("BAT2\\u202e")}));
+}
+
 TEST_F(AmpoControllerTest, NoBatteryIsReadyNotFailed)
 {
     testing_support::run(controller().load());

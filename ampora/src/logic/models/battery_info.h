@@ -25,6 +25,8 @@ struct BatteryInfo {
     std::optional<QString> serialNumber = std::nullopt;
     std::optional<QString> model = std::nullopt;
     std::optional<QString> manufactureDate = std::nullopt; // as the report gives it; often empty
+    // Linux: the power_supply folder the battery sits in (BAT0, BAT1), telling two alike apart.
+    std::optional<QString> slot = std::nullopt;
     // The report's RelativeCapacity: the firmware counts in relative units, not mWh.
     bool relativeCapacity = false;
     // Linux: the charge end threshold (charge_control_end_threshold or charge_stop_threshold), in %.

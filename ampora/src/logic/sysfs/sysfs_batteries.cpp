@@ -63,8 +63,10 @@ const QString kSupplies = QStringLiteral("class/power_supply");
 
 BatteryInfo readBattery(const SysfsReader& sys, const QString& folder)
 {
-    return batteryFromAttributes(
-        [&](const QString& attribute) { return sys.read(folder + u'/' + attribute); });
+    BatteryInfo info =
+        batteryFromAttributes([&](const QString& attribute) { return sys.read(folder + u'/' + attribute); });
+    info.slot = folder.section(u'/', -1);
+    return info;
 }
 
 [[nodiscard]] std::optional<QString> readProductName(const SysfsReader& sys)

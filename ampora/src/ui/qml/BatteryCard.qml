@@ -39,7 +39,8 @@ Rectangle {
     activeFocusOnTab: true
     Accessible.role: Accessible.Grouping
     Accessible.name: title + ", " + (hasHealth ? healthText + " %" : healthText) + ", " + gradeLabel
-    Accessible.description: strings.wearLabel + " " + battery.wearText
+    Accessible.description: (battery.subtitle ? battery.subtitle + ", " : "") + strings.wearLabel + " "
+                            + battery.wearText
 
     FocusRing {
         visible: card.activeFocus
@@ -91,6 +92,19 @@ Rectangle {
                     color: card.gradeColor
                 }
             }
+        }
+        // What tells this battery from another alike: its model, and its slot where there are several.
+        Text {
+            objectName: "cardSubtitle"
+            visible: text !== ""
+            text: card.battery.subtitle
+            // From the report or the kernel: never read as markup.
+            textFormat: Text.PlainText
+            font: Theme.bodySmall
+            color: Theme.outline
+            elide: Text.ElideRight
+            width: parent.width
+            topPadding: 2
         }
 
         Item { width: 1; height: 12 }

@@ -20,11 +20,19 @@ namespace {
 
 } // namespace
 
-BatteryCardData BatteryCardData::of(const BatteryInfo& battery)
+BatteryCardData BatteryCardData::of(const BatteryInfo& battery, bool severalBatteries)
 {
     const std::optional<double> health = battery.healthPercent();
     BatteryCardData card;
     card.manufacturer = shown(battery.manufacturer);
+    QStringList tellers;
+    if (battery.model) {
+        tellers << shown(battery.model);
+    }
+    if (severalBatteries && battery.slot) {
+        tellers << shown(battery.slot);
+    }
+    card.subtitle = tellers.join(QStringLiteral(" · "));
     card.chemistry = shown(battery.chemistry);
     card.hasHealth = health.has_value();
     card.healthText = healthFigure(health);
@@ -46,7 +54,7 @@ ReportView ReportView::of(const std::optional<BatteryReportData>& data)
     view.productName = shown(data->productName);
     view.hasBatteries = data->hasBatteries();
     for (const BatteryInfo& battery : data->batteries) {
-        view.batteries.append(QVariant::fromValue(BatteryCardData::of(battery)));
+        view.batteries.append(QVariant::fromValue(BatteryCardData::of(battery, data->batteries.size() > 1)));
     }
     return view;
 }

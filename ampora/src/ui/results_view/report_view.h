@@ -29,6 +29,7 @@ Q_ENUM_NS(Value)
 struct BatteryCardData {
     Q_GADGET
     Q_PROPERTY(QString manufacturer MEMBER manufacturer)
+    Q_PROPERTY(QString subtitle MEMBER subtitle)
     Q_PROPERTY(QString chemistry MEMBER chemistry)
     Q_PROPERTY(bool hasHealth MEMBER hasHealth)
     Q_PROPERTY(QString healthText MEMBER healthText)
@@ -40,7 +41,10 @@ struct BatteryCardData {
     Q_PROPERTY(QString cycleCountText MEMBER cycleCountText)
 public:
     QString manufacturer; // empty when the report names none
-    QString chemistry;    // likewise
+    // Under the title: the battery's model, and its slot where the machine has several ("5B10W13930 · BAT1");
+    // empty when neither is known.
+    QString subtitle;
+    QString chemistry; // likewise
     bool hasHealth = false;
     QString healthText;        // the big number, "—" without a health
     double healthFraction = 0; // the bar's fill, 0 to 1
@@ -50,7 +54,7 @@ public:
     QString fullChargeCapacityText; // likewise
     QString cycleCountText;         // "312", "—" when not counted
 
-    [[nodiscard]] static BatteryCardData of(const BatteryInfo& battery);
+    [[nodiscard]] static BatteryCardData of(const BatteryInfo& battery, bool severalBatteries = false);
 };
 
 // The report as the results screen shows it; empty before the first result and after a failure.
