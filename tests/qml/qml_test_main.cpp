@@ -79,6 +79,8 @@ class Fakes final : public QObject {
     Q_PROPERTY(int loadCalls MEMBER loadCalls NOTIFY countsChanged)
     Q_PROPERTY(int openReportCalls MEMBER openReportCalls NOTIFY countsChanged)
     Q_PROPERTY(QStringList openedUrls MEMBER openedUrls NOTIFY countsChanged)
+    // When set, no program opens anything: the full report is left saved here, and addresses fail.
+    Q_PROPERTY(QString openFailure MEMBER openFailure NOTIFY countsChanged)
     Q_PROPERTY(bool systemDark READ systemDark WRITE setSystemDark NOTIFY systemDarkChanged)
 public:
     Fakes(vantrel::ProviderContainer& container, FakeAppearance& appearance)
@@ -128,6 +130,7 @@ public:
         loadCalls = 0;
         openReportCalls = 0;
         openedUrls.clear();
+        openFailure.clear();
         Q_EMIT countsChanged();
     }
 
@@ -159,6 +162,7 @@ public:
     int loadCalls = 0;
     int openReportCalls = 0;
     QStringList openedUrls;
+    QString openFailure;
 
 Q_SIGNALS:
     void pendingChanged();
@@ -182,6 +186,9 @@ public:
     [[nodiscard]] QCoro::Task<void> openFullReport() const override
     {
         fakes_->countOpenReport();
+        if (!fakes_->openFailure.isEmpty()) {
+            throw ampora::ReportNotOpened(fakes_->openFailure);
+        }
         co_return;
     }
 
@@ -198,6 +205,9 @@ public:
         fakes_->recordUrl(url);
         QPromise<void> done;
         done.start();
+        if (!fakes_->openFailure.isEmpty()) {
+            done.setException(std::make_exception_ptr(std::runtime_error("no browser")));
+        }
         done.finish();
         return done.future();
     }

@@ -368,4 +368,25 @@ TestCase {
         verify(Math.abs(footerTip.x + footerTip.width / 2 - footer.width * 0.8) < 2
                || footerTip.x + footerTip.width >= footer.width - 8, "the footer's tooltip is far from the pointer")
     }
+
+    // With no program to open it, the full report and the site say so at the window's bottom, in the
+    // interface language, with where the report was saved; the message goes at its close button.
+    function test_a_failed_open_is_told_in_a_snackbar() {
+        Fakes.openFailure = "/home/u/.local/state/ampora/battery-report.html"
+        Shell.locale.startSet("de")
+        const app = makeApp()
+        const snackbar = find(app, "snackbar")
+        verify(!snackbar.visible)
+        mouseClick(find(app, "openReportButton"))
+        tryCompare(snackbar, "shown", true)
+        compare(find(snackbar, "snackbarText").text, "Batteriebericht konnte nicht geöffnet werden")
+        compare(find(snackbar, "snackbarDetail").text,
+                "Er ist gespeichert als /home/u/.local/state/ampora/battery-report.html")
+        mouseClick(find(snackbar, "snackbarClose"))
+        tryCompare(snackbar, "visible", false)
+
+        mouseClick(find(app, "footer"))
+        tryCompare(snackbar, "shown", true)
+        compare(find(snackbar, "snackbarText").text, "vantrel.com konnte nicht geöffnet werden")
+    }
 }

@@ -3,6 +3,7 @@
 #include "ui/results_view/report_view.h"
 
 #include <QCoro/QCoroTimer>
+#include <QSignalSpy>
 #include <QTimer>
 #include <functional>
 
@@ -178,6 +179,26 @@ TEST_F(AmpoControllerTest, OpenFullReportPassesFailuresOnAndLeavesTheStateAlone)
     EXPECT_THROW(testing_support::run(controller().openFullReport()), PlatformError);
     EXPECT_EQ(controller().phase(), AmpoPhase::failed);
     EXPECT_EQ(controller().errorText(), QStringLiteral("no tool"));
+}
+
+// A press that opens nothing is told: where the report was saved, or else why.
+TEST_F(AmpoControllerTest, AFailedOpenFromThePressSaysWhereOrWhy)
+{
+    const std::pair<std::function<void()>, std::pair<QString, QString>> cases[] = {
+        {[] { throw ReportNotOpened(QStringLiteral("/tmp/r.html")); },
+         {QStringLiteral("/tmp/r.html"),
+          QStringLiteral("no program could open the battery report; it is saved as /tmp/r.html")}},
+        {[] { throw PlatformError(QStringLiteral("cannot start powercfg")); },
+         {QString(), QStringLiteral("cannot start powercfg")}},
+    };
+    for (const auto& [fail, told] : cases) {
+        service_->onOpen = fail;
+        QSignalSpy spy(&controller(), &AmpoController::openFullReportFailed);
+        controller().startOpenFullReport();
+        ASSERT_TRUE(spy.count() == 1 || spy.wait(1000));
+        EXPECT_EQ(spy.at(0).at(0).toString(), told.first);
+        EXPECT_EQ(spy.at(0).at(1).toString(), told.second);
+    }
 }
 
 } // namespace

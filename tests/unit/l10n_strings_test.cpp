@@ -46,11 +46,11 @@ namespace {
     return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view(), h.form(5), i.view()};
 }
 
-[[nodiscard]] std::array<QStringView, 10> allTexts(const AppExtraStrings& t)
+[[nodiscard]] std::array<QStringView, 12> allTexts(const AppExtraStrings& t)
 {
-    const auto& [a, b, c, d, e, f, g, h, i, j] = t;
-    return {a.view(), b.view(), c.view(), d.view(),  e.view(),
-            f.view(), g.view(), h.view(), i.form(5), j.form(5)};
+    const auto& [a, b, c, d, e, f, g, h, i, j, k, l] = t;
+    return {a.view(), b.view(), c.view(),  d.view(),  e.view(), f.view(),
+            g.view(), h.view(), i.form(5), j.form(5), k.view(), l.view()};
 }
 
 struct PageText {
@@ -166,10 +166,10 @@ static_assert(sizeof(BatteryPageStrings) == std::size(kPageTexts) * sizeof(vantr
     return static_cast<std::size_t>(found - std::begin(kPageTexts));
 }
 
-[[nodiscard]] std::array<QStringView, 4> allTexts(const VantrelToolkitStrings& t)
+[[nodiscard]] std::array<QStringView, 5> allTexts(const VantrelToolkitStrings& t)
 {
-    const auto& [a, b, c, d] = t;
-    return {a.view(), b.view(), c.view(), d.view()};
+    const auto& [a, b, c, d, e] = t;
+    return {a.view(), b.view(), c.view(), d.view(), e.view()};
 }
 
 [[nodiscard]] std::string code(VantrelLocale l)

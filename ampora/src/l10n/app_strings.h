@@ -47,6 +47,9 @@ struct AppExtraStrings {
     // Over the cards when there are several: how many, and how many are worn or due for replacement.
     vantrel::PluralText batteryCount;  // %1: batteries
     vantrel::PluralText needAttention; // %1: batteries worn or to replace
+    // When no program opens the full report: the message, and where the report was saved.
+    vantrel::UiText reportNotOpened;
+    vantrel::UiText reportSavedAt; // %1: the file
 };
 
 extern const AppStrings appStringsEn;

@@ -34,6 +34,11 @@ QString AppStringsModel::batteryCount(int total, int needingAttention) const
                             {numbers_.integer(needingAttention)});
 }
 
+QString AppStringsModel::reportSavedAt(const QString& path) const
+{
+    return fillPlaceholders(extra_->reportSavedAt.view(), {path});
+}
+
 void AppStringsModel::follow(vantrel::VantrelLocale locale)
 {
     strings_ = &appStringsFor(locale);

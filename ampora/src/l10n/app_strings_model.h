@@ -36,6 +36,7 @@ class AppStringsModel final : public QObject {
     Q_PROPERTY(QString refresh READ refresh NOTIFY changed)
     Q_PROPERTY(QString retry READ retry NOTIFY changed)
     Q_PROPERTY(QString wearLabel READ wearLabel NOTIFY changed)
+    Q_PROPERTY(QString reportNotOpened READ reportNotOpened NOTIFY changed)
 public:
     // Which report the "open the full report" button opens: Windows' own, or the one we write elsewhere.
     enum class ReportKind { windows, ours };
@@ -69,6 +70,9 @@ public:
     [[nodiscard]] QString wearLabel() const { return strings_->wearLabel.toString(); }
     // "2 batteries", or "3 batteries · 1 needs attention" when some are worn or due for replacement.
     Q_INVOKABLE [[nodiscard]] QString batteryCount(int total, int needingAttention) const;
+    [[nodiscard]] QString reportNotOpened() const { return extra_->reportNotOpened.toString(); }
+    // "It is saved as <path>".
+    Q_INVOKABLE [[nodiscard]] QString reportSavedAt(const QString& path) const;
 
 Q_SIGNALS:
     void changed();

@@ -2,6 +2,7 @@
 
 #include "app/provider_container.h"
 #include "logic/history/history_recorder.h"
+#include "logic/models/report_errors.h"
 #include "logic/report/battery_report_service.h"
 
 #include <QLoggingCategory>
@@ -58,8 +59,12 @@ void AmpoController::startOpenFullReport()
     auto task = [](AmpoController* self) -> QCoro::Task<void> {
         try {
             co_await self->openFullReport();
+        } catch (const ReportNotOpened& e) {
+            qCWarning(lcController) << "opening the full report failed:" << e.what();
+            Q_EMIT self->openFullReportFailed(e.savedAt(), QString::fromStdString(e.what()));
         } catch (const std::exception& e) {
             qCWarning(lcController) << "opening the full report failed:" << e.what();
+            Q_EMIT self->openFullReportFailed(QString(), QString::fromStdString(e.what()));
         }
     }(this);
     QCoro::connect(std::move(task), this, [] {});

@@ -61,6 +61,8 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    // startOpenFullReport failed: where the report was saved when it was, else the reason.
+    void openFullReportFailed(const QString& savedAt, const QString& reason);
 
 private:
     void setState(AmpoState state);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace ampora {
 
@@ -17,6 +18,20 @@ public:
 class PlatformError : public std::runtime_error {
 public:
     explicit PlatformError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// The report was written but no program opened it; it stays where it was saved.
+class ReportNotOpened : public PlatformError {
+public:
+    explicit ReportNotOpened(QString savedAt)
+        : PlatformError(QStringLiteral("no program could open the battery report; it is saved as ") +
+                        savedAt),
+          savedAt_(std::move(savedAt))
+    {}
+    [[nodiscard]] const QString& savedAt() const { return savedAt_; }
+
+private:
+    QString savedAt_;
 };
 
 // The text a user is shown for a failed load: a failure's own message, whatever its kind.

@@ -101,8 +101,7 @@ QCoro::Task<void> SysfsReportService::openFullReport() const
     const QString path = storeReportPage(folder, options_.renderPage(data));
     const QUrl url = QUrl::fromLocalFile(path);
     if (!options_.openUrl || !options_.openUrl(url)) {
-        throw PlatformError(QStringLiteral("no program could open the battery report; it is saved as ") +
-                            QDir::toNativeSeparators(path));
+        throw ReportNotOpened(QDir::toNativeSeparators(path));
     }
 }
 

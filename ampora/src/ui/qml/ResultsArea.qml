@@ -64,6 +64,14 @@ Item {
         }
     }
 
+    // No program opened the full report: say so, and where it was saved, instead of doing nothing.
+    Connections {
+        target: Ampora.controller
+        function onOpenFullReportFailed(savedAt, reason) {
+            Shell.notify(area.strings.reportNotOpened, savedAt ? area.strings.reportSavedAt(savedAt) : reason)
+        }
+    }
+
     Shortcut {
         sequences: ["F5", "Ctrl+R"]
         enabled: area.phase !== AmpoPhase.Loading

@@ -27,6 +27,7 @@ struct VantrelToolkitStrings {
     UiText close;
     UiText licensesTitle;
     UiText showMenu;
+    UiText openFailed; // %1: an address no program opened
 };
 
 extern const VantrelShellStrings vantrelShellStringsEn;

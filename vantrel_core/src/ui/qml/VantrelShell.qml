@@ -173,6 +173,21 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     }
 
+    // Messages of the shell and the product, such as a page no program could open.
+    M3Snackbar {
+        id: snackbar
+        z: 2
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: footer.top
+        anchors.bottomMargin: 16
+    }
+    Connections {
+        target: Shell
+        function onMessage(text, detail) {
+            snackbar.show(text, detail)
+        }
+    }
+
     // Made when first asked for, and let go when closed. Named by its address, not its type, so its
     // modules (layouts, the licence text's controls) load only then.
     Loader {

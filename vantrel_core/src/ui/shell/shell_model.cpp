@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QQmlEngine>
+#include <QUrl>
 #include <QVariantMap>
 
 namespace vantrel {
@@ -95,14 +96,24 @@ QString ShellModel::licenseText(int index)
 
 void ShellModel::openUrl(const QString& url)
 {
-    const auto refused = [url](const std::exception& e) {
+    const auto refused = [this, url](const std::exception& e) {
         qCWarning(lcShell) << "could not open" << url << e.what();
+        // The site by its name; a file by its whole address.
+        const QString host = QUrl(url).host();
+        notify(strings_->toolkit().openFailed.toString().replace(QStringLiteral("%1"),
+                                                                 host.isEmpty() ? url : host),
+               QString::fromStdString(e.what()));
     };
     try {
         container_.read(urlOpenerProvider).open(url).onFailed(this, refused);
     } catch (const std::exception& e) {
         refused(e);
     }
+}
+
+void ShellModel::notify(const QString& text, const QString& detail)
+{
+    Q_EMIT message(text, detail);
 }
 
 } // namespace vantrel

@@ -48,11 +48,14 @@ public:
     // "© <this year> <company> — <tagline>", with the year of the moment it is asked.
     Q_INVOKABLE [[nodiscard]] QString legalLine() const;
     Q_INVOKABLE [[nodiscard]] static QString licenseText(int index);
-    // Starts opening `url` in the browser and leaves it running; a refusal is only logged.
+    // Starts opening `url` in the browser and leaves it running; a refusal is logged and told in a message.
     Q_INVOKABLE void openUrl(const QString& url);
+    // Shows a short message at the window's bottom: `text`, and `detail` under it when not empty.
+    Q_INVOKABLE void notify(const QString& text, const QString& detail = {});
 
 Q_SIGNALS:
     void feedbackUrlChanged();
+    void message(const QString& text, const QString& detail);
 
 private:
     ProviderContainer& container_;
