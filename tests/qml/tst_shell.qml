@@ -375,9 +375,9 @@ TestCase {
         Fakes.openFailure = "/home/u/.local/state/ampora/battery-report.html"
         Shell.locale.startSet("de")
         const app = makeApp()
-        const snackbar = find(app, "snackbar")
-        verify(!snackbar.visible)
+        verify(findChild(app, "snackbar") === null) // nothing of it until there is a message
         mouseClick(find(app, "openReportButton"))
+        const snackbar = find(app, "snackbar")
         tryCompare(snackbar, "shown", true)
         compare(find(snackbar, "snackbarText").text, "Batteriebericht konnte nicht geöffnet werden")
         compare(find(snackbar, "snackbarDetail").text,

@@ -20,7 +20,7 @@ Rectangle {
     visible: opacity > 0
     opacity: shown ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 150 } }
-    width: Math.min(parent ? parent.width - 32 : 600, 600)
+    width: parent ? parent.width : 600
     height: Math.max(48, lines.implicitHeight + 24)
     radius: 4
     color: Theme.inverseSurface

@@ -173,18 +173,23 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     }
 
-    // Messages of the shell and the product, such as a page no program could open.
-    M3Snackbar {
+    // Messages of the shell and the product, such as a page no program could open; made at the first one,
+    // so that nothing of it costs at start.
+    Loader {
         id: snackbar
         z: 2
+        active: false
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: footer.top
         anchors.bottomMargin: 16
+        width: Math.min(shell.width - 32, 600)
+        sourceComponent: M3Snackbar {}
     }
     Connections {
         target: Shell
         function onMessage(text, detail) {
-            snackbar.show(text, detail)
+            snackbar.active = true
+            snackbar.item.show(text, detail)
         }
     }
 
