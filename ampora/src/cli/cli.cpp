@@ -183,44 +183,46 @@ template <typename Read> ReportOutcome readOutcome(const QString& source, Read r
     constexpr qsizetype kHelpWidth = 100;
     static constexpr QStringView kClosing = u"、。，．・：；！？）」』】〕〉》ー…)]}.,:;!?";
     static constexpr QStringView kOpening = u"（「『【〔〈《([{";
+    // Where the piece starting at `at` ends: a word, or one wide character, with the closing punctuation
+    // after it, so that a line never starts with that.
+    const auto pieceEnd = [](QStringView paragraph, qsizetype at) {
+        qsizetype end = at;
+        if (displayWidth(paragraph.sliced(at, 1)) == 2) {
+            ++end;
+        } else {
+            while (end < paragraph.size() && paragraph[end] != u' ' &&
+                   displayWidth(paragraph.sliced(end, 1)) < 2) {
+                ++end;
+            }
+        }
+        while (end < paragraph.size() && kClosing.contains(paragraph[end])) {
+            ++end;
+        }
+        return end;
+    };
     QString out;
     for (const QStringView paragraph : text.split(u'\n')) {
-        QString line(out.isEmpty() ? firstIndent : indent, u' ');
-        const qsizetype start = line.size();
-        qsizetype width = start;
+        qsizetype lineStart = out.isEmpty() ? firstIndent : indent;
+        QString line(lineStart, u' ');
+        qsizetype width = lineStart;
         qsizetype from = 0;
         while (from < paragraph.size()) {
-            // The next piece: a word with its trailing space, or one wide character.
-            const auto pieceEnd = [&](qsizetype at) {
-                qsizetype end = at;
-                if (displayWidth(paragraph.sliced(at, 1)) == 2) {
-                    ++end;
-                } else {
-                    while (end < paragraph.size() && paragraph[end] != u' ' &&
-                           displayWidth(paragraph.sliced(end, 1)) < 2) {
-                        ++end;
-                    }
-                }
-                // A line neither starts with closing punctuation nor ends with an opening bracket.
-                while (end < paragraph.size() && kClosing.contains(paragraph[end])) {
-                    ++end;
-                }
-                return end;
-            };
-            qsizetype to = pieceEnd(from);
+            // Nor does a line end with an opening bracket; the spaces after a piece go with it.
+            qsizetype to = pieceEnd(paragraph, from);
             while (to < paragraph.size() && kOpening.contains(paragraph[to - 1])) {
-                to = pieceEnd(to);
+                to = pieceEnd(paragraph, to);
             }
             while (to < paragraph.size() && paragraph[to] == u' ') {
                 ++to;
             }
             const QStringView piece = paragraph.sliced(from, to - from);
             const qsizetype pieceWidth = displayWidth(piece.trimmed());
-            if (width > start && width + pieceWidth > kHelpWidth) {
+            if (width > lineStart && width + pieceWidth > kHelpWidth) {
                 while (line.endsWith(u' ')) {
                     line.chop(1);
                 }
                 out += line + u'\n';
+                lineStart = indent;
                 line = QString(indent, u' ');
                 width = indent;
             }

@@ -385,7 +385,7 @@ public:
                   capacity(b.designCapacity, b.capacityUnit), capacity(b.fullChargeCapacity, b.capacityUnit),
                   b.cycleCount ? numbers_.integer(*b.cycleCount) : noValue(), percent(health),
                   percent(b.wearPercent()), gradeLabel(t_, gradeFor(health))});
-            notes(flagNotes(t_.locale, b, limits_));
+            notes(flagNotes(numbers_, b, limits_));
         }
     }
 
@@ -400,12 +400,7 @@ private:
 
     [[nodiscard]] QString capacity(const std::optional<std::int64_t>& v, CapacityUnit unit) const
     {
-        if (!v) {
-            return noValue();
-        }
-        const FormatStrings& units = numbers_.words();
-        return NumberFormat::withUnit(
-            unit == CapacityUnit::mAh ? units.milliampereHours : units.milliwattHours, formatMwh(*v));
+        return v ? numbers_.capacity(*v, unit) : noValue();
     }
 
     [[nodiscard]] QString percent(const std::optional<double>& v) const

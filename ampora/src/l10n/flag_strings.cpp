@@ -5,10 +5,9 @@
 
 namespace ampora {
 
-QStringList flagNotes(vantrel::VantrelLocale locale, const BatteryInfo& battery, const BatteryLimits& limits)
+QStringList flagNotes(const NumberFormat& numbers, const BatteryInfo& battery, const BatteryLimits& limits)
 {
-    const FlagStrings& words = flagStringsFor(locale);
-    const NumberFormat numbers(locale);
+    const FlagStrings& words = flagStringsFor(numbers.locale());
     QStringList notes;
     for (const BatteryFlag flag : batteryFlags(battery, limits)) {
         switch (flag) {
@@ -33,10 +32,8 @@ QStringList flagNotes(vantrel::VantrelLocale locale, const BatteryInfo& battery,
             break;
         case BatteryFlag::belowThreshold:
             // The limit as given, without a trailing ".0".
-            notes << fillPlaceholders(
-                words.belowThreshold.view(),
-                {fillPlaceholders(numbers.words().percent.view(),
-                                  {numbers.shortest(limits.warnBelowPercent.value_or(0))})});
+            notes << fillPlaceholders(words.belowThreshold.view(),
+                                      {numbers.shortestPercent(limits.warnBelowPercent.value_or(0))});
             break;
         case BatteryFlag::overMaxCycles:
             notes << fillPlaceholders(words.overMaxCycles.form(limits.maxCycles.value_or(0)),

@@ -2,6 +2,7 @@
 
 #include "app/locale/ui_text.h"
 #include "app/locale/vantrel_locale.h"
+#include "l10n/number_format.h"
 #include "logic/models/battery_info.h"
 
 #include <QStringList>
@@ -41,8 +42,8 @@ extern const FlagStrings flagStringsKo;
 
 [[nodiscard]] const FlagStrings& flagStringsFor(vantrel::VantrelLocale locale);
 
-// The battery's flags as notes in `locale`'s language, in the flags' order.
-[[nodiscard]] QStringList flagNotes(vantrel::VantrelLocale locale, const BatteryInfo& battery,
+// The battery's flags as notes in the language of `numbers`, in the flags' order.
+[[nodiscard]] QStringList flagNotes(const NumberFormat& numbers, const BatteryInfo& battery,
                                     const BatteryLimits& limits = {});
 
 } // namespace ampora

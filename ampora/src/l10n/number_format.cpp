@@ -47,6 +47,11 @@ QString NumberFormat::percent(double value, int decimals) const
     return fillPlaceholders(words_->percent.view(), {decimal(value, decimals)});
 }
 
+QString NumberFormat::shortestPercent(double value) const
+{
+    return fillPlaceholders(words_->percent.view(), {shortest(value)});
+}
+
 QString NumberFormat::signedPercent(double value, int decimals) const
 {
     QString number = decimal(value, decimals);
@@ -54,6 +59,12 @@ QString NumberFormat::signedPercent(double value, int decimals) const
         number.prepend(qtLocale_.positiveSign());
     }
     return fillPlaceholders(words_->percent.view(), {number});
+}
+
+QString NumberFormat::capacity(std::int64_t value, CapacityUnit unit) const
+{
+    return withUnit(unit == CapacityUnit::mAh ? words_->milliampereHours : words_->milliwattHours,
+                    formatMwh(value));
 }
 
 QString NumberFormat::duration(qint64 seconds) const

@@ -2,6 +2,7 @@
 
 #include "app/locale/ui_text.h"
 #include "app/locale/vantrel_locale.h"
+#include "logic/models/battery_info.h"
 
 #include <QDate>
 #include <QLocale>
@@ -56,8 +57,12 @@ public:
     [[nodiscard]] QString shortest(double value, int maxDecimals = 6) const;
     // "80%", "80 %" or "%80".
     [[nodiscard]] QString percent(double value, int decimals = 0) const;
+    // A limit as it was given: "72,5 %", "80 %".
+    [[nodiscard]] QString shortestPercent(double value) const;
     // With its sign also when positive, as rates are written: "+0,25 %", "-0,60 %", "0,00 %".
     [[nodiscard]] QString signedPercent(double value, int decimals = 2) const;
+    // A capacity in its unit's pattern, grouped as the card groups it: "24 000 мВт·ч".
+    [[nodiscard]] QString capacity(std::int64_t value, CapacityUnit unit) const;
     // "45 s", "12 min", "1 h 05 min".
     [[nodiscard]] QString duration(qint64 seconds) const;
     [[nodiscard]] QString monthYear(QDate date) const;

@@ -51,13 +51,6 @@ namespace {
     return numbers.percent(*wear, *wear == std::floor(*wear) ? 0 : 1);
 }
 
-[[nodiscard]] QString capacityText(std::int64_t value, CapacityUnit unit, const NumberFormat& numbers)
-{
-    const FormatStrings& units = numbers.words();
-    return NumberFormat::withUnit(unit == CapacityUnit::mAh ? units.milliampereHours : units.milliwattHours,
-                                  formatMwh(value));
-}
-
 void appendSummary(QString& out, const BatteryInfo& b, const BatteryPageTexts& t)
 {
     const NumberFormat numbers(t.locale);
@@ -78,17 +71,17 @@ void appendSummary(QString& out, const BatteryInfo& b, const BatteryPageTexts& t
                htmlEscaped(value) + QStringLiteral("</td></tr>\n");
     };
     if (b.designCapacity) {
-        row(t.designCapacity, capacityText(*b.designCapacity, b.capacityUnit, numbers));
+        row(t.designCapacity, numbers.capacity(*b.designCapacity, b.capacityUnit));
     }
     if (b.fullChargeCapacity) {
-        row(t.fullChargeCapacity, capacityText(*b.fullChargeCapacity, b.capacityUnit, numbers));
+        row(t.fullChargeCapacity, numbers.capacity(*b.fullChargeCapacity, b.capacityUnit));
     }
     row(t.cycleCount, b.cycleCount ? numbers.integer(*b.cycleCount) : noValue());
     if (b.chemistry) {
         row(t.chemistry, *b.chemistry);
     }
     out += QStringLiteral("</table>\n");
-    const QStringList notes = flagNotes(t.locale, b);
+    const QStringList notes = flagNotes(numbers, b);
     if (!notes.isEmpty()) {
         out += QStringLiteral("<ul class=\"flags\" aria-label=\"") +
                htmlEscaped(flagStringsFor(t.locale).notes.toString()) + QStringLiteral("\">\n");

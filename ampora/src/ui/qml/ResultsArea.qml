@@ -62,11 +62,7 @@ Item {
             if (area.phase !== AmpoPhase.Loading && area.focusBeforeLoad)
                 Qt.callLater(area.restoreFocus)
         }
-    }
-
-    // No program opened the full report: say so, and where it was saved, instead of doing nothing.
-    Connections {
-        target: Ampora.controller
+        // No program opened the full report: say so, and where it was saved, instead of doing nothing.
         function onOpenFullReportFailed(savedAt, reason) {
             Shell.notify(area.strings.reportNotOpened, savedAt ? area.strings.reportSavedAt(savedAt) : reason)
         }
@@ -261,18 +257,13 @@ Item {
                 }
             }
 
-            // A fade where the list goes on below the window's edge.
-            Rectangle {
+            EdgeFade {
                 objectName: "moreBelow"
                 parent: flick
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 height: 32
+                backdrop: Theme.windowBackground
                 visible: flick.contentHeight > flick.height + 1 && !flick.atYEnd
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Qt.rgba(Theme.windowBackground.r, Theme.windowBackground.g,
-                                                               Theme.windowBackground.b, 0) }
-                    GradientStop { position: 1; color: Theme.windowBackground }
-                }
             }
         }
     }

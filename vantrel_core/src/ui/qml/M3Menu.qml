@@ -63,30 +63,20 @@ T.Menu {
         // The entry the keyboard reaches comes into view.
         onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
 
-        // Fades where entries go on beyond the edge.
-        Rectangle {
+        EdgeFade {
             objectName: "moreAbove"
             parent: list
             anchors { left: parent.left; right: parent.right; top: parent.top }
-            height: 24
+            atTop: true
+            backdrop: Theme.surfaceContainer
             visible: control.scrolls && !list.atYBeginning
-            gradient: Gradient {
-                GradientStop { position: 0; color: Theme.surfaceContainer }
-                GradientStop { position: 1; color: Qt.rgba(Theme.surfaceContainer.r, Theme.surfaceContainer.g,
-                                                           Theme.surfaceContainer.b, 0) }
-            }
         }
-        Rectangle {
+        EdgeFade {
             objectName: "moreBelow"
             parent: list
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: 24
+            backdrop: Theme.surfaceContainer
             visible: control.scrolls && !list.atYEnd
-            gradient: Gradient {
-                GradientStop { position: 0; color: Qt.rgba(Theme.surfaceContainer.r, Theme.surfaceContainer.g,
-                                                           Theme.surfaceContainer.b, 0) }
-                GradientStop { position: 1; color: Theme.surfaceContainer }
-            }
         }
     }
 

@@ -10,15 +10,13 @@ T.ToolTip {
     property real anchorX: parent ? parent.width / 2 : 0
     readonly property real gap: 4
     x: parent ? Math.round(anchorX - width / 2) : 0
-    y: {
-        if (!parent)
-            return 0
-        const window = parent.Window.window
-        const below = parent.height + gap
-        if (!window)
-            return below
-        const bottom = parent.mapToItem(null, 0, below).y + implicitHeight + margins
-        return bottom > window.height ? -implicitHeight - gap : below
+    y: parent ? parent.height + gap : 0
+    // Placed as it shows, where its anchor is then: a list may have scrolled it near the window's bottom.
+    onAboutToShow: {
+        const window = parent ? parent.Window.window : null
+        const below = parent ? parent.height + gap : 0
+        y = window && parent.mapToItem(null, 0, below).y + implicitHeight + margins > window.height
+            ? -implicitHeight - gap : below
     }
     margins: 8
     padding: 0
@@ -28,7 +26,8 @@ T.ToolTip {
     bottomPadding: 4
     implicitWidth: Math.min(implicitContentWidth + leftPadding + rightPadding, 420)
     implicitHeight: Math.max(24, implicitContentHeight + topPadding + bottomPadding)
-    delay: 500
+    // Keyboard focus asks for it; a passing pointer does not.
+    delay: parent && parent.visualFocus && !parent.hovered ? 0 : 500
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
     font.pixelSize: 12
 
