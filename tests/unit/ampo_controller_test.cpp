@@ -1,4 +1,5 @@
 #include "di/ampora_providers.h"
+#include "logic/controller/momentary_watch.h"
 #include "test_support.h"
 #include "ui/results_view/report_view.h"
 
@@ -15,7 +16,9 @@ namespace {
 class FakeReportService final : public BatteryReportService {
 public:
     std::function<BatteryReportData()> onLoad = [] { return BatteryReportData{}; };
+    std::function<BatteryReportData(BatteryReportData)> onMomentary = [](BatteryReportData last) { return last; };
     std::function<void()> onOpen = [] {};
+    mutable int momentaryReads = 0;
 
     QCoro::Task<BatteryReportData> load() const override
     {
@@ -25,11 +28,26 @@ public:
         co_return onLoad();
     }
 
+    QCoro::Task<BatteryReportData> readMomentary(BatteryReportData last) const override
+    {
+        ++momentaryReads;
+        QTimer timer;
+        timer.start(1);
+        co_await timer;
+        co_return onMomentary(std::move(last));
+    }
+
     QCoro::Task<void> openFullReport() const override
     {
         onOpen();
         co_return;
     }
+};
+
+// Tells the watch of a power change when the test says so.
+class FakePowerEvents final : public PowerEvents {
+public:
+    void fire() { Q_EMIT changed(); }
 };
 
 class AmpoControllerTest : public ::testing::Test {
@@ -202,3 +220,113 @@ TEST_F(AmpoControllerTest, AFailedOpenFromThePressSaysWhereOrWhy)
 }
 
 } // namespace
+
+namespace {
+
+[[nodiscard]] BatteryReportData oneBattery(int level, ChargeStatus status, std::optional<bool> onMains)
+{
+    BatteryReportData report;
+    report.batteries.push_back(BatteryInfo{.manufacturer = QStringLiteral("SMP"),
+                                           .chemistry = {},
+                                           .designCapacity = 50000,
+                                           .fullChargeCapacity = 43000,
+                                           .cycleCount = 7,
+                                           .chargePercent = level,
+                                           .chargeStatus = status});
+    report.onMains = onMains;
+    return report;
+}
+
+} // namespace
+
+// The window stays current without passing through loading: the cards stay, only their line changes.
+TEST_F(AmpoControllerTest, AMomentaryReadChangesOnlyTheMomentUnlessTheBatteriesChanged)
+{
+    service_->onLoad = [] { return oneBattery(40, ChargeStatus::charging, true); };
+    testing_support::run(controller().load());
+    const QDateTime firstRead = controller().state().readAt;
+    ASSERT_TRUE(firstRead.isValid());
+    QSignalSpy moments(&controller(), &AmpoController::momentaryChanged);
+    phases_.clear();
+
+    service_->onMomentary = [](BatteryReportData last) {
+        last.batteries[0].chargePercent = 41;
+        return last;
+    };
+    testing_support::run(controller().refreshMomentary());
+    EXPECT_EQ(moments.count(), 1);
+    EXPECT_TRUE(phases_.empty()) << "the state went through loading or was published whole";
+    EXPECT_EQ(controller().state().data->batteries[0].chargePercent, 41);
+    EXPECT_GE(controller().state().readAt, firstRead);
+
+    // A battery whose capacity moved is news for the whole card.
+    service_->onMomentary = [](BatteryReportData last) {
+        last.batteries[0].fullChargeCapacity = 42900;
+        return last;
+    };
+    testing_support::run(controller().refreshMomentary());
+    EXPECT_EQ(moments.count(), 1);
+    EXPECT_EQ(phases_, std::vector{AmpoPhase::ready});
+    EXPECT_EQ(controller().state().data->batteries[0].fullChargeCapacity, 42900);
+
+    // A failed read keeps what shows and says nothing.
+    const AmpoState before = controller().state();
+    service_->onMomentary = [](BatteryReportData) -> BatteryReportData {
+        throw PlatformError(QStringLiteral("gone"));
+    };
+    testing_support::run(controller().refreshMomentary());
+    EXPECT_EQ(controller().state(), before);
+    EXPECT_EQ(moments.count(), 1);
+}
+
+TEST_F(AmpoControllerTest, AMomentaryReadWaitsForNothingButALoadAndLosesToALoadBegunMeanwhile)
+{
+    // Not ready: nothing to refresh.
+    testing_support::run(controller().refreshMomentary());
+    EXPECT_EQ(service_->momentaryReads, 0);
+
+    service_->onLoad = [] { return oneBattery(40, ChargeStatus::discharging, false); };
+    testing_support::run(controller().load());
+    service_->onMomentary = [](BatteryReportData last) {
+        last.batteries[0].chargePercent = 12;
+        return last;
+    };
+    auto refresh = controller().refreshMomentary();
+    service_->onLoad = [] { return oneBattery(90, ChargeStatus::full, true); };
+    testing_support::run(controller().load());
+    testing_support::run(std::move(refresh));
+    EXPECT_EQ(controller().state().data->batteries[0].chargePercent, 90);
+}
+
+TEST_F(AmpoControllerTest, TheWatchReadsOnceAfterABurstOfEventsAndEveryPeriodWhileReady)
+{
+    auto events = std::make_unique<FakePowerEvents>();
+    FakePowerEvents* fire = events.get();
+    const MomentaryWatch watch(controller(), std::move(events),
+                               {.settle = std::chrono::milliseconds(20), .period = std::chrono::seconds(1)});
+
+    // While loading the events wake nothing.
+    fire->fire();
+    testing_support::run(QCoro::sleepFor(std::chrono::milliseconds(60)));
+    EXPECT_EQ(service_->momentaryReads, 0);
+
+    service_->onLoad = [] { return oneBattery(40, ChargeStatus::charging, true); };
+    testing_support::run(controller().load());
+    for (int i = 0; i < 5; ++i) {
+        fire->fire();
+    }
+    testing_support::run(QCoro::sleepFor(std::chrono::milliseconds(120)));
+    EXPECT_EQ(service_->momentaryReads, 1) << "a burst of events is one read";
+
+    // With no event, the period brings the next read.
+    testing_support::run(QCoro::sleepFor(std::chrono::milliseconds(1300)));
+    EXPECT_GE(service_->momentaryReads, 2);
+
+    // After a failure nothing is read until the next load.
+    service_->onLoad = []() -> BatteryReportData { throw PlatformError(QStringLiteral("gone")); };
+    testing_support::run(controller().load());
+    const int reads = service_->momentaryReads;
+    fire->fire();
+    testing_support::run(QCoro::sleepFor(std::chrono::milliseconds(1300)));
+    EXPECT_EQ(service_->momentaryReads, reads);
+}

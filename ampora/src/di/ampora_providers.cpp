@@ -2,6 +2,7 @@
 
 #include "app/locale/vantrel_locale_controller.h"
 #include "logic/platform/platform_report_service.h"
+#include "logic/platform/power_events.h"
 #include "page/battery_page_texts.h"
 
 #include <QDesktopServices>
@@ -24,6 +25,10 @@ const vantrel::Provider<HistoryRecorder> historyRecorderProvider{
 
 const vantrel::Provider<AmpoController> ampoProvider{[](vantrel::ProviderContainer& c) {
     return std::make_shared<AmpoController>(c, batteryReportServiceProvider, historyRecorderProvider);
+}};
+
+const vantrel::Provider<MomentaryWatch> momentaryWatchProvider{[](vantrel::ProviderContainer& c) {
+    return std::make_shared<MomentaryWatch>(c.read(ampoProvider), makePlatformPowerEvents());
 }};
 
 } // namespace ampora

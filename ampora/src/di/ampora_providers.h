@@ -3,6 +3,7 @@
 #include "app/app_providers.h"
 #include "logic/ampora_app_spec.h"
 #include "logic/controller/ampo_controller.h"
+#include "logic/controller/momentary_watch.h"
 #include "logic/history/history_recorder.h"
 #include "logic/report/battery_report_service.h"
 
@@ -10,6 +11,8 @@ namespace ampora {
 
 extern const vantrel::Provider<BatteryReportService> batteryReportServiceProvider;
 extern const vantrel::Provider<AmpoController> ampoProvider;
+// Keeps the window's charge levels and states current.
+extern const vantrel::Provider<MomentaryWatch> momentaryWatchProvider;
 // Where the window's successful reads are recorded.
 extern const vantrel::Provider<HistoryRecorder> historyRecorderProvider;
 

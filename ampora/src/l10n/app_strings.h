@@ -50,6 +50,17 @@ struct AppExtraStrings {
     // When no program opens the full report: the message, and where the report was saved.
     vantrel::UiText reportNotOpened;
     vantrel::UiText reportSavedAt; // %1: the file
+    // What the battery is doing, after its charge level on the card: "82 % · Charging".
+    vantrel::UiText nowCharging;
+    vantrel::UiText nowDischarging;
+    vantrel::UiText nowFull;
+    vantrel::UiText nowHeld;      // on mains, neither charging nor discharging
+    vantrel::UiText nowPluggedIn; // on mains, whatever the battery does
+    // How old that line is.
+    vantrel::UiText readJustNow;
+    vantrel::PluralText readMinutesAgo; // %1: minutes
+    vantrel::PluralText readHoursAgo;   // %1: hours
+    vantrel::PluralText readDaysAgo;    // %1: days
 };
 
 extern const AppStrings appStringsEn;

@@ -2,6 +2,7 @@
 
 #include "app/provider_container.h"
 #include "l10n/app_strings.h"
+#include "l10n/momentary_phrases.h"
 #include "l10n/number_format.h"
 
 #include <QObject>
@@ -73,6 +74,13 @@ public:
     [[nodiscard]] QString reportNotOpened() const { return extra_->reportNotOpened.toString(); }
     // "It is saved as <path>".
     Q_INVOKABLE [[nodiscard]] QString reportSavedAt(const QString& path) const;
+    // "82 % · Charging"; see momentaryLine.
+    [[nodiscard]] QString momentaryLine(const BatteryInfo& battery, std::optional<bool> onMains) const
+    {
+        return ampora::momentaryLine(*extra_, numbers_, battery, onMains);
+    }
+    // "Read 3 minutes ago".
+    [[nodiscard]] QString readAgo(qint64 seconds) const { return ampora::readAgo(*extra_, numbers_, seconds); }
 
 Q_SIGNALS:
     void changed();

@@ -18,8 +18,10 @@ const AmpoState AmpoState::loading{};
 
 AmpoController::AmpoController(vantrel::ProviderContainer& container,
                                const vantrel::Provider<BatteryReportService>& service,
-                               const vantrel::Provider<HistoryRecorder>& recorder, QObject* parent)
-    : QObject(parent), container_(container), service_(service), recorder_(recorder)
+                               const vantrel::Provider<HistoryRecorder>& recorder,
+                               std::function<QDateTime()> clock, QObject* parent)
+    : QObject(parent), container_(container), service_(service), recorder_(recorder),
+      clock_(clock ? std::move(clock) : [] { return QDateTime::currentDateTimeUtc(); })
 {}
 
 void AmpoController::setState(AmpoState state)
@@ -30,18 +32,50 @@ void AmpoController::setState(AmpoState state)
 
 QCoro::Task<void> AmpoController::load()
 {
+    ++loads_;
     setState(AmpoState::loading);
     std::exception_ptr failure;
     try {
         auto service = container_.get(service_);
         BatteryReportData data = co_await service->load();
         container_.read(recorder_).record(data);
-        setState(AmpoState{.phase = AmpoPhase::ready, .data = std::move(data), .error = std::nullopt});
+        setState(AmpoState{
+            .phase = AmpoPhase::ready, .data = std::move(data), .error = std::nullopt, .readAt = clock_()});
         co_return;
     } catch (...) {
         failure = std::current_exception();
     }
     setState(AmpoState{.phase = AmpoPhase::failed, .data = std::nullopt, .error = failureText(failure)});
+}
+
+QCoro::Task<void> AmpoController::refreshMomentary()
+{
+    if (state_.phase != AmpoPhase::ready || !state_.data || refreshing_) {
+        co_return;
+    }
+    refreshing_ = true;
+    const quint64 load = loads_;
+    std::optional<BatteryReportData> fresh;
+    try {
+        auto service = container_.get(service_);
+        fresh = co_await service->readMomentary(*state_.data);
+    } catch (const std::exception& e) {
+        qCDebug(lcController) << "reading the batteries' state again failed:" << e.what();
+    } catch (...) {
+        qCDebug(lcController) << "reading the batteries' state again failed";
+    }
+    refreshing_ = false;
+    if (!fresh || load != loads_ || state_.phase != AmpoPhase::ready) {
+        co_return;
+    }
+    const bool onlyMomentary = withoutMomentaryFigures(*fresh) == withoutMomentaryFigures(*state_.data);
+    state_.data = std::move(fresh);
+    state_.readAt = clock_();
+    if (onlyMomentary) {
+        Q_EMIT momentaryChanged();
+    } else {
+        Q_EMIT stateChanged();
+    }
 }
 
 QCoro::Task<void> AmpoController::openFullReport()

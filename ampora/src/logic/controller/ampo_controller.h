@@ -3,7 +3,9 @@
 #include "logic/models/battery_info.h"
 
 #include <QCoro/QCoroTask>
+#include <QDateTime>
 #include <QObject>
+#include <functional>
 #include <optional>
 
 namespace vantrel {
@@ -26,6 +28,8 @@ struct AmpoState {
     AmpoPhase phase = AmpoPhase::loading;
     std::optional<BatteryReportData> data;
     std::optional<QString> error;
+    // When the data's figures were read (UTC); invalid unless ready.
+    QDateTime readAt = {};
 
     static const AmpoState loading;
 
@@ -42,9 +46,11 @@ class AmpoController final : public QObject {
     Q_PROPERTY(ampora::AmpoControllerTypes::Phase phase READ phase NOTIFY stateChanged)
     Q_PROPERTY(QString error READ errorText NOTIFY stateChanged)
 public:
+    // `clock` gives the current time in UTC; none takes the system's.
     AmpoController(vantrel::ProviderContainer& container,
                    const vantrel::Provider<BatteryReportService>& service,
-                   const vantrel::Provider<HistoryRecorder>& recorder, QObject* parent = nullptr);
+                   const vantrel::Provider<HistoryRecorder>& recorder, std::function<QDateTime()> clock = {},
+                   QObject* parent = nullptr);
 
     [[nodiscard]] const AmpoState& state() const { return state_; }
     [[nodiscard]] AmpoPhase phase() const { return state_.phase; }
@@ -54,6 +60,10 @@ public:
     QCoro::Task<void> load();
     // Failures reach the caller; the state does not change.
     [[nodiscard]] QCoro::Task<void> openFullReport();
+    // Reads the charge levels and states again while ready, without passing through loading: only
+    // momentaryChanged when nothing else moved, stateChanged when the batteries did. A failure keeps what
+    // shows; a load begun meanwhile wins.
+    QCoro::Task<void> refreshMomentary();
 
     // For presses in the view: start the operation and leave it running.
     Q_INVOKABLE void startLoad();
@@ -61,6 +71,8 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    // The data's charge levels, charge states, mains or time of reading changed, and nothing else.
+    void momentaryChanged();
     // startOpenFullReport failed: where the report was saved when it was, else the reason.
     void openFullReportFailed(const QString& savedAt, const QString& reason);
 
@@ -70,7 +82,11 @@ private:
     vantrel::ProviderContainer& container_;
     const vantrel::Provider<BatteryReportService>& service_;
     const vantrel::Provider<HistoryRecorder>& recorder_;
+    std::function<QDateTime()> clock_;
     AmpoState state_ = AmpoState::loading;
+    // Counts loads, so a refresh that a load overtook leaves its result.
+    quint64 loads_ = 0;
+    bool refreshing_ = false;
 };
 
 } // namespace ampora

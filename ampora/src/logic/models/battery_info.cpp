@@ -90,6 +90,16 @@ bool pastLimits(const BatteryInfo& b, const BatteryLimits& limits)
     return belowWarning(b, limits) || overMaxCycles(b, limits);
 }
 
+BatteryReportData withoutMomentaryFigures(BatteryReportData data)
+{
+    for (BatteryInfo& battery : data.batteries) {
+        battery.chargePercent.reset();
+        battery.chargeStatus = ChargeStatus::unknown;
+    }
+    data.onMains.reset();
+    return data;
+}
+
 HealthGrade gradeFor(std::optional<double> healthPercent)
 {
     if (!healthPercent) {

@@ -12,6 +12,9 @@ namespace ampora {
 // Health grades in the order the card maps to labels and colours.
 enum class HealthGrade { excellent, good, worn, replace, unknown };
 
+// What a battery was doing when it was read. notCharging: on mains, holding its level (often at a limit).
+enum class ChargeStatus { unknown, charging, discharging, full, notCharging };
+
 // One battery as the report describes it; capacities in `capacityUnit`, mWh unless the source counts charge.
 struct BatteryInfo {
     std::optional<QString> manufacturer;
@@ -31,6 +34,10 @@ struct BatteryInfo {
     bool relativeCapacity = false;
     // Linux: the charge end threshold (charge_control_end_threshold or charge_stop_threshold), in %.
     std::optional<std::int64_t> chargeEndThreshold = std::nullopt;
+    // The moment of the read: the charge level in % and what the battery was doing. A report file has
+    // neither; the system gives them.
+    std::optional<int> chargePercent = std::nullopt;
+    ChargeStatus chargeStatus = ChargeStatus::unknown;
 
     // Full-charge capacity as a share of design capacity, clamped to 0–100.
     [[nodiscard]] std::optional<double> healthPercent() const;
@@ -50,11 +57,17 @@ struct BatteryReportData {
     // When the report was made: ISO 8601 in UTC ("…Z") from ScanTime, else the local LocalScanTime.
     std::optional<QString> scanTime = std::nullopt;
     std::optional<QString> reportGuid = std::nullopt;
+    // Whether the machine ran on mains power when it was read; unknown for a report file.
+    std::optional<bool> onMains = std::nullopt;
 
     [[nodiscard]] bool hasBatteries() const { return !batteries.empty(); }
 
     friend bool operator==(const BatteryReportData&, const BatteryReportData&) = default;
 };
+
+// The data without what changes from minute to minute (charge levels, charge states, mains), to tell a
+// new read that only moved those from one that changed the batteries.
+[[nodiscard]] BatteryReportData withoutMomentaryFigures(BatteryReportData data);
 
 // Why a battery's numbers should be read with care, or that it is past a limit the user set.
 enum class BatteryFlag {

@@ -14,6 +14,13 @@ public:
     virtual ~BatteryReportService() = default;
 
     [[nodiscard]] virtual QCoro::Task<BatteryReportData> load() const = 0;
+    // `last` with its charge levels, charge states and mains read again, for a window that stays current;
+    // a source whose whole read is cheap reads everything again. Failures reach the caller.
+    [[nodiscard]] virtual QCoro::Task<BatteryReportData> readMomentary(BatteryReportData last) const
+    {
+        Q_UNUSED(last);
+        co_return co_await load();
+    }
     // Produces the detailed report and hands it to the user's default program.
     [[nodiscard]] virtual QCoro::Task<void> openFullReport() const = 0;
 };

@@ -88,7 +88,19 @@ QCoro::Task<BatteryReportData> PowercfgReportService::load() const
         throw BatteryReportException(QStringLiteral("powercfg exited with ") + QString::number(*exitCode) +
                                      QStringLiteral(" and produced no report"));
     }
-    co_return readBatteryReportFile(path);
+    BatteryReportData data = readBatteryReportFile(path);
+    if (options_.powerStatus) {
+        withSystemPowerStatus(data, options_.powerStatus());
+    }
+    co_return data;
+}
+
+QCoro::Task<BatteryReportData> PowercfgReportService::readMomentary(BatteryReportData last) const
+{
+    if (options_.powerStatus) {
+        withSystemPowerStatus(last, options_.powerStatus());
+    }
+    co_return last;
 }
 
 QCoro::Task<std::optional<int>> PowercfgReportService::writeHtmlReport() const

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "logic/report/system_power.h"
 #include "logic/report/battery_report_service.h"
 
 #include <QStringList>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace ampora {
@@ -17,12 +19,16 @@ public:
         QString tempFolder; // empty: the system's temporary folder
         // powercfg takes seconds; one that runs this long has hung and is stopped.
         std::chrono::milliseconds toolLimit = std::chrono::minutes(2);
+        // The system's power status (GetSystemPowerStatus); none leaves the moment's figures unknown.
+        std::function<SystemPowerStatus()> powerStatus = {};
     };
 
     PowercfgReportService();
     explicit PowercfgReportService(Options options);
 
     [[nodiscard]] QCoro::Task<BatteryReportData> load() const override;
+    // The report says nothing of the moment: the system's power status does, without running powercfg.
+    [[nodiscard]] QCoro::Task<BatteryReportData> readMomentary(BatteryReportData last) const override;
     [[nodiscard]] QCoro::Task<void> openFullReport() const override;
     // powercfg's own detailed HTML report, made in the temporary folder and read back whole. Throws
     // BatteryReportException when the tool leaves no regular file there or one over kMaxHtmlReportBytes.

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QLoggingCategory>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <set>
 
 namespace ampora {
@@ -42,6 +44,24 @@ Q_LOGGING_CATEGORY(lcSysfs, "ampora.sysfs")
 
 const QString kSupplies = QStringLiteral("class/power_supply");
 
+// The kernel's status words (power_supply's POWER_SUPPLY_STATUS_*).
+[[nodiscard]] ChargeStatus chargeStatusOf(const std::optional<QString>& status)
+{
+    if (status == QStringLiteral("Charging")) {
+        return ChargeStatus::charging;
+    }
+    if (status == QStringLiteral("Discharging")) {
+        return ChargeStatus::discharging;
+    }
+    if (status == QStringLiteral("Full")) {
+        return ChargeStatus::full;
+    }
+    if (status == QStringLiteral("Not charging")) {
+        return ChargeStatus::notCharging;
+    }
+    return ChargeStatus::unknown;
+}
+
 // An attribute's text, trimmed; nothing when missing, empty or unreadable.
 [[nodiscard]] std::optional<QString> textOf(const std::optional<QByteArray>& bytes)
 {
@@ -72,6 +92,29 @@ BatteryInfo readBattery(const SysfsReader& sys, const QString& folder)
 [[nodiscard]] std::optional<QString> readProductName(const SysfsReader& sys)
 {
     return readText(sys, QStringLiteral("class/dmi/id"), QStringLiteral("product_name"));
+}
+
+// Whether any of the machine's mains or USB supplies is online; unknown when it has none that says.
+[[nodiscard]] std::optional<bool> readOnMains(const SysfsReader& sys)
+{
+    std::optional<bool> onMains;
+    for (const SysfsEntry& entry : sys.list(kSupplies).entries) {
+        const QString folder = kSupplies + u'/' + entry.name;
+        const auto type = entry.isFolder ? readText(sys, folder, QStringLiteral("type")) : std::nullopt;
+        // A mouse's charging cable is not the machine's.
+        if ((type != QStringLiteral("Mains") && type != QStringLiteral("USB")) ||
+            readText(sys, folder, QStringLiteral("scope")) == QStringLiteral("Device")) {
+            continue;
+        }
+        const auto online = readText(sys, folder, QStringLiteral("online"));
+        if (online == QStringLiteral("1") || online == QStringLiteral("2")) { // 2: online on a USB-C mode
+            return true;
+        }
+        if (online == QStringLiteral("0")) {
+            onMains = false;
+        }
+    }
+    return onMains;
 }
 
 // The power_supply folders (relative to the root) that are system batteries, not a mouse's or keyboard's,
@@ -204,6 +247,22 @@ BatteryInfo batteryFromAttributes(const std::function<std::optional<QByteArray>(
         }
     }
 
+    // The kernel's own percentage where the driver gives one, else what the stored energy or charge says.
+    if (const auto level = integer("capacity"); level && *level >= 0 && *level <= 100) {
+        info.chargePercent = static_cast<int>(*level);
+    } else {
+        for (const auto& [nowName, fullName] : {std::pair{"energy_now", "energy_full"}, {"charge_now", "charge_full"}}) {
+            const auto now = nonNegative(integer(nowName));
+            const auto full = nonNegative(integer(fullName));
+            // Rounded, and never past full: a cell stored over its last full charge is full.
+            if (now && full && *full > 0) {
+                info.chargePercent = static_cast<int>(std::min(100.0, std::round(100.0 * double(*now) / double(*full))));
+                break;
+            }
+        }
+    }
+    info.chargeStatus = chargeStatusOf(text("status"));
+
     const auto cycles = nonNegative(integer("cycle_count"));
     if (cycles && *cycles > 0) { // 0 means the driver does not count cycles
         info.cycleCount = cycles;
@@ -219,6 +278,7 @@ BatteryReportData readSysfsBatteries(const QString& sysfsRoot, SysfsConfinement 
         data.batteries.push_back(readBattery(sys, folder));
     }
     data.productName = readProductName(sys);
+    data.onMains = readOnMains(sys);
     return data;
 }
 

@@ -8,6 +8,11 @@ Rectangle {
     // What the card shows, every figure already written (ReportView's BatteryCardData).
     required property var battery
     required property var strings
+    // What the battery was doing when it was read (BatteryMomentData), and how long ago that was; the card
+    // leaves the line out when nothing of it is known.
+    property var moment: null
+    property string readAgo: ""
+    readonly property string momentText: moment && moment.line ? moment.line + (readAgo ? " · " + readAgo : "") : ""
 
     readonly property int grade: battery.grade
     readonly property bool hasHealth: battery.hasHealth
@@ -39,8 +44,8 @@ Rectangle {
     activeFocusOnTab: true
     Accessible.role: Accessible.Grouping
     Accessible.name: title + ", " + (hasHealth ? healthText + " %" : healthText) + ", " + gradeLabel
-    Accessible.description: (battery.subtitle ? battery.subtitle + ", " : "") + strings.wearLabel + " "
-                            + battery.wearText
+    Accessible.description: (battery.subtitle ? battery.subtitle + ", " : "")
+                            + (momentText ? momentText + ", " : "") + strings.wearLabel + " " + battery.wearText
 
     FocusRing {
         visible: card.activeFocus
@@ -105,6 +110,32 @@ Rectangle {
             elide: Text.ElideRight
             width: parent.width
             topPadding: 2
+        }
+
+        // Right now: the charge level and what the battery is doing, first, as every battery tool shows them.
+        Row {
+            objectName: "momentLine"
+            visible: card.momentText !== ""
+            width: parent.width
+            topPadding: 8
+            spacing: 6
+            M3Icon {
+                id: momentIcon
+                glyph: card.moment && card.moment.iconName ? card.moment.iconName : "battery_unknown"
+                size: 18
+                color: Theme.onSurfaceVariant
+                anchors.verticalCenter: momentTextItem.verticalCenter
+            }
+            Text {
+                id: momentTextItem
+                objectName: "momentText"
+                text: card.momentText
+                textFormat: Text.PlainText
+                font: Theme.bodyMedium
+                color: Theme.onSurfaceVariant
+                elide: Text.ElideRight
+                width: parent.width - momentIcon.width - parent.spacing
+            }
         }
 
         Item { width: 1; height: 12 }

@@ -243,14 +243,17 @@ Item {
 
                 Repeater {
                     objectName: "cards"
-                    model: area.report.batteries
+                    // By count, not by the list: a new report with as many batteries fills the same cards
+                    // instead of making them again.
+                    model: area.report.batteries.length
                     BatteryCard {
                         objectName: "batteryCard"
-                        required property var modelData
                         required property int index
                         readonly property int cardIndex: index
-                        battery: modelData
+                        battery: area.report.batteries[index]
                         strings: area.strings
+                        moment: index < Ampora.momentary.length ? Ampora.momentary[index] : null
+                        readAgo: Ampora.readAgo
                         width: column.width
                         onActiveFocusChanged: if (activeFocus) flick.reveal(this)
                     }

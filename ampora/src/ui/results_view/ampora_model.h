@@ -6,6 +6,8 @@
 
 #include <QColor>
 #include <QObject>
+#include <QTimer>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -35,6 +37,10 @@ class AmporaModel final : public QObject {
     Q_PROPERTY(ampora::AmpoController* controller READ controller CONSTANT)
     Q_PROPERTY(ampora::ReportView report READ report NOTIFY reportChanged)
     Q_PROPERTY(ampora::AppStringsModel* strings READ strings CONSTANT)
+    // One BatteryMomentData per card, in the report's order.
+    Q_PROPERTY(QVariantList momentary READ momentary NOTIFY momentaryChanged)
+    // "Read 3 minutes ago"; empty unless ready. Changes when its words do, not every second.
+    Q_PROPERTY(QString readAgo READ readAgo NOTIFY readAgoChanged)
 public:
     AmporaModel(AmpoController& controller, AppStringsModel& strings, QObject* parent = nullptr);
     static AmporaModel* create(QQmlEngine* engine, QJSEngine* js);
@@ -42,16 +48,23 @@ public:
     [[nodiscard]] AmpoController* controller() const { return controller_; }
     [[nodiscard]] ReportView report() const { return ReportView::of(controller_->state().data); }
     [[nodiscard]] AppStringsModel* strings() const { return strings_; }
+    [[nodiscard]] QVariantList momentary() const;
+    [[nodiscard]] QString readAgo() const;
 
     // The grade's colour in the light or the dark scheme, as the detailed page shows it too.
     Q_INVOKABLE [[nodiscard]] static QColor gradeColor(ampora::CardGrade::Value grade, bool dark);
 
 Q_SIGNALS:
     void reportChanged();
+    void momentaryChanged();
+    void readAgoChanged();
 
 private:
+    void scheduleReadAgo();
+
     AmpoController* controller_;
     AppStringsModel* strings_;
+    QTimer readAgoTimer_;
 };
 
 } // namespace ampora

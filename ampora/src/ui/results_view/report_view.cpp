@@ -45,6 +45,29 @@ BatteryCardData BatteryCardData::of(const BatteryInfo& battery, bool severalBatt
     return card;
 }
 
+BatteryMomentData BatteryMomentData::of(const BatteryInfo& battery, std::optional<bool> onMains,
+                                        const QString& line)
+{
+    BatteryMomentData moment;
+    moment.line = line;
+    if (line.isEmpty()) {
+        return moment;
+    }
+    if (battery.chargeStatus == ChargeStatus::charging) {
+        moment.iconName = QStringLiteral("battery_charging_full");
+    } else if (battery.chargePercent) {
+        // Seven steps of bars below full, as the icon set draws them.
+        const int level = std::clamp(*battery.chargePercent, 0, 100);
+        moment.iconName = level == 100 ? QStringLiteral("battery_full")
+                                       : QStringLiteral("battery_%1_bar").arg(level * 7 / 100);
+    } else if (onMains == true) {
+        moment.iconName = QStringLiteral("power");
+    } else {
+        moment.iconName = QStringLiteral("battery_unknown");
+    }
+    return moment;
+}
+
 ReportView ReportView::of(const std::optional<BatteryReportData>& data)
 {
     ReportView view;

@@ -57,6 +57,20 @@ public:
     [[nodiscard]] static BatteryCardData of(const BatteryInfo& battery, bool severalBatteries = false);
 };
 
+// What one battery was doing when it was read, as its card's line shows it: kept apart from the card's
+// other figures, so that a new reading changes this line and nothing else.
+struct BatteryMomentData {
+    Q_GADGET
+    Q_PROPERTY(QString line MEMBER line)
+    Q_PROPERTY(QString iconName MEMBER iconName)
+public:
+    QString line;     // "82 % · Charging"; empty when nothing is known, and the card leaves it out
+    QString iconName; // the battery's bars by level, a charging battery, or a plug
+
+    [[nodiscard]] static BatteryMomentData of(const BatteryInfo& battery, std::optional<bool> onMains,
+                                              const QString& line);
+};
+
 // The report as the results screen shows it; empty before the first result and after a failure.
 struct ReportView {
     Q_GADGET

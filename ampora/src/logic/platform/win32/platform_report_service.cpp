@@ -1,5 +1,6 @@
 #include "logic/platform/platform_report_service.h"
 
+#include "logic/report/win32/power_status.h"
 #include "logic/report/powercfg_report_service.h"
 
 namespace ampora {
@@ -7,7 +8,9 @@ namespace ampora {
 // powercfg writes its report in the system's language, whatever the interface speaks.
 std::shared_ptr<BatteryReportService> makePlatformReportService(SysfsReportService::Options)
 {
-    return std::make_shared<PowercfgReportService>();
+    PowercfgReportService::Options options;
+    options.powerStatus = readSystemPowerStatus;
+    return std::make_shared<PowercfgReportService>(std::move(options));
 }
 
 } // namespace ampora
