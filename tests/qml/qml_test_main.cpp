@@ -34,8 +34,22 @@ using ampora::BatteryReportData;
     return v.isValid() && !v.isNull() ? std::optional(v.toLongLong()) : std::nullopt;
 }
 
-// {productName, batteries: [{manufacturer, chemistry, designCapacity, fullChargeCapacity, cycleCount,
-// capacityUnit}]}, absent or null meaning absent.
+[[nodiscard]] ampora::ChargeStatus statusFrom(const QString& name)
+{
+    using ampora::ChargeStatus;
+    for (const auto& [word, status] : {std::pair{"charging", ChargeStatus::charging},
+                                       {"discharging", ChargeStatus::discharging},
+                                       {"full", ChargeStatus::full},
+                                       {"notCharging", ChargeStatus::notCharging}}) {
+        if (name == QLatin1String(word)) {
+            return status;
+        }
+    }
+    return ChargeStatus::unknown;
+}
+
+// {productName, onMains, batteries: [{manufacturer, chemistry, designCapacity, fullChargeCapacity,
+// cycleCount, capacityUnit, chargePercent, chargeStatus}]}, absent or null meaning absent.
 [[nodiscard]] BatteryReportData reportFrom(const QVariantMap& map)
 {
     BatteryReportData data;
@@ -51,8 +65,14 @@ using ampora::BatteryReportData;
             .capacityUnit = b.value(QStringLiteral("capacityUnit")).toString() == QStringLiteral("mAh")
                                 ? ampora::CapacityUnit::mAh
                                 : ampora::CapacityUnit::mWh,
+            .chargePercent = b.contains(QStringLiteral("chargePercent"))
+                                 ? std::optional(b.value(QStringLiteral("chargePercent")).toInt())
+                                 : std::nullopt,
+            .chargeStatus = statusFrom(b.value(QStringLiteral("chargeStatus")).toString()),
         });
     }
+    const QVariant onMains = map.value(QStringLiteral("onMains"));
+    data.onMains = onMains.isValid() && !onMains.isNull() ? std::optional(onMains.toBool()) : std::nullopt;
     return data;
 }
 
@@ -111,6 +131,11 @@ public:
     {
         report_ = reportFrom(report);
         failure_.reset();
+    }
+    // The controller reads the moment's figures again; they come from the report last set.
+    Q_INVOKABLE void refreshMomentary()
+    {
+        QCoro::connect(container_.read(ampora::ampoProvider).refreshMomentary(), this, [] {});
     }
     // Every later load fails with the report service's own failure carrying `message`.
     Q_INVOKABLE void setFailure(const QString& message) { failure_ = message; }
@@ -183,6 +208,10 @@ public:
     explicit FakeReportService(Fakes*& fakes) : fakes_(fakes) {}
 
     [[nodiscard]] QCoro::Task<BatteryReportData> load() const override { return fakes_->load(); }
+    [[nodiscard]] QCoro::Task<BatteryReportData> readMomentary(BatteryReportData) const override
+    {
+        return fakes_->load();
+    }
     [[nodiscard]] QCoro::Task<void> openFullReport() const override
     {
         fakes_->countOpenReport();

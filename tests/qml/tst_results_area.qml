@@ -329,4 +329,45 @@ TestCase {
         tryVerify(() => find(area, "refreshButton").activeFocus)
         verify(find(area, "refreshButton").visualFocus)
     }
+
+    function test_moment_line_data() {
+        return [
+            { tag: "charging", battery: { chargePercent: 44, chargeStatus: "charging" }, onMains: true,
+              text: "44% · Charging · Read just now" },
+            { tag: "held on mains", battery: { chargePercent: 80, chargeStatus: "notCharging" }, onMains: true,
+              text: "80% · Not charging · Plugged in · Read just now" },
+            { tag: "a report file says nothing of it", battery: {}, onMains: null, text: "" },
+        ]
+    }
+
+    function test_moment_line(data) {
+        bringTo("ready", { batteries: [Object.assign({ designCapacity: 50000, fullChargeCapacity: 45000 },
+                                                     data.battery)],
+                           onMains: data.onMains })
+        const area = makeArea()
+        const line = find(area, "momentLine")
+        compare(line.visible, data.text !== "")
+        if (data.text !== "")
+            compare(findChild(area, "momentText").text, data.text)
+    }
+
+    // A new reading of the moment changes the line in place: the same card, its focus kept.
+    function test_a_new_reading_keeps_the_cards_and_their_focus() {
+        const report = { batteries: [
+            { manufacturer: "Sanyo", designCapacity: 50000, fullChargeCapacity: 45000, chargePercent: 44,
+              chargeStatus: "charging" },
+            { manufacturer: "LG", designCapacity: 40000, fullChargeCapacity: 20000, chargePercent: 90,
+              chargeStatus: "discharging" }], onMains: true }
+        bringTo("ready", report)
+        const area = makeArea()
+        const card = find(area, "batteryCard")
+        card.forceActiveFocus(Qt.TabFocusReason)
+        report.batteries[0].chargePercent = 45
+        Fakes.setReport(report)
+        Fakes.refreshMomentary()
+        tryCompare(findChild(card, "momentText"), "text", "45% · Charging · Read just now")
+        compare(find(area, "batteryCard"), card)
+        verify(card.activeFocus)
+        compare(Fakes.loadCalls, 2)
+    }
 }

@@ -16,7 +16,9 @@ namespace {
 class FakeReportService final : public BatteryReportService {
 public:
     std::function<BatteryReportData()> onLoad = [] { return BatteryReportData{}; };
-    std::function<BatteryReportData(BatteryReportData)> onMomentary = [](BatteryReportData last) { return last; };
+    std::function<BatteryReportData(BatteryReportData)> onMomentary = [](BatteryReportData last) {
+        return last;
+    };
     std::function<void()> onOpen = [] {};
     mutable int momentaryReads = 0;
 

@@ -49,9 +49,9 @@ namespace {
 [[nodiscard]] std::array<QStringView, 21> allTexts(const AppExtraStrings& t)
 {
     const auto& [a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, u, v] = t;
-    return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view(),
-            h.view(), i.form(5), j.form(5), k.view(), l.view(), m.view(), n.view(),
-            o.view(), p.view(), q.view(), r.view(), s.form(5), u.form(5), v.form(5)};
+    return {a.view(), b.view(),  c.view(),  d.view(), e.view(),  f.view(),  g.view(),
+            h.view(), i.form(5), j.form(5), k.view(), l.view(),  m.view(),  n.view(),
+            o.view(), p.view(),  q.view(),  r.view(), s.form(5), u.form(5), v.form(5)};
 }
 
 struct PageText {

@@ -73,7 +73,8 @@ TEST(MomentaryFigures, MainsIsAnyOnlineMainsOrUsbSupplyOfTheMachine)
         {"an adapter plugged in", {{"AC", {{"type", "Mains"}, {"online", "1"}}}}, true},
         {"an adapter unplugged", {{"ADP1", {{"type", "Mains"}, {"online", "0"}}}}, false},
         {"a USB-C port that charges",
-         {{"AC", {{"type", "Mains"}, {"online", "0"}}}, {"ucsi-source-psy-1", {{"type", "USB"}, {"online", "2"}}}},
+         {{"AC", {{"type", "Mains"}, {"online", "0"}}},
+          {"ucsi-source-psy-1", {{"type", "USB"}, {"online", "2"}}}},
          true},
         {"a mouse on its cable",
          {{"AC", {{"type", "Mains"}, {"online", "0"}}},
@@ -107,8 +108,10 @@ TEST(MomentaryFigures, WindowsPowerStatusGoesToALoneBattery)
         {"held on mains", {.onMains = true, .chargePercent = 80}, 80, ChargeStatus::notCharging},
         {"on battery", {.onMains = false, .chargePercent = 31}, 31, ChargeStatus::discharging},
         {"nothing known", {}, std::nullopt, ChargeStatus::unknown},
-        {"no battery in the system's eyes", {.onMains = true, .chargePercent = 50, .noBattery = true},
-         std::nullopt, ChargeStatus::unknown},
+        {"no battery in the system's eyes",
+         {.onMains = true, .chargePercent = 50, .noBattery = true},
+         std::nullopt,
+         ChargeStatus::unknown},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,16 +147,18 @@ TEST(MomentaryFigures, TheLineSaysWhatIsKnownInTheInterfaceLanguage)
         {VantrelLocale::en, 44, ChargeStatus::charging, true, u"44% · Charging", "battery_charging_full"},
         {VantrelLocale::en, 80, ChargeStatus::notCharging, true, u"80% · Not charging · Plugged in",
          "battery_5_bar"},
-        {VantrelLocale::en, 100, ChargeStatus::full, true, u"100% · Fully charged · Plugged in", "battery_full"},
+        {VantrelLocale::en, 100, ChargeStatus::full, true, u"100% · Fully charged · Plugged in",
+         "battery_full"},
         {VantrelLocale::en, 9, ChargeStatus::discharging, false, u"9% · Discharging", "battery_0_bar"},
         // A driver that says nothing of its state: the mains still tells.
         {VantrelLocale::en, 50, ChargeStatus::unknown, false, u"50% · Discharging", "battery_3_bar"},
         {VantrelLocale::en, std::nullopt, ChargeStatus::unknown, true, u"Plugged in", "power"},
         {VantrelLocale::en, std::nullopt, ChargeStatus::unknown, std::nullopt, u"", ""},
-        {VantrelLocale::ru, 80, ChargeStatus::notCharging, true, u"80\u00a0% · Не заряжается · Подключено к сети",
-         "battery_5_bar"},
+        {VantrelLocale::ru, 80, ChargeStatus::notCharging, true,
+         u"80\u00a0% · Не заряжается · Подключено к сети", "battery_5_bar"},
         {VantrelLocale::tr, 44, ChargeStatus::charging, true, u"%44 · Şarj oluyor", "battery_charging_full"},
-        {VantrelLocale::ja, 100, ChargeStatus::full, true, u"100% · フル充電済み · 電源に接続中", "battery_full"},
+        {VantrelLocale::ja, 100, ChargeStatus::full, true, u"100% · フル充電済み · 電源に接続中",
+         "battery_full"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.line).toStdString());
@@ -214,12 +219,13 @@ TEST(MomentaryFigures, OnlyTheKernelsPowerSupplyEventsCount)
          "DEVPATH=/devices/LNXSYSTM:00/ACPI0003:00/power_supply/AC\0SUBSYSTEM=power_supply\0"
          "POWER_SUPPLY_ONLINE=1\0"sv,
          true},
-        {"change@/devices/x/power_supply/BAT0\0ACTION=change\0SUBSYSTEM=power_supply"sv, true}, // last pair cut
+        {"change@/devices/x/power_supply/BAT0\0ACTION=change\0SUBSYSTEM=power_supply"sv,
+         true}, // last pair cut
         {"add@/devices/pci0000:00/usb1\0ACTION=add\0SUBSYSTEM=usb\0"sv, false},
         {"change@/x\0SUBSYSTEM=power_supply_extra\0"sv, false},
         {"change@/x\0XSUBSYSTEM=power_supply\0"sv, false},
         {"libudev\0\xfe\xed\xca\xfe SUBSYSTEM=power_supply\0"sv, false}, // udev's form, not the kernel's
-        {"SUBSYSTEM=power_supply"sv, false},                              // no header
+        {"SUBSYSTEM=power_supply"sv, false},                             // no header
         {""sv, false},
     };
     for (const Case& c : cases) {

@@ -80,7 +80,10 @@ public:
         return ampora::momentaryLine(*extra_, numbers_, battery, onMains);
     }
     // "Read 3 minutes ago".
-    [[nodiscard]] QString readAgo(qint64 seconds) const { return ampora::readAgo(*extra_, numbers_, seconds); }
+    [[nodiscard]] QString readAgo(qint64 seconds) const
+    {
+        return ampora::readAgo(*extra_, numbers_, seconds);
+    }
 
 Q_SIGNALS:
     void changed();

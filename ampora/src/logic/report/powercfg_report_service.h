@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logic/report/system_power.h"
 #include "logic/report/battery_report_service.h"
+#include "logic/report/system_power.h"
 
 #include <QStringList>
 #include <chrono>

@@ -9,8 +9,8 @@
 #include <QLoggingCategory>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <set>
+#include <utility>
 
 namespace ampora {
 namespace {
@@ -251,12 +251,14 @@ BatteryInfo batteryFromAttributes(const std::function<std::optional<QByteArray>(
     if (const auto level = integer("capacity"); level && *level >= 0 && *level <= 100) {
         info.chargePercent = static_cast<int>(*level);
     } else {
-        for (const auto& [nowName, fullName] : {std::pair{"energy_now", "energy_full"}, {"charge_now", "charge_full"}}) {
+        for (const auto& [nowName, fullName] :
+             {std::pair{"energy_now", "energy_full"}, {"charge_now", "charge_full"}}) {
             const auto now = nonNegative(integer(nowName));
             const auto full = nonNegative(integer(fullName));
             // Rounded, and never past full: a cell stored over its last full charge is full.
             if (now && full && *full > 0) {
-                info.chargePercent = static_cast<int>(std::min(100.0, std::round(100.0 * double(*now) / double(*full))));
+                info.chargePercent =
+                    static_cast<int>(std::min(100.0, std::round(100.0 * double(*now) / double(*full))));
                 break;
             }
         }

@@ -1,5 +1,6 @@
-#include "logic/platform/linux/uevent_message.h"
 #include "logic/platform/power_events.h"
+
+#include "logic/platform/linux/uevent_message.h"
 
 #include <QLoggingCategory>
 #include <QSocketNotifier>

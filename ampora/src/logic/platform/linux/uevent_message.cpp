@@ -11,7 +11,8 @@ bool isPowerSupplyUevent(const char* data, std::size_t size) noexcept
     // The header names the action and the device; udev's own messages start "libudev" and never get here
     // from the kernel's group, but a header without '@' is no kernel message either.
     const std::size_t headerEnd = message.find('\0');
-    if (headerEnd == std::string_view::npos || message.substr(0, headerEnd).find('@') == std::string_view::npos) {
+    if (headerEnd == std::string_view::npos ||
+        message.substr(0, headerEnd).find('@') == std::string_view::npos) {
         return false;
     }
     for (std::size_t at = headerEnd + 1; at < message.size();) {

@@ -1,7 +1,7 @@
 #include "logic/platform/platform_report_service.h"
 
-#include "logic/report/win32/power_status.h"
 #include "logic/report/powercfg_report_service.h"
+#include "logic/report/win32/power_status.h"
 
 namespace ampora {
 

@@ -1,4 +1,5 @@
 #include "logic/platform/power_events.h"
+
 #include "logic/report/win32/power_status.h"
 
 #include <QAbstractNativeEventFilter>
