@@ -9,8 +9,8 @@ namespace ampora {
 // The system's own view of its power at one moment (Windows' SYSTEM_POWER_STATUS), each part absent when
 // the system does not know it.
 struct SystemPowerStatus {
-    std::optional<bool> onMains;
-    std::optional<int> chargePercent; // all batteries together
+    std::optional<bool> onMains = std::nullopt;
+    std::optional<int> chargePercent = std::nullopt; // all batteries together
     bool charging = false;
     bool noBattery = false;
 
