@@ -46,12 +46,15 @@ namespace {
     return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view(), h.form(5), i.view()};
 }
 
-[[nodiscard]] std::array<QStringView, 21> allTexts(const AppExtraStrings& t)
+// The plural texts give their form for 5, which every language has.
+[[nodiscard]] std::array<QStringView, 29> allTexts(const AppExtraStrings& t)
 {
-    const auto& [a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, u, v] = t;
-    return {a.view(), b.view(),  c.view(),  d.view(), e.view(),  f.view(),  g.view(),
-            h.view(), i.form(5), j.form(5), k.view(), l.view(),  m.view(),  n.view(),
-            o.view(), p.view(),  q.view(),  r.view(), s.form(5), u.form(5), v.form(5)};
+    const auto& [a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, u, v, w, x, y, z, aa, ab, ac, ad] =
+        t;
+    return {a.view(),  b.view(),   c.view(),  d.view(),  e.view(),  f.view(), g.view(),  h.view(),
+            i.form(5), j.form(5),  k.view(),  l.view(),  m.view(),  n.view(), o.view(),  p.view(),
+            q.view(),  r.view(),   s.form(5), u.form(5), v.form(5), w.view(), x.form(5), y.form(5),
+            z.view(),  aa.form(5), ab.view(), ac.view(), ad.view()};
 }
 
 struct PageText {
@@ -211,9 +214,10 @@ TEST(StringTables, EveryLanguageAnswersEveryKeyWithItsOwnText)
     expectOwnTexts<AppStrings>(ampora::appStringsFor);
     expectOwnTexts<VantrelShellStrings>(vantrel::vantrelShellStringsFor);
     expectOwnTexts<VantrelToolkitStrings>(vantrel::vantrelToolkitStringsFor);
-    // French says "Source" and "batteries" too.
-    expectOwnTexts<AppExtraStrings>(ampora::appExtraStringsFor,
-                                    {{VantrelLocale::fr, 1}, {VantrelLocale::fr, 8}});
+    // French says "Source", "batteries" and "cycles" too.
+    expectOwnTexts<AppExtraStrings>(
+        ampora::appExtraStringsFor,
+        {{VantrelLocale::fr, 1}, {VantrelLocale::fr, 8}, {VantrelLocale::fr, 25}});
     // Words these languages share with English.
     const std::size_t status = pageIndex(&BatteryPageStrings::status);
     const std::size_t model = pageIndex(&BatteryPageStrings::modelName);

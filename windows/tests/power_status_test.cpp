@@ -14,7 +14,10 @@ TEST(PowerStatus, TheRawFieldsAsTheSystemMeansThem)
         SystemPowerStatus status;
     };
     const Case cases[] = {
-        {1, BATTERY_FLAG_CHARGING | BATTERY_FLAG_HIGH, 72, {.onMains = true, .chargePercent = 72, .charging = true}},
+        {1,
+         BATTERY_FLAG_CHARGING | BATTERY_FLAG_HIGH,
+         72,
+         {.onMains = true, .chargePercent = 72, .charging = true}},
         {0, BATTERY_FLAG_LOW, 20, {.onMains = false, .chargePercent = 20}},
         {1, BATTERY_FLAG_NO_BATTERY, 255, {.onMains = true, .noBattery = true}},
         // 255 in each field is "unknown", not a value nor every flag at once.

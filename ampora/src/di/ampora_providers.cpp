@@ -32,3 +32,10 @@ const vantrel::Provider<MomentaryWatch> momentaryWatchProvider{[](vantrel::Provi
 }};
 
 } // namespace ampora
+
+namespace ampora {
+
+const vantrel::Provider<DailyReading> dailyReadingProvider{
+    [](vantrel::ProviderContainer&) { return std::make_shared<DailyReading>(); }};
+
+} // namespace ampora

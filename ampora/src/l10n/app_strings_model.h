@@ -38,6 +38,7 @@ class AppStringsModel final : public QObject {
     Q_PROPERTY(QString retry READ retry NOTIFY changed)
     Q_PROPERTY(QString wearLabel READ wearLabel NOTIFY changed)
     Q_PROPERTY(QString reportNotOpened READ reportNotOpened NOTIFY changed)
+    Q_PROPERTY(QString keepDailyReading READ keepDailyReading NOTIFY changed)
 public:
     // Which report the "open the full report" button opens: Windows' own, or the one we write elsewhere.
     enum class ReportKind { windows, ours };
@@ -47,6 +48,7 @@ public:
                     QObject* parent = nullptr);
 
     [[nodiscard]] const AppStrings& strings() const { return *strings_; }
+    [[nodiscard]] vantrel::VantrelLocale locale() const { return numbers_.locale(); }
 
     [[nodiscard]] QString batteryId() const { return strings_->batteryId.toString(); }
     [[nodiscard]] QString chemistry() const { return strings_->chemistry.toString(); }
@@ -72,6 +74,7 @@ public:
     // "2 batteries", or "3 batteries · 1 needs attention" when some are worn or due for replacement.
     Q_INVOKABLE [[nodiscard]] QString batteryCount(int total, int needingAttention) const;
     [[nodiscard]] QString reportNotOpened() const { return extra_->reportNotOpened.toString(); }
+    [[nodiscard]] QString keepDailyReading() const { return extra_->keepDailyReading.toString(); }
     // "It is saved as <path>".
     Q_INVOKABLE [[nodiscard]] QString reportSavedAt(const QString& path) const;
     // "82 % · Charging"; see momentaryLine.

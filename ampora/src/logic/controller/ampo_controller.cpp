@@ -41,11 +41,29 @@ QCoro::Task<void> AmpoController::load()
         container_.read(recorder_).record(data);
         setState(AmpoState{
             .phase = AmpoPhase::ready, .data = std::move(data), .error = std::nullopt, .readAt = clock_()});
+        co_await readHistories(*service);
         co_return;
     } catch (...) {
         failure = std::current_exception();
     }
     setState(AmpoState{.phase = AmpoPhase::failed, .data = std::nullopt, .error = failureText(failure)});
+}
+
+QCoro::Task<void> AmpoController::readHistories(const BatteryReportService& service)
+{
+    const quint64 load = loads_;
+    std::optional<std::vector<BatteryHistory>> histories;
+    try {
+        histories = co_await service.readHistory(*state_.data);
+    } catch (const std::exception& e) {
+        // The cards still show; only their past is missing, as for a battery without one.
+        qCWarning(lcController) << "reading the capacity history failed:" << e.what();
+        histories.emplace();
+    }
+    if (load == loads_ && state_.phase == AmpoPhase::ready) {
+        state_.histories = std::move(histories);
+        Q_EMIT historiesChanged();
+    }
 }
 
 QCoro::Task<void> AmpoController::refreshMomentary()

@@ -30,6 +30,9 @@ struct AmpoState {
     std::optional<QString> error;
     // When the data's figures were read (UTC); invalid unless ready.
     QDateTime readAt = {};
+    // The capacity histories behind the cards, read after the data shows; none until then or when they
+    // could not be read.
+    std::optional<std::vector<BatteryHistory>> histories = std::nullopt;
 
     static const AmpoState loading;
 
@@ -73,11 +76,14 @@ Q_SIGNALS:
     void stateChanged();
     // The data's charge levels, charge states, mains or time of reading changed, and nothing else.
     void momentaryChanged();
+    // The histories arrived.
+    void historiesChanged();
     // startOpenFullReport failed: where the report was saved when it was, else the reason.
     void openFullReportFailed(const QString& savedAt, const QString& reason);
 
 private:
     void setState(AmpoState state);
+    QCoro::Task<void> readHistories(const BatteryReportService& service);
 
     vantrel::ProviderContainer& container_;
     const vantrel::Provider<BatteryReportService>& service_;

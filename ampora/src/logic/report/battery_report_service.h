@@ -21,6 +21,13 @@ public:
         Q_UNUSED(last);
         co_return co_await load();
     }
+    // The capacity histories behind `data`'s cards: the report's own, or this machine's log where the source
+    // keeps one. Failures reach the caller.
+    [[nodiscard]] virtual QCoro::Task<std::vector<BatteryHistory>>
+    readHistory(const BatteryReportData& data) const
+    {
+        co_return data.history;
+    }
     // Produces the detailed report and hands it to the user's default program.
     [[nodiscard]] virtual QCoro::Task<void> openFullReport() const = 0;
 };

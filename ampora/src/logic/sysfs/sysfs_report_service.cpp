@@ -81,15 +81,30 @@ QCoro::Task<BatteryReportData> SysfsReportService::load() const
     co_return co_await unwrapped(std::move(reading));
 }
 
+QString SysfsReportService::historyLogPath() const
+{
+    return root_ == QStringLiteral("/sys") ? defaultHistoryLogPath()
+                                           : root_ + QStringLiteral("/ampora-history.jsonl");
+}
+
+QCoro::Task<std::vector<BatteryHistory>> SysfsReportService::readHistory(const BatteryReportData&) const
+{
+    QFuture<std::vector<BatteryHistory>> reading =
+        QtConcurrent::run(readerPool(), [path = historyLogPath(), readHistory = options_.readHistory] {
+            return readHistory ? readHistory() : readHistoryLog(path);
+        });
+    co_return co_await unwrapped(std::move(reading));
+}
+
 QCoro::Task<void> SysfsReportService::openFullReport() const
 {
     if (!options_.renderPage) {
         throw PlatformError(QStringLiteral("this program does not write the battery report"));
     }
-    QFuture<BatteryPageData> reading =
-        QtConcurrent::run(readerPool(), [root = root_, readHistory = options_.readHistory] {
+    QFuture<BatteryPageData> reading = QtConcurrent::run(
+        readerPool(), [root = root_, path = historyLogPath(), readHistory = options_.readHistory] {
             BatteryPageData page = readPageAt(root);
-            page.history = readHistory ? readHistory() : readHistoryLog(defaultHistoryLogPath());
+            page.history = readHistory ? readHistory() : readHistoryLog(path);
             return page;
         });
     BatteryPageData data = co_await unwrapped(std::move(reading));

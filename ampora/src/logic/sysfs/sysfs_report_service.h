@@ -22,7 +22,7 @@ public:
         // The page's HTML for what was read, in the language of the moment. None: no page to write.
         std::function<QString(const BatteryPageData&)> renderPage;
         std::function<QDateTime()> clock; // the current local time
-        // The page's capacity history, read on a worker thread: this machine's log.
+        // The capacity history of the page and the cards, read on a worker thread: historyLogPath()'s log.
         std::function<std::vector<BatteryHistory>()> readHistory = {};
         // The kernel reads behind load(), on a worker thread: readSysfsBatteries.
         std::function<BatteryReportData(const QString& root)> readBatteries;
@@ -37,11 +37,16 @@ public:
     [[nodiscard]] static QString defaultRoot();
 
     [[nodiscard]] QCoro::Task<BatteryReportData> load() const override;
+    [[nodiscard]] QCoro::Task<std::vector<BatteryHistory>>
+    readHistory(const BatteryReportData& data) const override;
     // Writes the detailed page to the report folder and hands it to the default browser; fails with
     // PlatformError when it cannot be made or written or nothing would open it.
     [[nodiscard]] QCoro::Task<void> openFullReport() const override;
 
     [[nodiscard]] const QString& root() const { return root_; }
+    // The capacity log of the machine under the root: this machine's own under /sys, else the stand-in
+    // tree's ampora-history.jsonl, read only, so that a sample machine can carry a past of its own.
+    [[nodiscard]] QString historyLogPath() const;
 
 private:
     QString root_;

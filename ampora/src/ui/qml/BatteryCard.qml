@@ -12,6 +12,9 @@ Rectangle {
     // leaves the line out when nothing of it is known.
     property var moment: null
     property string readAgo: ""
+    // Its history, outlook, notes and age (BatteryStoryData); null leaves them out.
+    property var story: null
+    property bool offerDailyReading: false
     readonly property string momentText: moment && moment.line ? moment.line + (readAgo ? " · " + readAgo : "") : ""
 
     readonly property int grade: battery.grade
@@ -245,6 +248,16 @@ Rectangle {
                 value: card.battery.chemistry
                 width: parent.width
             }
+        }
+
+        Item { width: 1; height: 14; visible: storyView.visible }
+        BatteryStory {
+            id: storyView
+            objectName: "batteryStory"
+            visible: card.story !== null
+            storyData: card.story
+            offerDailyReading: card.offerDailyReading
+            width: parent.width
         }
     }
 }

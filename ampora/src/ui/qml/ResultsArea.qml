@@ -68,6 +68,14 @@ Item {
         }
     }
 
+    Connections {
+        target: Ampora
+        // Whether the daily reading could be turned on, in a word at the window's bottom.
+        function onDailyReadingDone(ok, message) {
+            Shell.notify(message)
+        }
+    }
+
     Shortcut {
         sequences: ["F5", "Ctrl+R"]
         enabled: area.phase !== AmpoPhase.Loading
@@ -254,6 +262,8 @@ Item {
                         strings: area.strings
                         moment: index < Ampora.momentary.length ? Ampora.momentary[index] : null
                         readAgo: Ampora.readAgo
+                        story: index < Ampora.stories.length ? Ampora.stories[index] : null
+                        offerDailyReading: Ampora.dailyReadingOffered
                         width: column.width
                         onActiveFocusChanged: if (activeFocus) flick.reveal(this)
                     }

@@ -2,14 +2,17 @@
 
 #include "di/ampora_providers.h"
 #include "l10n/app_strings_model.h"
+#include "l10n/fill_placeholders.h"
 #include "palette/ampora_palette.h"
 #include "ui/ui_scope.h"
 
 #include <QQmlEngine>
 
 namespace ampora {
-AmporaModel::AmporaModel(AmpoController& controller, AppStringsModel& strings, QObject* parent)
-    : QObject(parent), controller_(&controller), strings_(&strings)
+AmporaModel::AmporaModel(AmpoController& controller, AppStringsModel& strings, DailyReading& daily,
+                         bool historyIsThisMachine, QObject* parent)
+    : QObject(parent), controller_(&controller), strings_(&strings), daily_(&daily),
+      historyIsThisMachine_(historyIsThisMachine)
 {
     QQmlEngine::setObjectOwnership(controller_, QQmlEngine::CppOwnership);
     QQmlEngine::setObjectOwnership(strings_, QQmlEngine::CppOwnership);
@@ -22,6 +25,9 @@ AmporaModel::AmporaModel(AmpoController& controller, AppStringsModel& strings, Q
         });
     }
     connect(strings_, &AppStringsModel::changed, this, &AmporaModel::momentaryChanged);
+    connect(controller_, &AmpoController::stateChanged, this, &AmporaModel::rebuildStories);
+    connect(controller_, &AmpoController::historiesChanged, this, &AmporaModel::rebuildStories);
+    connect(strings_, &AppStringsModel::changed, this, &AmporaModel::rebuildStories);
     connect(strings_, &AppStringsModel::changed, this, &AmporaModel::readAgoChanged);
     readAgoTimer_.setSingleShot(true);
     connect(&readAgoTimer_, &QTimer::timeout, this, [this] {
@@ -53,6 +59,51 @@ QString AmporaModel::readAgo() const
     return strings_->readAgo(readAt.secsTo(QDateTime::currentDateTimeUtc()));
 }
 
+bool AmporaModel::dailyReadingOffered() const
+{
+    return historyIsThisMachine_ && !enabling_ && daily_->installed() && !daily_->enabled();
+}
+
+void AmporaModel::enableDailyReading()
+{
+    if (enabling_) {
+        return;
+    }
+    enabling_ = true;
+    Q_EMIT dailyReadingChanged();
+    auto task = [](AmporaModel* self) -> QCoro::Task<void> {
+        const AppExtraStrings& words = appExtraStringsFor(self->strings_->locale());
+        try {
+            co_await self->daily_->enable();
+            Q_EMIT self->dailyReadingDone(true, words.dailyReadingOn.toString());
+        } catch (const std::exception& e) {
+            Q_EMIT self->dailyReadingDone(
+                false, fillPlaceholders(words.dailyReadingFailed.view(), {QString::fromStdString(e.what())}));
+        }
+        self->enabling_ = false;
+        Q_EMIT self->dailyReadingChanged();
+    }(this);
+    QCoro::connect(std::move(task), this, [] {});
+}
+
+void AmporaModel::rebuildStories()
+{
+    QVariantList stories;
+    const AmpoState& state = controller_->state();
+    if (state.phase == AmpoPhase::ready && state.data) {
+        const std::vector<BatteryStory> told =
+            state.histories ? batteryStories(*state.data, *state.histories, state.readAt)
+                            : std::vector<BatteryStory>{};
+        const QDate today = QDate::currentDate();
+        for (std::size_t i = 0; i < state.data->batteries.size(); ++i) {
+            stories.append(QVariant::fromValue(BatteryStoryData::of(
+                state.data->batteries[i], state.histories ? &told[i] : nullptr, strings_->locale(), today)));
+        }
+    }
+    stories_ = std::move(stories);
+    Q_EMIT storiesChanged();
+}
+
 void AmporaModel::scheduleReadAgo()
 {
     const QDateTime& readAt = controller_->state().readAt;
@@ -70,7 +121,9 @@ AmporaModel* AmporaModel::create(QQmlEngine*, QJSEngine*)
     vantrel::ProviderContainer& c = vantrel::uiContainer();
     // The window keeps its figures current; the command and the tests read once.
     static_cast<void>(c.read(momentaryWatchProvider));
-    return new AmporaModel(c.read(ampoProvider), c.read(appStringsProvider));
+    // The offer is for this machine's own log, which the window fills; a stand-in tree's is read only.
+    return new AmporaModel(c.read(ampoProvider), c.read(appStringsProvider), c.read(dailyReadingProvider),
+                           !thisMachineLogPath().isEmpty());
 }
 
 QColor AmporaModel::gradeColor(CardGrade::Value grade, bool dark)

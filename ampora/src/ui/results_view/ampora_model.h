@@ -1,7 +1,9 @@
 #pragma once
 
+#include "battery_story_view.h"
 #include "l10n/app_strings_model.h"
 #include "logic/controller/ampo_controller.h"
+#include "logic/platform/daily_reading.h"
 #include "report_view.h"
 
 #include <QColor>
@@ -41,8 +43,13 @@ class AmporaModel final : public QObject {
     Q_PROPERTY(QVariantList momentary READ momentary NOTIFY momentaryChanged)
     // "Read 3 minutes ago"; empty unless ready. Changes when its words do, not every second.
     Q_PROPERTY(QString readAgo READ readAgo NOTIFY readAgoChanged)
+    // One BatteryStoryData per card, in the report's order; Story.Unknown until the history is read.
+    Q_PROPERTY(QVariantList stories READ stories NOTIFY storiesChanged)
+    // Whether to offer the daily reading: installed, not on yet, and this machine's own log is the history.
+    Q_PROPERTY(bool dailyReadingOffered READ dailyReadingOffered NOTIFY dailyReadingChanged)
 public:
-    AmporaModel(AmpoController& controller, AppStringsModel& strings, QObject* parent = nullptr);
+    AmporaModel(AmpoController& controller, AppStringsModel& strings, DailyReading& daily,
+                bool historyIsThisMachine, QObject* parent = nullptr);
     static AmporaModel* create(QQmlEngine* engine, QJSEngine* js);
 
     [[nodiscard]] AmpoController* controller() const { return controller_; }
@@ -50,6 +57,10 @@ public:
     [[nodiscard]] AppStringsModel* strings() const { return strings_; }
     [[nodiscard]] QVariantList momentary() const;
     [[nodiscard]] QString readAgo() const;
+    [[nodiscard]] QVariantList stories() const { return stories_; }
+    [[nodiscard]] bool dailyReadingOffered() const;
+    // Turns the daily reading on; dailyReadingDone says how that went, in the interface language.
+    Q_INVOKABLE void enableDailyReading();
 
     // The grade's colour in the light or the dark scheme, as the detailed page shows it too.
     Q_INVOKABLE [[nodiscard]] static QColor gradeColor(ampora::CardGrade::Value grade, bool dark);
@@ -58,13 +69,22 @@ Q_SIGNALS:
     void reportChanged();
     void momentaryChanged();
     void readAgoChanged();
+    void storiesChanged();
+    void dailyReadingChanged();
+    void dailyReadingDone(bool ok, const QString& message);
 
 private:
     void scheduleReadAgo();
+    void rebuildStories();
 
     AmpoController* controller_;
     AppStringsModel* strings_;
+    DailyReading* daily_;
+    bool historyIsThisMachine_;
+    bool enabling_ = false;
     QTimer readAgoTimer_;
+    // Made when the histories, the batteries or the language change, not at each read by a card.
+    QVariantList stories_;
 };
 
 } // namespace ampora

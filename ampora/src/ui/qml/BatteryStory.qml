@@ -1,0 +1,236 @@
+import QtQuick
+import Vantrel.Ui
+import Ampora.Ui
+
+// The battery's story under its figures: its health over time with the outlook, the wear rate, why there
+// is no outlook yet, the notes that qualify its numbers, and its age.
+Column {
+    id: story
+    // BatteryStoryData; Story.Unknown while the history is read.
+    required property var storyData
+    property bool offerDailyReading: false
+    readonly property var chartData: storyData ? storyData.chart : null
+    readonly property int points: chartData ? chartData.count : 0
+    spacing: 8
+
+    // Notes and age come with the battery, before its history is read.
+    Column {
+        objectName: "storyNotes"
+        visible: story.storyData && story.storyData.notes.length > 0
+        width: parent.width
+        spacing: 4
+        Repeater {
+            model: story.storyData ? story.storyData.notes : []
+            Row {
+                required property string modelData
+                width: parent.width
+                spacing: 6
+                M3Icon {
+                    glyph: "info"
+                    size: 16
+                    color: Theme.onSurfaceVariant
+                }
+                Text {
+                    objectName: "storyNote"
+                    text: parent.modelData
+                    textFormat: Text.PlainText
+                    font: Theme.bodySmall
+                    color: Theme.onSurfaceVariant
+                    wrapMode: Text.Wrap
+                    width: parent.width - 22
+                }
+            }
+        }
+    }
+    Text {
+        objectName: "storyAge"
+        visible: text !== ""
+        text: story.storyData ? story.storyData.age : ""
+        font: Theme.bodySmall
+        color: Theme.onSurfaceVariant
+        width: parent.width
+        wrapMode: Text.Wrap
+    }
+
+    Item {
+        width: 1
+        height: 4
+        visible: story.storyData && story.storyData.state !== Story.Unknown
+    }
+    Text {
+        objectName: "storyHeading"
+        visible: story.storyData && story.storyData.state !== Story.Unknown
+        text: story.storyData ? story.storyData.heading : ""
+        font.family: Theme.titleSmall.family
+        font.pixelSize: Theme.titleSmall.pixelSize
+        font.letterSpacing: Theme.titleSmall.letterSpacing
+        font.weight: Font.DemiBold
+        color: Theme.onSurface
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+
+    Item {
+        id: chartBox
+        objectName: "historyChartBox"
+        visible: story.points > 0
+        width: parent.width
+        height: 168
+        activeFocusOnTab: visible
+        Accessible.role: Accessible.Chart
+        Accessible.name: story.storyData ? story.storyData.heading : ""
+        Accessible.description: story.storyData ? story.storyData.summary : ""
+
+        // The keyboard's reading; the pointer's wins while it is over the chart.
+        property int keyIndex: -1
+        readonly property int shownIndex: hover.hovered ? chart.indexAt(hover.point.position.x) : keyIndex
+
+        Keys.onLeftPressed: keyIndex = Math.max(0, (keyIndex < 0 ? story.points : keyIndex) - 1)
+        Keys.onRightPressed: keyIndex = Math.min(story.points - 1, keyIndex + 1)
+        Keys.onPressed: event => {
+            const page = Math.max(1, Math.round(story.points / 10))
+            if (event.key === Qt.Key_Home) {
+                keyIndex = 0
+            } else if (event.key === Qt.Key_End) {
+                keyIndex = story.points - 1
+            } else if (event.key === Qt.Key_PageUp) {
+                keyIndex = Math.max(0, keyIndex - page)
+            } else if (event.key === Qt.Key_PageDown) {
+                keyIndex = Math.min(story.points - 1, keyIndex + page)
+            } else {
+                return
+            }
+            event.accepted = true
+        }
+        onActiveFocusChanged: if (activeFocus && keyIndex < 0) keyIndex = story.points - 1
+        Keys.onEscapePressed: event => { event.accepted = keyIndex >= 0; keyIndex = -1 }
+
+        FocusRing {
+            visible: chartBox.activeFocus
+            cornerRadius: 8
+        }
+
+        HistoryChart {
+            id: chart
+            objectName: "historyChart"
+            anchors.fill: parent
+            currentIndex: chartBox.shownIndex
+            plotLeft: 40
+            plotRight: 8
+            plotTop: 8
+            plotBottom: 22
+            lineColor: Theme.primary
+            fitColor: Theme.tertiary
+            gridColor: Theme.outlineVariant
+            levelColor: Theme.outline
+            markColor: Theme.surfaceContainerLow
+        }
+        Repeater {
+            model: chart.healthTicks
+            Text {
+                required property var modelData
+                text: modelData.label
+                font: Theme.labelSmall
+                color: Theme.onSurfaceVariant
+                x: chart.plotLeft - 6 - width
+                y: Math.round(chart.yOf(modelData.at) - height / 2)
+            }
+        }
+        Repeater {
+            model: chart.timeTicks
+            Text {
+                required property var modelData
+                text: modelData.label
+                font: Theme.labelSmall
+                color: Theme.onSurfaceVariant
+                readonly property real at: chart.xOf(modelData.at)
+                x: Math.round(Math.min(Math.max(at - width / 2, chart.plotLeft), chart.width - width))
+                y: chart.height - chart.plotBottom + 4
+                visible: at >= chart.plotLeft && at <= chart.width - chart.plotRight
+            }
+        }
+        Binding {
+            target: chart
+            property: "chart"
+            value: story.chartData
+            when: story.chartData !== null
+        }
+        HoverHandler {
+            id: hover
+        }
+        // The reading the tooltip tells of, under (or above) its point.
+        Item {
+            id: mark
+            readonly property point at: chartBox.shownIndex >= 0 ? chart.positionOf(chartBox.shownIndex) : Qt.point(0, 0)
+            x: at.x - 5
+            y: at.y - 5
+            width: 10
+            height: 10
+            M3ToolTip {
+                objectName: "pointToolTip"
+                text: chartBox.shownIndex >= 0 && story.chartData ? story.chartData.pointText(chartBox.shownIndex) : ""
+                visible: chartBox.shownIndex >= 0 && (hover.hovered || chartBox.activeFocus)
+                delay: 0
+            }
+        }
+    }
+
+    Text {
+        objectName: "storyRate"
+        visible: text !== ""
+        text: story.storyData ? story.storyData.rate : ""
+        font: Theme.bodyMedium
+        color: Theme.onSurface
+        width: parent.width
+        wrapMode: Text.Wrap
+    }
+    Repeater {
+        model: story.storyData ? story.storyData.outlook : []
+        Text {
+            objectName: "storyOutlook"
+            required property string modelData
+            text: modelData
+            font: Theme.bodyMedium
+            color: Theme.onSurface
+            width: story.width
+            wrapMode: Text.Wrap
+        }
+    }
+    Text {
+        objectName: "storyReason"
+        visible: text !== ""
+        text: story.storyData ? story.storyData.reason : ""
+        font: Theme.bodyMedium
+        color: Theme.onSurface
+        width: parent.width
+        wrapMode: Text.Wrap
+    }
+    Text {
+        objectName: "storyHint"
+        visible: text !== ""
+        text: story.storyData ? story.storyData.hint : ""
+        font: Theme.bodySmall
+        color: Theme.onSurfaceVariant
+        width: parent.width
+        wrapMode: Text.Wrap
+    }
+    Text {
+        objectName: "storySeveral"
+        visible: text !== ""
+        text: story.storyData ? story.storyData.several : ""
+        font: Theme.bodySmall
+        color: Theme.onSurfaceVariant
+        width: parent.width
+        wrapMode: Text.Wrap
+    }
+    M3Button {
+        objectName: "keepDailyReading"
+        visible: story.offerDailyReading && story.storyData
+                 && (story.storyData.state === Story.NoHistory || story.storyData.state === Story.TooFew
+                     || story.storyData.state === Story.TooShort)
+        variant: "outlined"
+        iconName: "schedule"
+        text: Ampora.strings.keepDailyReading
+        onClicked: Ampora.enableDailyReading()
+    }
+}

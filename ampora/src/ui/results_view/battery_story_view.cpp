@@ -1,0 +1,105 @@
+#include "ui/results_view/battery_story_view.h"
+
+#include "l10n/fill_placeholders.h"
+#include "l10n/flag_strings.h"
+#include "l10n/history_phrases.h"
+
+#include <QLocale>
+
+namespace ampora {
+namespace {
+
+[[nodiscard]] StoryState::Value stateOf(const HistoryAnalysis& analysis)
+{
+    if (analysis.fit) {
+        return StoryState::Falling;
+    }
+    if (usableSamples(analysis.history).empty()) {
+        return StoryState::NoHistory;
+    }
+    switch (analysis.reason.value_or(NoFitReason::tooFewSamples)) {
+    case NoFitReason::tooFewSamples:
+        return StoryState::TooFew;
+    case NoFitReason::tooShortSpan:
+        return StoryState::TooShort;
+    case NoFitReason::notFalling:
+        return StoryState::NotFalling;
+    }
+    return StoryState::TooFew;
+}
+
+// "Made in March 2021 · 5 years ago"; empty without a date the report or the kernel gives whole.
+[[nodiscard]] QString ageOf(const BatteryInfo& battery, const AppExtraStrings& words, const NumberFormat& numbers,
+                            const QLocale& locale, const QDate& today)
+{
+    const QDate made = battery.manufactureDate ? QDate::fromString(*battery.manufactureDate, Qt::ISODate) : QDate();
+    if (!made.isValid() || made > today) {
+        return {};
+    }
+    QString text = fillPlaceholders(words.madeIn.view(),
+                                    {locale.standaloneMonthName(made.month()), QString::number(made.year())});
+    int months = (today.year() - made.year()) * 12 + today.month() - made.month();
+    if (today.day() < made.day()) {
+        --months;
+    }
+    if (months >= 12) {
+        const int years = months / 12;
+        text += QStringLiteral(" · ") + fillPlaceholders(words.ageYears.form(years), {numbers.integer(years)});
+    } else if (months >= 1) {
+        text += QStringLiteral(" · ") + fillPlaceholders(words.ageMonths.form(months), {numbers.integer(months)});
+    }
+    return text;
+}
+
+} // namespace
+
+BatteryStoryData BatteryStoryData::of(const BatteryInfo& battery, const BatteryStory* story,
+                                      vantrel::VantrelLocale locale, const QDate& today)
+{
+    const HistoryPhrases phrases(locale);
+    const HistoryStrings& history = phrases.words();
+    const AppExtraStrings& words = appExtraStringsFor(locale);
+    const NumberFormat& numbers = phrases.numbers();
+    const QLocale qtLocale(vantrel::localeCode(locale));
+
+    BatteryStoryData data;
+    data.heading = history.heading.toString();
+    // The notes that qualify the numbers; the limits of the command are not the window's.
+    data.notes = flagNotes(numbers, battery);
+    data.age = ageOf(battery, words, numbers, qtLocale, today);
+    if (!story) {
+        return data;
+    }
+    const HistoryAnalysis& analysis = story->analysis;
+    data.state = stateOf(analysis);
+    data.chart.series = chartSeries(analysis, locale);
+    if (story->coversSeveralBatteries) {
+        data.several = history.severalBatteries.toString();
+    }
+    if (analysis.fit) {
+        data.rate = phrases.rate(*analysis.fit);
+        data.outlook = {phrases.projection(80, *analysis.fit), phrases.projection(70, *analysis.fit)};
+    } else if (data.state == StoryState::NoHistory) {
+        data.reason = history.noHistory.toString();
+        data.hint = history.howHistoryGrows.toString();
+    } else {
+        data.reason = phrases.reason(analysis.reason.value_or(NoFitReason::tooFewSamples));
+        if (data.state != StoryState::NotFalling) {
+            data.hint = history.howHistoryGrows.toString();
+        }
+    }
+    if (const auto span = healthSpan(analysis.history)) {
+        data.summary = fillPlaceholders(words.chartSummary.view(),
+                                        {numbers.percent(span->firstHealth), numbers.percent(span->lastHealth),
+                                         qtLocale.toString(span->from, QLocale::ShortFormat),
+                                         qtLocale.toString(span->to, QLocale::ShortFormat)});
+        if (!data.rate.isEmpty()) {
+            data.summary += u' ' + data.rate + QStringLiteral(". ") + data.outlook.join(QStringLiteral(". "));
+        } else if (!data.reason.isEmpty()) {
+            data.summary += u' ' + data.reason;
+        }
+    }
+    return data;
+}
+
+} // namespace ampora
