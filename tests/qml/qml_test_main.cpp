@@ -4,6 +4,7 @@
 #include "app/locale/vantrel_locale_controller.h"
 #include "app/theme_mode/theme_mode_controller.h"
 #include "locale_fakes.h"
+#include "logic/history/history_log.h"
 #include "platform/desktop/system_appearance.h"
 #include "services/settings/memory_settings_service.h"
 #include "ui/ui_scope.h"
@@ -15,6 +16,7 @@
 #include <QVariantMap>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest/quicktest.h>
+#include <cmath>
 
 Q_IMPORT_QML_PLUGIN(Vantrel_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Ampora_UiPlugin)
@@ -70,6 +72,36 @@ using ampora::BatteryReportData;
                                  : std::nullopt,
             .chargeStatus = statusFrom(b.value(QStringLiteral("chargeStatus")).toString()),
         });
+        data.batteries.back().serialNumber = textOrNothing(b.value(QStringLiteral("serialNumber")));
+        data.batteries.back().manufactureDate = textOrNothing(b.value(QStringLiteral("manufactureDate")));
+        data.batteries.back().chargeEndThreshold =
+            integerOrNothing(b.value(QStringLiteral("chargeEndThreshold")));
+    }
+    // history: [{battery: index into batteries (absent: the report's own), coversSeveral,
+    // samples: [{days: before now, health, cycles}]}]
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const QVariant& entry : map.value(QStringLiteral("history")).toList()) {
+        const QVariantMap h = entry.toMap();
+        ampora::BatteryHistory history;
+        const QVariant index = h.value(QStringLiteral("battery"));
+        std::int64_t design = 50000;
+        if (index.isValid() && index.toInt() >= 0 && std::size_t(index.toInt()) < data.batteries.size()) {
+            const BatteryInfo& battery = data.batteries[std::size_t(index.toInt())];
+            history.battery = ampora::batteryKey(battery);
+            design = battery.designCapacity.value_or(design);
+        }
+        history.coversSeveralBatteries = h.value(QStringLiteral("coversSeveral")).toBool();
+        for (const QVariant& s : h.value(QStringLiteral("samples")).toList()) {
+            const QVariantMap m = s.toMap();
+            history.samples.push_back(ampora::CapacitySample{
+                .time = now.addDays(-m.value(QStringLiteral("days")).toLongLong()),
+                .designCapacity = design,
+                .fullChargeCapacity =
+                    std::llround(double(design) * m.value(QStringLiteral("health")).toDouble() / 100),
+                .cycleCount = integerOrNothing(m.value(QStringLiteral("cycles"))),
+            });
+        }
+        data.history.push_back(std::move(history));
     }
     const QVariant onMains = map.value(QStringLiteral("onMains"));
     data.onMains = onMains.isValid() && !onMains.isNull() ? std::optional(onMains.toBool()) : std::nullopt;
@@ -136,6 +168,13 @@ public:
     Q_INVOKABLE void refreshMomentary()
     {
         QCoro::connect(container_.read(ampora::ampoProvider).refreshMomentary(), this, [] {});
+    }
+    // The interface language by its code ("ru").
+    Q_INVOKABLE void setLocale(const QString& code)
+    {
+        if (const auto locale = vantrel::localeFromCode(code)) {
+            static_cast<void>(container_.read(vantrel::vantrelLocaleProvider).set(*locale));
+        }
     }
     // Every later load fails with the report service's own failure carrying `message`.
     Q_INVOKABLE void setFailure(const QString& message) { failure_ = message; }

@@ -28,7 +28,8 @@ namespace {
 
 } // namespace
 
-std::vector<BatteryStory> batteryStories(const BatteryReportData& data, const std::vector<BatteryHistory>& histories,
+std::vector<BatteryStory> batteryStories(const BatteryReportData& data,
+                                         const std::vector<BatteryHistory>& histories,
                                          const QDateTime& readAt)
 {
     const BatteryHistory* reportHistory = nullptr;
@@ -64,7 +65,8 @@ std::vector<BatteryStory> batteryStories(const BatteryReportData& data, const st
                            history.samples.back().time.toUTC().date() < moment.date())) {
             history.samples.push_back(sampleOf(battery, moment));
         }
-        stories.push_back(BatteryStory{.analysis = analyseHistory(std::move(history)), .coversSeveralBatteries = several});
+        stories.push_back(
+            BatteryStory{.analysis = analyseHistory(std::move(history)), .coversSeveralBatteries = several});
     }
     return stories;
 }

@@ -26,7 +26,8 @@ constexpr qint64 kMaxMessage = 2048;
 {
     QStringList folders{homeConfig(), QStringLiteral("/etc/systemd/user")};
     const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    folders << (QDir::isAbsolutePath(dataHome) ? dataHome : QDir::homePath() + QStringLiteral("/.local/share")) +
+    folders << (QDir::isAbsolutePath(dataHome) ? dataHome
+                                               : QDir::homePath() + QStringLiteral("/.local/share")) +
                    QStringLiteral("/systemd/user");
     QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
     if (dataDirs.isEmpty()) {
@@ -80,7 +81,8 @@ QCoro::Task<void> DailyReading::enable() const
         throw PlatformError(QStringLiteral("cannot start ") + options_.systemctl + QStringLiteral(": ") +
                             process.errorString());
     }
-    if (process.state() != QProcess::NotRunning && !co_await qCoro(&process, &QProcess::finished, options_.limit)) {
+    if (process.state() != QProcess::NotRunning &&
+        !co_await qCoro(&process, &QProcess::finished, options_.limit)) {
         process.kill();
         if (process.state() != QProcess::NotRunning) {
             co_await qCoro(&process, &QProcess::finished);
@@ -89,7 +91,8 @@ QCoro::Task<void> DailyReading::enable() const
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QString said = withVisibleControls(QString::fromLocal8Bit(process.read(kMaxMessage)).trimmed());
-        throw PlatformError(said.isEmpty() ? QStringLiteral("systemctl exited with %1").arg(process.exitCode()) : said);
+        throw PlatformError(
+            said.isEmpty() ? QStringLiteral("systemctl exited with %1").arg(process.exitCode()) : said);
     }
 }
 

@@ -65,7 +65,10 @@ public:
     // "12 Mar 2024 · 19 680 mWh · 82% · 341 cycles": one reading, for its tooltip.
     Q_INVOKABLE [[nodiscard]] QString pointText(int index) const;
 
-    friend bool operator==(const HistoryChartData& a, const HistoryChartData& b) { return a.series == b.series; }
+    friend bool operator==(const HistoryChartData& a, const HistoryChartData& b)
+    {
+        return a.series == b.series;
+    }
 };
 
 } // namespace ampora

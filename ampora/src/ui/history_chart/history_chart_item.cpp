@@ -21,7 +21,8 @@ std::vector<ChartPoint> decimated(const std::vector<ChartPoint>& points, double 
     while (i < points.size()) {
         const long column = std::lround(std::floor((points[i].time - from) / perColumn));
         std::size_t low = i, high = i, last = i;
-        for (; last + 1 < points.size() && std::lround(std::floor((points[last + 1].time - from) / perColumn)) == column;
+        for (; last + 1 < points.size() &&
+               std::lround(std::floor((points[last + 1].time - from) / perColumn)) == column;
              ++last) {
             if (points[last + 1].health < points[low].health) {
                 low = last + 1;
@@ -217,7 +218,8 @@ void HistoryChart::paint(QPainter* painter)
     if (currentIndex_ >= 0) {
         const QPointF at = positionOf(currentIndex_);
         painter->setPen(QPen(gridColor_, 1));
-        painter->drawLine(QPointF(std::round(at.x()) + 0.5, plotTop_), QPointF(std::round(at.x()) + 0.5, height() - plotBottom_));
+        painter->drawLine(QPointF(std::round(at.x()) + 0.5, plotTop_),
+                          QPointF(std::round(at.x()) + 0.5, height() - plotBottom_));
         painter->setPen(QPen(markColor_, 2));
         painter->setBrush(lineColor_);
         painter->drawEllipse(at, 5, 5);

@@ -73,7 +73,8 @@ Column {
     Item {
         id: chartBox
         objectName: "historyChartBox"
-        visible: story.points > 0
+        // A lone reading is no line.
+        visible: story.points > 1
         width: parent.width
         height: 168
         activeFocusOnTab: visible

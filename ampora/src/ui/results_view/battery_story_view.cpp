@@ -14,7 +14,8 @@ namespace {
     if (analysis.fit) {
         return StoryState::Falling;
     }
-    if (usableSamples(analysis.history).empty()) {
+    // The card's own reading alone is no history yet.
+    if (usableSamples(analysis.history).size() <= 1) {
         return StoryState::NoHistory;
     }
     switch (analysis.reason.value_or(NoFitReason::tooFewSamples)) {
@@ -29,10 +30,11 @@ namespace {
 }
 
 // "Made in March 2021 · 5 years ago"; empty without a date the report or the kernel gives whole.
-[[nodiscard]] QString ageOf(const BatteryInfo& battery, const AppExtraStrings& words, const NumberFormat& numbers,
-                            const QLocale& locale, const QDate& today)
+[[nodiscard]] QString ageOf(const BatteryInfo& battery, const AppExtraStrings& words,
+                            const NumberFormat& numbers, const QLocale& locale, const QDate& today)
 {
-    const QDate made = battery.manufactureDate ? QDate::fromString(*battery.manufactureDate, Qt::ISODate) : QDate();
+    const QDate made =
+        battery.manufactureDate ? QDate::fromString(*battery.manufactureDate, Qt::ISODate) : QDate();
     if (!made.isValid() || made > today) {
         return {};
     }
@@ -44,9 +46,11 @@ namespace {
     }
     if (months >= 12) {
         const int years = months / 12;
-        text += QStringLiteral(" · ") + fillPlaceholders(words.ageYears.form(years), {numbers.integer(years)});
+        text +=
+            QStringLiteral(" · ") + fillPlaceholders(words.ageYears.form(years), {numbers.integer(years)});
     } else if (months >= 1) {
-        text += QStringLiteral(" · ") + fillPlaceholders(words.ageMonths.form(months), {numbers.integer(months)});
+        text +=
+            QStringLiteral(" · ") + fillPlaceholders(words.ageMonths.form(months), {numbers.integer(months)});
     }
     return text;
 }
@@ -89,10 +93,10 @@ BatteryStoryData BatteryStoryData::of(const BatteryInfo& battery, const BatteryS
         }
     }
     if (const auto span = healthSpan(analysis.history)) {
-        data.summary = fillPlaceholders(words.chartSummary.view(),
-                                        {numbers.percent(span->firstHealth), numbers.percent(span->lastHealth),
-                                         qtLocale.toString(span->from, QLocale::ShortFormat),
-                                         qtLocale.toString(span->to, QLocale::ShortFormat)});
+        data.summary = fillPlaceholders(
+            words.chartSummary.view(), {numbers.percent(span->firstHealth), numbers.percent(span->lastHealth),
+                                        qtLocale.toString(span->from, QLocale::ShortFormat),
+                                        qtLocale.toString(span->to, QLocale::ShortFormat)});
         if (!data.rate.isEmpty()) {
             data.summary += u' ' + data.rate + QStringLiteral(". ") + data.outlook.join(QStringLiteral(". "));
         } else if (!data.reason.isEmpty()) {

@@ -1,0 +1,195 @@
+import QtQuick
+import QtTest
+import Vantrel.Ui
+import Ampora.Ui
+import Ampora.Testing
+
+// The card's story in each of its states, through the real results area and its model.
+TestCase {
+    id: testCase
+    name: "BatteryStory"
+    width: 1100
+    height: 2000
+    visible: true
+    when: windowShown
+
+    Component {
+        id: areaComponent
+        ResultsArea {}
+    }
+
+    function init() {
+        Fakes.reset()
+    }
+
+    function cleanup() {
+        Fakes.reset()
+    }
+
+    // A reading every `step` days for `count` readings, health falling by `perReading` each, ending yesterday.
+    function readings(count, step, first, perReading, firstCycles) {
+        const out = []
+        for (let i = 0; i < count; ++i) {
+            out.push({ days: (count - 1 - i) * step + 1, health: first - perReading * i,
+                       cycles: firstCycles !== undefined ? firstCycles + i * 3 : undefined })
+        }
+        return out
+    }
+
+    function battery(serial, full, extra) {
+        return Object.assign({ manufacturer: "SMP", serialNumber: serial, designCapacity: 50000,
+                               fullChargeCapacity: full, cycleCount: 300 }, extra ?? {})
+    }
+
+    function show(report) {
+        Fakes.setReport(report)
+        Ampora.controller.startLoad()
+        const area = createTemporaryObject(areaComponent, testCase, { width: testCase.width, height: testCase.height })
+        verify(area)
+        tryVerify(() => Ampora.controller.phase === AmpoPhase.Ready && Ampora.stories.length === report.batteries.length
+                        && Ampora.stories.every(s => s.state !== Story.Unknown))
+        waitForItemPolished(area)
+        return area
+    }
+
+    function storyOf(area, index) {
+        let card = null
+        tryVerify(() => {
+            const cards = []
+            collect(area, "batteryCard", cards)
+            card = cards.find(c => c.cardIndex === index) ?? null
+            return card !== null
+        })
+        return findChild(card, "batteryStory")
+    }
+
+    function collect(item, name, out) {
+        for (let i = 0; i < item.children.length; ++i) {
+            if (item.children[i].objectName === name)
+                out.push(item.children[i])
+            collect(item.children[i], name, out)
+        }
+    }
+
+    function part(story, name) {
+        const item = findChild(story, name)
+        verify(item, name + " not found")
+        return item
+    }
+
+    function texts(story, name) {
+        const found = []
+        collect(story, name, found)
+        return found.filter(t => t.visible).map(t => t.text)
+    }
+
+    function test_states_data() {
+        return [
+            { tag: "no history", history: [], state: Story.NoHistory, chart: 1,
+              reason: "No history yet", hint: true, rate: "", outlook: [] },
+            { tag: "too few readings", history: [{ battery: 0, samples: readings(2, 7, 95, 0.5) }],
+              state: Story.TooFew, chart: 3, reason: "No outlook yet: fewer than 5 readings.", hint: true,
+              rate: "", outlook: [] },
+            { tag: "falling", history: [{ battery: 0, samples: readings(40, 14, 99, 0.4, 10) }],
+              state: Story.Falling, chart: 41, reason: "", hint: false, rateHas: "per month",
+              outlookHas: ["80%", "70%"] },
+            { tag: "not falling", history: [{ battery: 0, samples: readings(30, 10, 90, -0.01) }],
+              state: Story.NotFalling, chart: 31, reason: "No outlook: the health is not falling.", hint: false,
+              rate: "", outlook: [] },
+            { tag: "already below 80 %", full: 36000,
+              history: [{ battery: 0, samples: readings(40, 14, 95, 0.6, 10) }],
+              state: Story.Falling, chart: 41, reason: "", hint: false, rateHas: "per month",
+              outlookHas: ["80% already reached"] },
+        ]
+    }
+
+    function test_states(data) {
+        const area = show({ batteries: [battery("A1", data.full ?? 45000)], history: data.history })
+        const story = storyOf(area, 0)
+        compare(Ampora.stories[0].state, data.state)
+        // The card's own reading ends the history.
+        compare(Ampora.stories[0].chart.count, data.chart)
+        // A lone reading is no line to draw.
+        compare(part(story, "historyChartBox").visible, data.chart > 1)
+        compare(part(story, "storyReason").text, data.reason)
+        compare(part(story, "storyHint").visible, data.hint)
+        if (data.rateHas) {
+            verify(part(story, "storyRate").text.indexOf(data.rateHas) >= 0, part(story, "storyRate").text)
+            const lines = texts(story, "storyOutlook")
+            for (const word of data.outlookHas)
+                verify(lines.some(l => l.indexOf(word) >= 0), lines.join(" | "))
+        } else {
+            compare(part(story, "storyRate").visible, false)
+            compare(texts(story, "storyOutlook").length, 0)
+        }
+        // A screen reader hears the trend in one sentence.
+        const box = part(story, "historyChartBox")
+        compare(box.Accessible.name, "Capacity history")
+        verify(box.Accessible.description.startsWith("Health went from"), box.Accessible.description)
+    }
+
+    function test_two_batteries_keep_their_own_histories() {
+        const area = show({ batteries: [battery("A1", 45000), battery("B2", 30000)],
+                            history: [{ battery: 1, samples: readings(40, 14, 90, 0.5, 100) },
+                                      { battery: 0, samples: readings(3, 7, 92, 0.1) }] })
+        compare(Ampora.stories[0].state, Story.TooFew)
+        compare(Ampora.stories[1].state, Story.Falling)
+        compare(Ampora.stories[0].chart.count, 4)
+        compare(Ampora.stories[1].chart.count, 41)
+        compare(part(storyOf(area, 1), "storySeveral").visible, false)
+    }
+
+    function test_a_report_history_of_several_batteries_is_told_once() {
+        const area = show({ batteries: [battery("A1", 45000), battery("B2", 30000)],
+                            history: [{ coversSeveral: true, samples: readings(40, 14, 90, 0.5) }] })
+        compare(Ampora.stories[0].state, Story.Falling)
+        // The sum is not the first battery's own: its reading does not end that history.
+        compare(Ampora.stories[0].chart.count, 40)
+        verify(part(storyOf(area, 0), "storySeveral").visible)
+        compare(Ampora.stories[1].state, Story.NoHistory)
+    }
+
+    function test_each_reading_by_keyboard_and_pointer() {
+        const area = show({ batteries: [battery("A1", 45000)],
+                            history: [{ battery: 0, samples: readings(20, 14, 99, 0.4, 10) }] })
+        const box = part(storyOf(area, 0), "historyChartBox")
+        const chart = part(box, "historyChart")
+        box.forceActiveFocus(Qt.TabFocusReason)
+        // Focus starts at the latest reading, the card's own.
+        compare(chart.currentIndex, 20)
+        keyClick(Qt.Key_Left)
+        compare(chart.currentIndex, 19)
+        keyClick(Qt.Key_Home)
+        compare(chart.currentIndex, 0)
+        const tip = part(box, "pointToolTip")
+        tryCompare(tip, "visible", true)
+        verify(tip.text.indexOf("99.0%") >= 0 && tip.text.indexOf("10 cycles") >= 0, tip.text)
+        keyClick(Qt.Key_End)
+        compare(chart.currentIndex, 20)
+        // The pointer picks the reading under it.
+        const at = chart.positionOf(5)
+        mouseMove(chart, at.x, at.y)
+        tryCompare(chart, "currentIndex", 5)
+    }
+
+    function test_notes_and_age() {
+        const today = new Date()
+        const made = new Date(today.getFullYear() - 3, today.getMonth(), 1)
+        const iso = made.getFullYear() + "-" + String(made.getMonth() + 1).padStart(2, "0") + "-01"
+        const area = show({ batteries: [battery("A1", 52000, { cycleCount: null, chargeEndThreshold: 80,
+                                                                manufactureDate: iso })] })
+        const story = storyOf(area, 0)
+        const notes = texts(story, "storyNote")
+        compare(notes, ["Full charge above design: health shown as 100%", "Cycle count not reported",
+                        "Charging stops at 80%"])
+        verify(part(story, "storyAge").text.endsWith("· 3 years ago"), part(story, "storyAge").text)
+    }
+
+    function test_texts_follow_the_language() {
+        const area = show({ batteries: [battery("A1", 45000)],
+                            history: [{ battery: 0, samples: readings(40, 14, 99, 0.4, 10) }] })
+        Fakes.setLocale("ru")
+        tryVerify(() => part(storyOf(area, 0), "storyRate").text.indexOf("в месяц") >= 0)
+        compare(part(storyOf(area, 0), "storyHeading").text, "История ёмкости")
+    }
+}
