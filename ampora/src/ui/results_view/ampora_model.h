@@ -2,6 +2,7 @@
 
 #include "l10n/app_strings_model.h"
 #include "logic/controller/ampo_controller.h"
+#include "palette/ampora_palette.h"
 #include "report_view.h"
 
 #include <QColor>
@@ -35,6 +36,8 @@ class AmporaModel final : public QObject {
     Q_PROPERTY(ampora::AmpoController* controller READ controller CONSTANT)
     Q_PROPERTY(ampora::ReportView report READ report NOTIFY reportChanged)
     Q_PROPERTY(ampora::AppStringsModel* strings READ strings CONSTANT)
+    // How strong a grade's badge tints the card with the grade's colour, as the colour was chosen for.
+    Q_PROPERTY(double badgeTint READ badgeTint CONSTANT)
 public:
     AmporaModel(AmpoController& controller, AppStringsModel& strings, QObject* parent = nullptr);
     static AmporaModel* create(QQmlEngine* engine, QJSEngine* js);
@@ -42,9 +45,12 @@ public:
     [[nodiscard]] AmpoController* controller() const { return controller_; }
     [[nodiscard]] ReportView report() const { return ReportView::of(controller_->state().data); }
     [[nodiscard]] AppStringsModel* strings() const { return strings_; }
+    [[nodiscard]] static double badgeTint() { return kBadgeTint; }
 
-    // The grade's colour in the light or the dark scheme, as the detailed page shows it too.
-    Q_INVOKABLE [[nodiscard]] static QColor gradeColor(ampora::CardGrade::Value grade, bool dark);
+    // The grade's colour in the light or the dark scheme, as the detailed page shows it too; or, while the
+    // desktop asks for more contrast, in the window's high-contrast scheme.
+    Q_INVOKABLE [[nodiscard]] static QColor gradeColor(ampora::CardGrade::Value grade, bool dark,
+                                                       bool highContrast);
 
 Q_SIGNALS:
     void reportChanged();
