@@ -111,6 +111,7 @@ using ampora::BatteryReportData;
 class FakeAppearance final : public vantrel::SystemAppearance {
 public:
     [[nodiscard]] bool prefersDark() const override { return dark_; }
+    [[nodiscard]] bool prefersHighContrast() const override { return highContrast_; }
     void set(bool dark)
     {
         if (dark != dark_) {
@@ -118,9 +119,17 @@ public:
             Q_EMIT prefersDarkChanged();
         }
     }
+    void setHighContrast(bool high)
+    {
+        if (high != highContrast_) {
+            highContrast_ = high;
+            Q_EMIT prefersHighContrastChanged();
+        }
+    }
 
 private:
     bool dark_ = false;
+    bool highContrast_ = false;
 };
 
 // What the QML tests set and read; every fake of the container reports to it.
@@ -134,6 +143,8 @@ class Fakes final : public QObject {
     // When set, no program opens anything: the full report is left saved here, and addresses fail.
     Q_PROPERTY(QString openFailure MEMBER openFailure NOTIFY countsChanged)
     Q_PROPERTY(bool systemDark READ systemDark WRITE setSystemDark NOTIFY systemDarkChanged)
+    Q_PROPERTY(bool systemHighContrast READ systemHighContrast WRITE setSystemHighContrast NOTIFY
+                   systemHighContrastChanged)
 public:
     Fakes(vantrel::ProviderContainer& container, FakeAppearance& appearance)
         : container_(container), appearance_(appearance)
@@ -156,6 +167,13 @@ public:
     {
         appearance_.set(dark);
         Q_EMIT systemDarkChanged();
+    }
+
+    [[nodiscard]] bool systemHighContrast() const { return appearance_.prefersHighContrast(); }
+    void setSystemHighContrast(bool high)
+    {
+        appearance_.setHighContrast(high);
+        Q_EMIT systemHighContrastChanged();
     }
 
     // Every later load succeeds with `report` (see reportFrom).
@@ -182,13 +200,15 @@ public:
     {
         return container_.read(vantrel::settingsServiceProvider).getString(key).value_or(QString());
     }
-    // Back to the start: no battery, nothing waiting, nothing counted, light desktop, system theme, English.
+    // Back to the start: no battery, nothing waiting, nothing counted, light desktop without more contrast,
+    // system theme, English.
     Q_INVOKABLE void reset()
     {
         setPending(false);
         report_ = {};
         failure_.reset();
         setSystemDark(false);
+        setSystemHighContrast(false);
         static_cast<void>(container_.read(vantrel::themeModeProvider).set(vantrel::ThemeMode::system));
         static_cast<void>(container_.read(vantrel::vantrelLocaleProvider).set(vantrel::VantrelLocale::en));
         loadCalls = 0;
@@ -233,6 +253,7 @@ Q_SIGNALS:
     void released();
     void countsChanged();
     void systemDarkChanged();
+    void systemHighContrastChanged();
 
 private:
     vantrel::ProviderContainer& container_;

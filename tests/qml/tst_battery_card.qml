@@ -3,6 +3,7 @@ import QtTest
 import Vantrel.Ui
 import Ampora.Ui
 import Ampora.Testing
+import "contrast.js" as Contrast
 
 TestCase {
     id: testCase
@@ -23,6 +24,8 @@ TestCase {
 
     function init() {
         Fakes.reset()
+        // A test that went dark has its blend back to light still running.
+        tryCompare(Theme, "blend", 0)
     }
 
     function cleanup() {
@@ -226,5 +229,64 @@ TestCase {
             verifyColour(part(cards[i], "healthNumber").color, gradeColour(grades[i]), grades[i] + " in dark")
         verifyColour(part(cards[0], "healthNumber").color, "#2e7d32", "excellent in dark")
         verifyColour(part(cards[2], "healthNumber").color, "#ef6c00", "worn in dark")
+    }
+
+    // Every text of the card with the colour it is drawn in and what it is drawn on.
+    function texts(card) {
+        const badge = part(card, "gradeBadge")
+        const out = [["badge", part(card, "gradeLabel").color, Contrast.over(badge.color, card.color)]]
+        for (const name of ["cardTitle", "healthNumber", "percentSign", "wearText", "healthExplain"])
+            out.push([name, part(card, name).color, card.color])
+        const table = part(card, "figures")
+        for (let i = 0; i < table.children.length; ++i) {
+            const row = table.children[i]
+            if (row.visible) {
+                out.push([row.label + " label", row.children[0].color, card.color])
+                out.push([row.label + " value", row.children[1].color, card.color])
+            }
+        }
+        return out
+    }
+
+    function test_high_contrast_data() {
+        // The muted text's colour (outline) and the fixed grade colours as they have always been.
+        return [
+            { tag: "light", dark: false, outline: "#767680" },
+            { tag: "dark", dark: true, outline: "#90909a" }
+        ]
+    }
+
+    // When the desktop asks for more contrast every text on every card reaches 4.5:1, the badge's on its
+    // tint; when it stops asking, the colours are the original ones again.
+    function test_high_contrast(data) {
+        Fakes.systemDark = data.dark
+        tryCompare(Theme, "blend", data.dark ? 1 : 0)
+        const healths = { excellent: 950, good: 800, worn: 600, replace: 300, unknown: null }
+        const grades = Object.keys(healths)
+        const batteries = loaded(grades.map(g => ({ manufacturer: "Sanyo", designCapacity: healths[g] === null ? null : 1000,
+                                                      fullChargeCapacity: healths[g] ?? 500, cycleCount: 12,
+                                                      chemistry: "LiP" })))
+        const cards = batteries.map(b => createTemporaryObject(cardComponent, testCase,
+                                                                { battery: b, strings: Ampora.strings }))
+        const standard = cards.map(c => texts(c).map(t => t[1].toString()))
+
+        Fakes.systemHighContrast = true
+        compare(Theme.highContrast, true)
+        for (let i = 0; i < cards.length; ++i) {
+            for (const [name, colour, ground] of texts(cards[i])) {
+                const ratio = Contrast.ratio(colour, ground)
+                verify(ratio >= 4.5, grades[i] + " " + name + ": " + colour + " on " + ground + " is " + ratio.toFixed(2))
+            }
+        }
+
+        Fakes.systemHighContrast = false
+        compare(Theme.highContrast, false)
+        for (let i = 0; i < cards.length; ++i)
+            compare(texts(cards[i]).map(t => t[1].toString()), standard[i], grades[i])
+        verifyColour(part(cards[0], "healthNumber").color, "#2e7d32", "excellent")
+        verifyColour(part(cards[2], "healthNumber").color, "#ef6c00", "worn")
+        verifyColour(part(cards[2], "gradeLabel").color, "#ef6c00", "worn badge")
+        verifyColour(part(cards[2], "cardTitle").color, data.outline, "title")
+        verifyColour(part(cards[2], "wearText").color, data.outline, "wear")
     }
 }

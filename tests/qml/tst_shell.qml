@@ -3,6 +3,7 @@ import QtTest
 import Vantrel.Ui
 import Ampora.Ui
 import Ampora.Testing
+import "contrast.js" as Contrast
 
 TestCase {
     id: testCase
@@ -29,6 +30,8 @@ TestCase {
 
     function init() {
         Fakes.reset()
+        // A test that went dark has its blend back to light still running.
+        tryCompare(Theme, "blend", 0)
     }
 
     function cleanup() {
@@ -388,5 +391,42 @@ TestCase {
         mouseClick(find(app, "footer"))
         tryCompare(snackbar, "shown", true)
         compare(find(snackbar, "snackbarText").text, "vantrel.com konnte nicht geöffnet werden")
+    }
+
+    function test_high_contrast_reaches_every_text_of_the_shell_data() {
+        return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+    }
+
+    // With more contrast asked for, the shell's own texts reach 4.5:1 on what they sit on: the header's (also
+    // scrolled under), the footer's, a tooltip's over whatever is under it, and a snackbar's faded detail.
+    function test_high_contrast_reaches_every_text_of_the_shell(data) {
+        Fakes.systemDark = data.dark
+        Fakes.systemHighContrast = true
+        tryCompare(Theme, "blend", data.dark ? 1 : 0)
+        Fakes.openFailure = "/home/u/.local/state/ampora/battery-report.html"
+        const app = makeApp()
+        const expectReaches = (what, colour, ground) => {
+            const r = Contrast.ratio(colour, ground)
+            verify(r >= 4.5, what + ": " + colour + " on " + ground + " is " + r.toFixed(2))
+        }
+        for (const ground of [Theme.headerBackground, Theme.surfaceContainer]) {
+            expectReaches("name", find(app, "appName").color, ground)
+            expectReaches("version", find(app, "appVersion").color, ground)
+        }
+        expectReaches("footer", find(app, "footerText").color, Theme.footerBackground)
+
+        const refresh = find(app, "refreshButton")
+        mouseMove(refresh, refresh.width / 2, refresh.height / 2)
+        const tip = find(refresh, "buttonToolTip")
+        tryCompare(tip, "opacity", 1)
+        for (const under of [Qt.rgba(1, 1, 1, 1), Qt.rgba(0, 0, 0, 1)])
+            expectReaches("tooltip over " + under, tip.contentItem.color, Contrast.over(tip.background.color, under))
+
+        mouseClick(find(app, "openReportButton"))
+        const snackbar = find(app, "snackbar")
+        tryCompare(snackbar, "opacity", 1)
+        const detail = find(snackbar, "snackbarDetail")
+        expectReaches("snackbar", find(snackbar, "snackbarText").color, snackbar.color)
+        expectReaches("snackbar detail", Contrast.over(detail.color, snackbar.color, detail.opacity), snackbar.color)
     }
 }

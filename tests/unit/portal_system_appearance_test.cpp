@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <optional>
 
 using vantrel::PortalSystemAppearance;
 
@@ -18,6 +19,7 @@ const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kGroup = QStringLiteral("org.freedesktop.appearance");
 const QString kKey = QStringLiteral("color-scheme");
+const QString kContrast = QStringLiteral("contrast");
 
 [[nodiscard]] QVariant wrapped(const QVariant& v, int times)
 {
@@ -28,68 +30,99 @@ const QString kKey = QStringLiteral("color-scheme");
     return out;
 }
 
-TEST(ColorScheme, OnlyAUintOneIsDarkHoweverItIsWrapped)
+// Both settings are a uint where 1 is the one preference we act on: dark, higher contrast.
+TEST(PortalSettings, OnlyAUintOneCountsHoweverItIsWrapped)
 {
     const struct {
         const char* story;
         QVariant value;
         bool dark;
+        bool highContrast;
     } cases[] = {
-        {"1: dark", QVariant(1u), true},
-        {"2: light", QVariant(2u), false},
-        {"0: no preference", QVariant(0u), false},
-        {"an unknown number", QVariant(7u), false},
-        {"once wrapped, as ReadOne answers", wrapped(1u, 1), true},
-        {"twice wrapped, as Read answers", wrapped(1u, 2), true},
-        {"wrapped as deep as is allowed", wrapped(1u, 4), true},
-        {"wrapped deeper than is sensible", wrapped(1u, 5), false},
-        {"a signed 1", QVariant(1), false},
-        {"a text", QVariant(QStringLiteral("1")), false},
-        {"a truth value", QVariant(true), false},
-        {"nothing", QVariant(), false},
+        {"1: dark, higher contrast", QVariant(1u), true, true},
+        {"2: light, and no contrast value", QVariant(2u), false, false},
+        {"0: no preference", QVariant(0u), false, false},
+        {"an unknown number", QVariant(7u), false, false},
+        {"once wrapped, as ReadOne answers", wrapped(1u, 1), true, true},
+        {"twice wrapped, as Read answers", wrapped(1u, 2), true, true},
+        {"wrapped as deep as is allowed", wrapped(1u, 4), true, true},
+        {"wrapped deeper than is sensible", wrapped(1u, 5), false, false},
+        {"a signed 1", QVariant(1), false, false},
+        {"a text", QVariant(QStringLiteral("1")), false, false},
+        {"a truth value", QVariant(true), false, false},
+        {"a double", QVariant(1.0), false, false},
+        {"nothing", QVariant(), false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);
         EXPECT_EQ(vantrel::colorSchemePrefersDark(c.value), c.dark);
+        EXPECT_EQ(vantrel::contrastPrefersHigh(c.value), c.highContrast);
     }
 }
 
-// Stands in for xdg-desktop-portal's settings: answers with `scheme`; an old portal has no ReadOne.
+// Stands in for xdg-desktop-portal's settings: answers with `scheme` and, when it has one, `contrast`; an
+// old portal has no ReadOne. It can hold back its answer about the contrast until told.
 class FakePortal : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 public:
     QVariant scheme = 1u;
+    std::optional<QVariant> contrast;
     bool hasReadOne = true;
-    int calls = 0;
+    bool holdContrast = false;
+    // "method key" of every call, in the order they came.
+    QStringList asked;
+
+    // Sends the answer held back on `bus`, the portal's, as it would have been.
+    void releaseContrast(QDBusConnection& bus)
+    {
+        const QDBusVariant value = found(held_.member(), kContrast);
+        bus.send(contrast ? held_.createReply(QVariant::fromValue(value))
+                          : held_.createErrorReply(kNotFound, QStringLiteral("unknown")));
+    }
 
 public Q_SLOTS:
     QDBusVariant ReadOne(const QString& group, const QString& key)
     {
-        ++calls;
+        asked.append(QStringLiteral("ReadOne ") + key);
         if (!hasReadOne) {
             sendErrorReply(QDBusError::UnknownMethod, QStringLiteral("no ReadOne here"));
             return {};
         }
-        return answer(group, key);
+        return answer(QStringLiteral("ReadOne"), group, key);
     }
     QDBusVariant Read(const QString& group, const QString& key)
     {
-        ++calls;
-        // Read wraps the value in one variant more.
-        return QDBusVariant(QVariant::fromValue(answer(group, key)));
+        asked.append(QStringLiteral("Read ") + key);
+        return answer(QStringLiteral("Read"), group, key);
     }
 
 private:
-    QDBusVariant answer(const QString& group, const QString& key)
+    static inline const QString kNotFound = QStringLiteral("org.freedesktop.portal.Error.NotFound");
+
+    // The value as `method` gives it: Read wraps it in one variant more.
+    [[nodiscard]] QDBusVariant found(const QString& method, const QString& key) const
     {
-        if (group != kGroup || key != kKey) {
-            sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
-                           QStringLiteral("unknown"));
+        const QVariant value = key == kKey ? scheme : contrast.value_or(QVariant());
+        return method == QStringLiteral("Read") ? QDBusVariant(QVariant::fromValue(QDBusVariant(value)))
+                                                : QDBusVariant(value);
+    }
+
+    QDBusVariant answer(const QString& method, const QString& group, const QString& key)
+    {
+        if (group == kGroup && key == kContrast && holdContrast) {
+            setDelayedReply(true);
+            held_ = message();
             return {};
         }
-        return QDBusVariant(scheme);
+        if (group != kGroup || (key != kKey && !(key == kContrast && contrast))) {
+            sendErrorReply(kNotFound, QStringLiteral("unknown"));
+            return {};
+        }
+        return found(method, key);
     }
+
+    QDBusMessage held_;
 };
 
 // A private session bus of our own, with no services that it could start.
@@ -191,72 +224,136 @@ protected:
 
 TEST_F(PortalTest, LightUntilThePortalAnswersThenItsAnswer)
 {
+    const QString readOneContrast = QStringLiteral("ReadOne contrast");
+    const QString readOneScheme = QStringLiteral("ReadOne color-scheme");
+    const QString readContrast = QStringLiteral("Read contrast");
+    const QString readScheme = QStringLiteral("Read color-scheme");
     const struct {
         const char* story;
         bool hasReadOne;
+        std::optional<QVariant> contrast;
+        bool highContrast;
+        QStringList asked;
     } cases[] = {
-        {"a portal with ReadOne", true},
-        {"an older portal with Read only", false},
+        {"a portal with ReadOne", true, 1u, true, {readOneContrast, readOneScheme}},
+        {"an older portal with Read only",
+         false,
+         1u,
+         true,
+         {readOneContrast, readOneScheme, readContrast, readScheme}},
+        {"a portal without the contrast key: no preference",
+         true,
+         std::nullopt,
+         false,
+         {readOneContrast, readOneScheme, readContrast}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);
         FakePortal portal;
         portal.hasReadOne = c.hasReadOne;
+        portal.contrast = c.contrast;
         QDBusConnection portalBus = publish(portal);
 
-        PortalSystemAppearance appearance(connect());
-        int changes = 0;
-        QObject::connect(&appearance, &vantrel::SystemAppearance::prefersDarkChanged, [&] { ++changes; });
-        EXPECT_FALSE(appearance.prefersDark()); // asked, not yet answered: the constructor does not wait
+        QDBusConnection appearanceBus = connect();
+        PortalSystemAppearance appearance(appearanceBus);
+        int darkChanges = 0;
+        int contrastChanges = 0;
+        QObject::connect(&appearance, &vantrel::SystemAppearance::prefersDarkChanged, [&] { ++darkChanges; });
+        QObject::connect(&appearance, &vantrel::SystemAppearance::prefersHighContrastChanged,
+                         [&] { ++contrastChanges; });
+        // Asked, not yet answered: the constructor does not wait.
+        EXPECT_FALSE(appearance.prefersDark());
+        EXPECT_FALSE(appearance.prefersHighContrast());
         EXPECT_FALSE(appearance.answered());
-        EXPECT_TRUE(waitUntil([&] { return appearance.prefersDark(); }));
+        EXPECT_TRUE(
+            waitUntil([&] { return appearance.prefersDark() && portal.asked.size() == c.asked.size(); }));
+        drain(appearanceBus, portalBus);
         EXPECT_TRUE(appearance.answered());
-        EXPECT_EQ(changes, 1);
-        EXPECT_EQ(portal.calls, c.hasReadOne ? 1 : 2);
+        EXPECT_EQ(appearance.prefersHighContrast(), c.highContrast);
+        EXPECT_EQ(darkChanges, 1);
+        EXPECT_EQ(contrastChanges, c.highContrast ? 1 : 0);
+        EXPECT_EQ(portal.asked, c.asked);
         portalBus.unregisterService(kService);
     }
 }
 
-TEST_F(PortalTest, FollowsTheSchemeWhileRunningAndIgnoresOtherSettings)
+// The window shows once the colour scheme is known; a contrast that comes after it still counts.
+TEST_F(PortalTest, TheColourSchemeAloneAnswersAndALateContrastIsTaken)
 {
     FakePortal portal;
-    portal.scheme = 2u;
+    portal.contrast = 1u;
+    portal.holdContrast = true;
     QDBusConnection portalBus = publish(portal);
     QDBusConnection appearanceBus = connect();
     PortalSystemAppearance appearance(appearanceBus);
-    QList<bool> seen;
-    QObject::connect(&appearance, &vantrel::SystemAppearance::prefersDarkChanged,
-                     [&] { seen.append(appearance.prefersDark()); });
-    ASSERT_TRUE(waitUntil([&] { return portal.calls == 1; }));
-    drain(appearanceBus, portalBus);
-    EXPECT_FALSE(appearance.prefersDark());
+    int answers = 0;
+    QObject::connect(&appearance, &vantrel::SystemAppearance::answeredChanged, [&] { ++answers; });
 
+    EXPECT_TRUE(waitUntil([&] { return appearance.answered(); }));
+    EXPECT_TRUE(appearance.prefersDark());
+    EXPECT_FALSE(appearance.prefersHighContrast());
+
+    portal.releaseContrast(portalBus);
+    EXPECT_TRUE(waitUntil([&] { return appearance.prefersHighContrast(); }));
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(PortalTest, FollowsBothSettingsWhileRunningAndIgnoresOthers)
+{
+    FakePortal portal;
+    portal.scheme = 2u;
+    portal.contrast = 0u;
+    QDBusConnection portalBus = publish(portal);
+    QDBusConnection appearanceBus = connect();
+    PortalSystemAppearance appearance(appearanceBus);
+    QStringList seen;
+    QObject::connect(&appearance, &vantrel::SystemAppearance::prefersDarkChanged, [&] {
+        seen.append(appearance.prefersDark() ? QStringLiteral("dark") : QStringLiteral("light"));
+    });
+    QObject::connect(&appearance, &vantrel::SystemAppearance::prefersHighContrastChanged, [&] {
+        seen.append(appearance.prefersHighContrast() ? QStringLiteral("high") : QStringLiteral("standard"));
+    });
+    ASSERT_TRUE(waitUntil([&] { return portal.asked.size() == 2; }));
+    drain(appearanceBus, portalBus);
+    EXPECT_TRUE(seen.isEmpty());
+
+    const QString otherGroup = QStringLiteral("org.gnome.desktop.interface");
     const struct {
         QString group, key;
         QVariant value;
     } changes[] = {
-        {kGroup, kKey, 1u},                                        // dark
-        {kGroup, QStringLiteral("contrast"), 0u},                  // another setting: nothing
-        {QStringLiteral("org.gnome.desktop.interface"), kKey, 2u}, // another group: nothing
-        {kGroup, kKey, 1u},                                        // no change
-        {kGroup, kKey, 0u},                                        // no preference: light
-        {kGroup, kKey, wrapped(1u, 1)},                            // dark, wrapped once more
-        {kGroup, kKey, QStringLiteral("dark")},                    // malformed: light
+        {kGroup, kKey, 1u},                           // dark
+        {kGroup, kContrast, 1u},                      // high
+        {kGroup, QStringLiteral("accent-color"), 0u}, // another setting: nothing
+        {otherGroup, kKey, 2u},                       // another group: nothing
+        {otherGroup, kContrast, 0u},                  // nor here
+        {kGroup, kKey, 1u},                           // no change
+        {kGroup, kContrast, wrapped(1u, 1)},          // no change, wrapped once more
+        {kGroup, kKey, 0u},                           // no preference: light
+        {kGroup, kContrast, 0u},                      // no preference: standard
+        {kGroup, kKey, wrapped(1u, 1)},               // dark, wrapped once more
+        {kGroup, kContrast, wrapped(1u, 2)},          // high, wrapped twice
+        {kGroup, kKey, QStringLiteral("dark")},       // malformed: light
+        {kGroup, kContrast, QStringLiteral("high")},  // malformed: standard
     };
     for (const auto& change : changes) {
         changeTo(portalBus, change.group, change.key, change.value);
     }
-    EXPECT_TRUE(waitUntil([&] { return seen.size() == 4; }));
+    const QStringList expected = {
+        QStringLiteral("dark"), QStringLiteral("high"), QStringLiteral("light"), QStringLiteral("standard"),
+        QStringLiteral("dark"), QStringLiteral("high"), QStringLiteral("light"), QStringLiteral("standard")};
+    EXPECT_TRUE(waitUntil([&] { return seen.size() == expected.size(); }));
     drain(appearanceBus, portalBus);
-    EXPECT_EQ(seen, (QList<bool>{true, false, true, false}));
+    EXPECT_EQ(seen, expected);
 }
 
-TEST_F(PortalTest, NoPortalMeansLightAndAPortalThatComesLaterIsFollowed)
+TEST_F(PortalTest, NoPortalMeansLightAndNoMoreContrastAndAPortalThatComesLaterIsFollowed)
 {
     QDBusConnection appearanceBus = connect();
     PortalSystemAppearance appearance(appearanceBus);
     int changes = 0;
     QObject::connect(&appearance, &vantrel::SystemAppearance::prefersDarkChanged, [&] { ++changes; });
+    QObject::connect(&appearance, &vantrel::SystemAppearance::prefersHighContrastChanged, [&] { ++changes; });
     QDBusConnection other = connect();
     drain(appearanceBus, other);
     drain(appearanceBus, other);
@@ -268,14 +365,16 @@ TEST_F(PortalTest, NoPortalMeansLightAndAPortalThatComesLaterIsFollowed)
     FakePortal portal;
     QDBusConnection portalBus = publish(portal);
     changeTo(portalBus, kGroup, kKey, 1u);
-    EXPECT_TRUE(waitUntil([&] { return appearance.prefersDark(); }));
+    changeTo(portalBus, kGroup, kContrast, 1u);
+    EXPECT_TRUE(waitUntil([&] { return appearance.prefersDark() && appearance.prefersHighContrast(); }));
 }
 
-TEST(PortalSystemAppearance, NoBusMeansLight)
+TEST(PortalSystemAppearance, NoBusMeansLightAndNoMoreContrast)
 {
     PortalSystemAppearance appearance(QDBusConnection(QStringLiteral("no such connection")));
     QCoreApplication::processEvents();
     EXPECT_FALSE(appearance.prefersDark());
+    EXPECT_FALSE(appearance.prefersHighContrast());
     EXPECT_TRUE(appearance.answered());
 }
 

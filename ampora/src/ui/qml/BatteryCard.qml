@@ -19,9 +19,10 @@ Rectangle {
 
     readonly property int grade: battery.grade
     readonly property bool hasHealth: battery.hasHealth
-    // Ampora's grade colours, following the theme's blend between light and dark as its own colours do.
-    readonly property color gradeColor: Theme.mix(Ampora.gradeColor(grade, false), Ampora.gradeColor(grade, true),
-                                                  Theme.blend)
+    // Ampora's grade colours, following the theme's blend between light and dark as its own colours do, and
+    // its contrast.
+    readonly property color gradeColor: Theme.mix(Ampora.gradeColor(grade, false, Theme.highContrast),
+                                                  Ampora.gradeColor(grade, true, Theme.highContrast), Theme.blend)
     readonly property string gradeLabel: {
         switch (grade) {
         case Grade.Excellent: return strings.gradeExcellent
@@ -87,7 +88,7 @@ Rectangle {
                 x: parent.width - width
                 y: Math.round((parent.height - height) / 2)
                 radius: 20
-                color: Qt.rgba(card.gradeColor.r, card.gradeColor.g, card.gradeColor.b, 0.12)
+                color: Qt.rgba(card.gradeColor.r, card.gradeColor.g, card.gradeColor.b, Ampora.badgeTint)
                 Text {
                     id: badgeText
                     objectName: "gradeLabel"

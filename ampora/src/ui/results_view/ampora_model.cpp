@@ -126,10 +126,12 @@ AmporaModel* AmporaModel::create(QQmlEngine*, QJSEngine*)
                            !thisMachineLogPath().isEmpty());
 }
 
-QColor AmporaModel::gradeColor(CardGrade::Value grade, bool dark)
+QColor AmporaModel::gradeColor(CardGrade::Value grade, bool dark, bool highContrast)
 {
+    const vantrel::Contrast contrast = highContrast ? vantrel::Contrast::high : vantrel::Contrast::standard;
     // A number from QML that names no grade reads as unknown, whose colour the palette gives any other.
-    return QColor::fromRgba(ampora::gradeColor(static_cast<HealthGrade>(grade), amporaScheme(dark)));
+    return QColor::fromRgba(
+        ampora::gradeColor(static_cast<HealthGrade>(grade), amporaScheme(dark, contrast), contrast));
 }
 
 } // namespace ampora

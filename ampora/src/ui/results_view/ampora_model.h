@@ -4,6 +4,7 @@
 #include "l10n/app_strings_model.h"
 #include "logic/controller/ampo_controller.h"
 #include "logic/platform/daily_reading.h"
+#include "palette/ampora_palette.h"
 #include "report_view.h"
 
 #include <QColor>
@@ -47,6 +48,8 @@ class AmporaModel final : public QObject {
     Q_PROPERTY(QVariantList stories READ stories NOTIFY storiesChanged)
     // Whether to offer the daily reading: installed, not on yet, and this machine's own log is the history.
     Q_PROPERTY(bool dailyReadingOffered READ dailyReadingOffered NOTIFY dailyReadingChanged)
+    // How strong a grade's badge tints the card with the grade's colour, as the colour was chosen for.
+    Q_PROPERTY(double badgeTint READ badgeTint CONSTANT)
 public:
     AmporaModel(AmpoController& controller, AppStringsModel& strings, DailyReading& daily,
                 bool historyIsThisMachine, QObject* parent = nullptr);
@@ -61,9 +64,12 @@ public:
     [[nodiscard]] bool dailyReadingOffered() const;
     // Turns the daily reading on; dailyReadingDone says how that went, in the interface language.
     Q_INVOKABLE void enableDailyReading();
+    [[nodiscard]] static double badgeTint() { return kBadgeTint; }
 
-    // The grade's colour in the light or the dark scheme, as the detailed page shows it too.
-    Q_INVOKABLE [[nodiscard]] static QColor gradeColor(ampora::CardGrade::Value grade, bool dark);
+    // The grade's colour in the light or the dark scheme, as the detailed page shows it too; or, while the
+    // desktop asks for more contrast, in the window's high-contrast scheme.
+    Q_INVOKABLE [[nodiscard]] static QColor gradeColor(ampora::CardGrade::Value grade, bool dark,
+                                                       bool highContrast);
 
 Q_SIGNALS:
     void reportChanged();

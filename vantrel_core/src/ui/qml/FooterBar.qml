@@ -29,6 +29,7 @@ T.AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
+            objectName: "footerText"
             width: control.availableWidth - 19
             text: control.text
             font: Theme.labelSmall

@@ -71,6 +71,7 @@ Rectangle {
             }
             Text {
                 id: appName
+                objectName: "appName"
                 x: logo.width + 12
                 // Gives way before the actions do.
                 width: Math.max(0, Math.min(implicitWidth, actions.x - x - 8 - version.implicitWidth))
@@ -84,6 +85,7 @@ Rectangle {
             }
             Text {
                 id: version
+                objectName: "appVersion"
                 x: Math.round(appName.x + appName.width + 8)
                 y: Math.round((parent.height - height) / 2)
                 text: "v" + Shell.version

@@ -44,7 +44,7 @@ QColor ThemeModel::mix(const QColor& light, const QColor& dark, double blend)
 
 ThemeModel::ThemeModel(ThemeModeController& mode, SystemAppearance& appearance, QObject* parent)
     : QObject(parent), mode_(mode), appearance_(appearance), dark_(effectiveDark(mode, appearance)),
-      blend_(dark_ ? 1 : 0)
+      highContrast_(appearance.prefersHighContrast()), blend_(dark_ ? 1 : 0)
 {
     animation_.setDuration(kBlendMs);
     animation_.setEasingCurve(QEasingCurve::InOutQuad);
@@ -54,6 +54,7 @@ ThemeModel::ThemeModel(ThemeModeController& mode, SystemAppearance& appearance, 
     });
     connect(&mode_, &ThemeModeController::modeChanged, this, &ThemeModel::follow);
     connect(&appearance_, &SystemAppearance::prefersDarkChanged, this, &ThemeModel::follow);
+    connect(&appearance_, &SystemAppearance::prefersHighContrastChanged, this, &ThemeModel::followContrast);
     connect(&mode_, &ThemeModeController::modeChanged, this, &ThemeModel::settledChanged);
     connect(&appearance_, &SystemAppearance::answeredChanged, this, &ThemeModel::settledChanged);
     hasRoboto_ = QFontDatabase::hasFamily(QStringLiteral("Roboto"));
@@ -94,9 +95,24 @@ void ThemeModel::follow()
     animation_.start();
 }
 
+void ThemeModel::followContrast()
+{
+    const bool high = appearance_.prefersHighContrast();
+    if (high == highContrast_) {
+        return;
+    }
+    // At once: whoever asked for more contrast wants it now, and a running blend goes on between the
+    // new pair of colours.
+    highContrast_ = high;
+    Q_EMIT highContrastChanged();
+    Q_EMIT colorsChanged();
+}
+
 QColor ThemeModel::colour(Argb ColorScheme::*role) const
 {
-    return mixed(light_.scheme.*role, darkTheme_.scheme.*role, blend_);
+    const ColorScheme& light = (highContrast_ ? highContrastLight_ : light_).scheme;
+    const ColorScheme& dark = (highContrast_ ? highContrastDark_ : darkTheme_).scheme;
+    return mixed(light.*role, dark.*role, blend_);
 }
 
 QColor ThemeModel::cardBorder() const
@@ -108,9 +124,10 @@ QColor ThemeModel::cardBorder() const
 
 QColor ThemeModel::tooltipBackground() const
 {
-    // Grey 700 at 90 % on light, white at 90 % on dark.
+    // Grey 700 at 90 % on light, white at 90 % on dark; opaque at high contrast, so that nothing under the
+    // tip takes from its text's contrast.
     QColor c = mixed(0xFF616161, 0xFFFFFFFF, blend_);
-    c.setAlphaF(0.9f);
+    c.setAlphaF(highContrast_ ? 1.0f : 0.9f);
     return c;
 }
 

@@ -18,13 +18,15 @@ class SystemAppearance;
 class ThemeModeController;
 
 // The theme every view reads: the colours of the theme in force, its shapes and its type scale. A change
-// of the effective theme (mode or desktop preference) blends the colours over 200 ms; a change of the
+// of the effective theme (mode or desktop preference) blends the colours over 200 ms; while the desktop
+// asks for more contrast the colours are the high-contrast ones, switched at once; a change of the
 // system's fonts reloads the type scale.
 class ThemeModel final : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Theme)
     QML_SINGLETON
     Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
+    Q_PROPERTY(bool highContrast READ highContrast NOTIFY highContrastChanged)
     Q_PROPERTY(bool settled READ settled NOTIFY settledChanged)
     Q_PROPERTY(double blend READ blend NOTIFY colorsChanged)
     Q_PROPERTY(QColor primary READ primary NOTIFY colorsChanged)
@@ -80,6 +82,8 @@ public:
 
     // Whether the dark theme is in force (the target while a blend runs).
     [[nodiscard]] bool dark() const { return dark_; }
+    // Whether the colours are the high-contrast ones, in which every text reaches 4.5:1 on its ground.
+    [[nodiscard]] bool highContrast() const { return highContrast_; }
     // 0 while the light colours show, 1 while the dark ones do, in between during a blend.
     [[nodiscard]] double blend() const { return blend_; }
     // A colour of the product's own between its light and its dark value, as the theme's colours are at
@@ -145,6 +149,7 @@ public:
 
 Q_SIGNALS:
     void darkChanged();
+    void highContrastChanged();
     void settledChanged();
     void colorsChanged();
     void fontsChanged();
@@ -154,6 +159,7 @@ protected:
 
 private:
     void follow();
+    void followContrast();
     [[nodiscard]] QColor colour(Argb ColorScheme::*role) const;
     [[nodiscard]] QFont font(int pixelSize, int weight, double letterSpacing) const;
 
@@ -161,7 +167,10 @@ private:
     SystemAppearance& appearance_;
     const VantrelThemeData light_ = VantrelTheme::light();
     const VantrelThemeData darkTheme_ = VantrelTheme::dark();
+    const VantrelThemeData highContrastLight_ = VantrelTheme::light(Contrast::high);
+    const VantrelThemeData highContrastDark_ = VantrelTheme::dark(Contrast::high);
     bool dark_ = false;
+    bool highContrast_ = false;
     // Material's own face, when the system has it.
     bool hasRoboto_ = false;
     // 0 shows the light theme, 1 the dark one; in between while blending.

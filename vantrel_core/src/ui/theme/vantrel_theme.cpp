@@ -2,21 +2,22 @@
 
 namespace vantrel {
 
-VantrelThemeData VantrelTheme::light()
+VantrelThemeData VantrelTheme::light(Contrast contrast)
 {
-    return base(false);
+    return base(false, contrast);
 }
 
-VantrelThemeData VantrelTheme::dark()
+VantrelThemeData VantrelTheme::dark(Contrast contrast)
 {
-    return base(true);
+    return base(true, contrast);
 }
 
-VantrelThemeData VantrelTheme::base(bool dark)
+VantrelThemeData VantrelTheme::base(bool dark, Contrast contrast)
 {
     VantrelThemeData theme;
     theme.dark = dark;
-    theme.scheme = tonalSpotScheme(seed, dark);
+    theme.contrast = contrast;
+    theme.scheme = contrast == Contrast::high ? highContrastScheme(seed, dark) : tonalSpotScheme(seed, dark);
     return theme;
 }
 

@@ -4,10 +4,14 @@
 
 namespace vantrel {
 
+// Whether the desktop asks for more contrast than the scheme's own.
+enum class Contrast { standard, high };
+
 // One complete theme: the scheme from the maker's seed colour and the component settings that both
 // brightnesses share.
 struct VantrelThemeData {
     bool dark = false;
+    Contrast contrast = Contrast::standard;
     ColorScheme scheme{};
     double buttonRadius = 10;
     double inputRadius = 10;
@@ -16,16 +20,17 @@ struct VantrelThemeData {
     double dividerSpace = 1;
 };
 
-// The light and the dark theme; they differ only in the brightness given to the scheme.
+// The light and the dark theme; they differ only in the brightness given to the scheme. At high contrast
+// the scheme is the one whose every text reaches 4.5:1.
 class VantrelTheme {
 public:
     static constexpr Argb seed = 0xFF3D5AFE;
 
-    [[nodiscard]] static VantrelThemeData light();
-    [[nodiscard]] static VantrelThemeData dark();
+    [[nodiscard]] static VantrelThemeData light(Contrast contrast = Contrast::standard);
+    [[nodiscard]] static VantrelThemeData dark(Contrast contrast = Contrast::standard);
 
 private:
-    [[nodiscard]] static VantrelThemeData base(bool dark);
+    [[nodiscard]] static VantrelThemeData base(bool dark, Contrast contrast);
 };
 
 } // namespace vantrel

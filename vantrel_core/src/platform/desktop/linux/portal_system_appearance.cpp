@@ -3,6 +3,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QLoggingCategory>
+#include <optional>
 
 namespace vantrel {
 namespace {
@@ -13,24 +14,40 @@ const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kGroup = QStringLiteral("org.freedesktop.appearance");
-const QString kKey = QStringLiteral("color-scheme");
+const QString kColorScheme = QStringLiteral("color-scheme");
+const QString kContrast = QStringLiteral("contrast");
 
 constexpr uint kDark = 1;
+constexpr uint kHigherContrast = 1;
 // ReadOne wraps the value once, Read twice; a hostile peer could nest without end.
 constexpr int kMaxVariantDepth = 4;
+
+// The uint a portal setting holds, unwrapped from its variants; nothing when it holds anything else.
+[[nodiscard]] std::optional<uint> settingUint(const QVariant& value)
+{
+    QVariant v = value;
+    for (int depth = 0; v.metaType() == QMetaType::fromType<QDBusVariant>(); ++depth) {
+        if (depth == kMaxVariantDepth) {
+            return std::nullopt;
+        }
+        v = v.value<QDBusVariant>().variant();
+    }
+    if (v.metaType() != QMetaType::fromType<uint>()) {
+        return std::nullopt;
+    }
+    return v.toUInt();
+}
 
 } // namespace
 
 bool colorSchemePrefersDark(const QVariant& value)
 {
-    QVariant v = value;
-    for (int depth = 0; v.metaType() == QMetaType::fromType<QDBusVariant>(); ++depth) {
-        if (depth == kMaxVariantDepth) {
-            return false;
-        }
-        v = v.value<QDBusVariant>().variant();
-    }
-    return v.metaType() == QMetaType::fromType<uint>() && v.toUInt() == kDark;
+    return settingUint(value) == kDark;
+}
+
+bool contrastPrefersHigh(const QVariant& value)
+{
+    return settingUint(value) == kHigherContrast;
 }
 
 PortalSystemAppearance::PortalSystemAppearance(const QDBusConnection& bus, QObject* parent)
@@ -51,29 +68,33 @@ PortalSystemAppearance::PortalSystemAppearance(const QDBusConnection& bus, QObje
     if (!bus_.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this, slot)) {
         qCDebug(lcAppearance) << "cannot follow the portal's changes:" << bus_.lastError().message();
     }
-    ask(QStringLiteral("ReadOne"));
+    // The contrast first: from a portal that answers in order it is known by the time the colour scheme's
+    // answer lets the window show.
+    ask(kContrast, QStringLiteral("ReadOne"));
+    ask(kColorScheme, QStringLiteral("ReadOne"));
 }
 
-void PortalSystemAppearance::ask(const QString& method)
+void PortalSystemAppearance::ask(const QString& key, const QString& method)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
-    call << kGroup << kKey;
+    call << kGroup << key;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, method](QDBusPendingCallWatcher* w) {
-        w->deleteLater();
-        if (w->isError()) {
-            qCDebug(lcAppearance) << method << "failed:" << w->error().message();
-            // Portals before version 2 have only Read.
-            if (method == QStringLiteral("ReadOne")) {
-                ask(QStringLiteral("Read"));
-            } else {
-                markAnswered();
-            }
-            return;
-        }
-        apply(w->reply().arguments().value(0));
-        markAnswered();
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, key, method](QDBusPendingCallWatcher* w) {
+                w->deleteLater();
+                if (w->isError()) {
+                    qCDebug(lcAppearance) << method << key << "failed:" << w->error().message();
+                    // Portals before version 2 have only Read. A portal without the key has no preference
+                    // to give, so the defaults stand.
+                    if (method == QStringLiteral("ReadOne")) {
+                        ask(key, QStringLiteral("Read"));
+                    } else if (key == kColorScheme) {
+                        markAnswered();
+                    }
+                    return;
+                }
+                apply(key, w->reply().arguments().value(0));
+            });
 }
 
 void PortalSystemAppearance::markAnswered()
@@ -87,19 +108,27 @@ void PortalSystemAppearance::markAnswered()
 void PortalSystemAppearance::onSettingChanged(const QString& group, const QString& key,
                                               const QDBusVariant& value)
 {
-    if (group == kGroup && key == kKey) {
-        apply(value.variant());
-        markAnswered();
+    if (group == kGroup && (key == kColorScheme || key == kContrast)) {
+        apply(key, value.variant());
     }
 }
 
-void PortalSystemAppearance::apply(const QVariant& value)
+void PortalSystemAppearance::apply(const QString& key, const QVariant& value)
 {
+    if (key == kContrast) {
+        const bool high = contrastPrefersHigh(value);
+        if (high != prefersHighContrast_) {
+            prefersHighContrast_ = high;
+            Q_EMIT prefersHighContrastChanged();
+        }
+        return;
+    }
     const bool dark = colorSchemePrefersDark(value);
     if (dark != prefersDark_) {
         prefersDark_ = dark;
         Q_EMIT prefersDarkChanged();
     }
+    markAnswered();
 }
 
 std::shared_ptr<SystemAppearance> makePlatformSystemAppearance()

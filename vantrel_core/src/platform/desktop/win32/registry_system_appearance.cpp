@@ -1,70 +1,66 @@
 #include "platform/desktop/system_appearance.h"
 #include "platform/desktop/win32/apps_use_light_theme.h"
+#include "platform/desktop/win32/high_contrast.h"
+#include "platform/desktop/win32/registry_watch.h"
 
 #include <QWinEventNotifier>
-#include <windows.h>
+#include <memory>
 
 namespace vantrel {
 namespace {
 
-// The personalisation key, read once at start and again whenever a value under it changes.
+// The personalisation key and the high-contrast setting, read once at start and again whenever a value
+// under the key that holds each changes.
 class RegistrySystemAppearance final : public SystemAppearance {
 public:
-    RegistrySystemAppearance() : prefersDark_(windowsAppsPreferDark())
+    RegistrySystemAppearance()
+        : prefersDark_(windowsAppsPreferDark()), prefersHighContrast_(windowsHighContrastOn())
     {
-        if (RegOpenKeyExW(HKEY_CURRENT_USER,
-                          L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize", 0, KEY_NOTIFY,
-                          &key_) != ERROR_SUCCESS) {
-            key_ = nullptr;
-            return;
-        }
-        // Auto-reset, so each change wakes the notifier once.
-        event_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-        if (event_ == nullptr || !arm()) {
-            return;
-        }
-        notifier_ = new QWinEventNotifier(event_, this);
-        connect(notifier_, &QWinEventNotifier::activated, this, [this] {
-            // The request is one-shot: ask for the next change before reading this one.
-            if (!arm()) {
-                notifier_->setEnabled(false);
-            }
+        darkNotifier_ = follow(personalize_, [this] {
             const bool dark = windowsAppsPreferDark();
             if (dark != prefersDark_) {
                 prefersDark_ = dark;
                 Q_EMIT prefersDarkChanged();
             }
         });
+        contrastNotifier_ = follow(accessibility_, [this] {
+            const bool high = windowsHighContrastOn();
+            if (high != prefersHighContrast_) {
+                prefersHighContrast_ = high;
+                Q_EMIT prefersHighContrastChanged();
+            }
+        });
     }
-
-    ~RegistrySystemAppearance() override
-    {
-        // The notifier stops waiting on the event before the event and the key go.
-        delete notifier_;
-        if (key_ != nullptr) {
-            RegCloseKey(key_);
-        }
-        if (event_ != nullptr) {
-            CloseHandle(event_);
-        }
-    }
-
-    RegistrySystemAppearance(const RegistrySystemAppearance&) = delete;
-    RegistrySystemAppearance& operator=(const RegistrySystemAppearance&) = delete;
 
     [[nodiscard]] bool prefersDark() const override { return prefersDark_; }
+    [[nodiscard]] bool prefersHighContrast() const override { return prefersHighContrast_; }
 
 private:
-    [[nodiscard]] bool arm()
+    template <typename Read>
+    [[nodiscard]] std::unique_ptr<QWinEventNotifier> follow(RegistryWatch& watch, Read read)
     {
-        return RegNotifyChangeKeyValue(key_, FALSE, REG_NOTIFY_CHANGE_LAST_SET, event_, TRUE) ==
-               ERROR_SUCCESS;
+        if (watch.event() == nullptr) {
+            return nullptr;
+        }
+        auto notifier = std::make_unique<QWinEventNotifier>(watch.event());
+        QWinEventNotifier* const n = notifier.get();
+        connect(n, &QWinEventNotifier::activated, this, [&watch, n, read] {
+            // The request is one-shot: ask for the next change before reading this one.
+            if (!watch.arm()) {
+                n->setEnabled(false);
+            }
+            read();
+        });
+        return notifier;
     }
 
-    HKEY key_ = nullptr;
-    HANDLE event_ = nullptr;
-    QWinEventNotifier* notifier_ = nullptr;
+    RegistryWatch personalize_{L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"};
+    RegistryWatch accessibility_{L"Control Panel\\Accessibility\\HighContrast"};
+    // After the watches, so they stop waiting on the events before the watches close them.
+    std::unique_ptr<QWinEventNotifier> darkNotifier_;
+    std::unique_ptr<QWinEventNotifier> contrastNotifier_;
     bool prefersDark_;
+    bool prefersHighContrast_;
 };
 
 } // namespace

@@ -23,4 +23,9 @@ struct ColorScheme {
 // The Material 3 tonal-spot scheme (contrast 0) of `seed` for a light or a dark theme.
 [[nodiscard]] ColorScheme tonalSpotScheme(Argb seed, bool dark);
 
+// The same scheme for a desktop that asks for more contrast: the same palettes and surfaces, with every
+// role that text is drawn in moved in tone, keeping its hue and chroma, until it reaches 4.5:1 on what it
+// sits on: every surface, or for an on-role the colour it is on.
+[[nodiscard]] ColorScheme highContrastScheme(Argb seed, bool dark);
+
 } // namespace vantrel

@@ -426,7 +426,12 @@ Hct hctFromArgb(Argb argb)
 
 double lstarFromArgb(Argb argb)
 {
-    return lstarFromY(luminance(linrgbFromArgb(argb)));
+    return lstarFromY(yFromArgb(argb));
+}
+
+double yFromArgb(Argb argb)
+{
+    return luminance(linrgbFromArgb(argb));
 }
 
 Argb argbFromHct(double hue, double chroma, double tone)

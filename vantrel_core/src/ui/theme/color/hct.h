@@ -24,4 +24,7 @@ struct Hct {
 // CIE L* of an opaque sRGB colour.
 [[nodiscard]] double lstarFromArgb(Argb argb);
 
+// CIE Y of an opaque sRGB colour, 0 (black) to 100 (white): WCAG's relative luminance, in percent.
+[[nodiscard]] double yFromArgb(Argb argb);
+
 } // namespace vantrel
