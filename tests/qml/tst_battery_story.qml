@@ -110,7 +110,7 @@ TestCase {
         // The card's own reading ends the history.
         compare(Ampora.stories[0].chart.count, data.chart)
         // A lone reading is no line to draw.
-        compare(part(story, "historyChartBox").visible, data.chart > 1)
+        compare(findChild(story, "historyChartBox") !== null, data.chart > 1)
         compare(part(story, "storyReason").text, data.reason)
         compare(part(story, "storyHint").visible, data.hint)
         if (data.rateHas) {
@@ -123,9 +123,11 @@ TestCase {
             compare(texts(story, "storyOutlook").length, 0)
         }
         // A screen reader hears the trend in one sentence.
-        const box = part(story, "historyChartBox")
-        compare(box.Accessible.name, "Capacity history")
-        verify(box.Accessible.description.startsWith("Health went from"), box.Accessible.description)
+        if (data.chart > 1) {
+            const box = part(story, "historyChartBox")
+            compare(box.Accessible.name, "Capacity history")
+            verify(box.Accessible.description.startsWith("Health went from"), box.Accessible.description)
+        }
     }
 
     function test_two_batteries_keep_their_own_histories() {

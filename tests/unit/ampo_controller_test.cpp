@@ -20,6 +20,7 @@ public:
         return last;
     };
     std::function<void()> onOpen = [] {};
+    std::function<std::vector<BatteryHistory>()> onHistory = [] { return std::vector<BatteryHistory>{}; };
     mutable int momentaryReads = 0;
 
     QCoro::Task<BatteryReportData> load() const override
@@ -37,6 +38,14 @@ public:
         timer.start(1);
         co_await timer;
         co_return onMomentary(std::move(last));
+    }
+
+    QCoro::Task<std::vector<BatteryHistory>> readHistory(const BatteryReportData&) const override
+    {
+        QTimer timer;
+        timer.start(1);
+        co_await timer;
+        co_return onHistory();
     }
 
     QCoro::Task<void> openFullReport() const override
@@ -331,4 +340,32 @@ TEST_F(AmpoControllerTest, TheWatchReadsOnceAfterABurstOfEventsAndEveryPeriodWhi
     fire->fire();
     testing_support::run(QCoro::sleepFor(std::chrono::milliseconds(1300)));
     EXPECT_EQ(service_->momentaryReads, reads);
+}
+
+// The cards show first; their past follows, and a past that cannot be read takes nothing from them.
+TEST_F(AmpoControllerTest, TheHistoriesFollowTheCardsAndTheirFailureFailsNothing)
+{
+    service_->onLoad = [] { return oneBattery(40, ChargeStatus::charging, true); };
+    BatteryHistory past;
+    past.battery = QStringLiteral("key");
+    past.samples.resize(3);
+    service_->onHistory = [past] { return std::vector{past}; };
+    std::vector<bool> historiesAtReady;
+    QObject::connect(&controller(), &AmpoController::stateChanged, [&] {
+        if (controller().phase() == AmpoPhase::ready) {
+            historiesAtReady.push_back(controller().state().histories.has_value());
+        }
+    });
+    QSignalSpy histories(&controller(), &AmpoController::historiesChanged);
+    testing_support::run(controller().load());
+    EXPECT_EQ(historiesAtReady, std::vector{false});
+    EXPECT_EQ(histories.count(), 1);
+    EXPECT_EQ(controller().state().histories, std::vector{past});
+
+    service_->onHistory = []() -> std::vector<BatteryHistory> {
+        throw PlatformError(QStringLiteral("no log"));
+    };
+    testing_support::run(controller().load());
+    EXPECT_EQ(controller().phase(), AmpoPhase::ready);
+    EXPECT_EQ(controller().state().histories, std::vector<BatteryHistory>{});
 }

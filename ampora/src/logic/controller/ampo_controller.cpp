@@ -59,6 +59,9 @@ QCoro::Task<void> AmpoController::readHistories(const BatteryReportService& serv
         // The cards still show; only their past is missing, as for a battery without one.
         qCWarning(lcController) << "reading the capacity history failed:" << e.what();
         histories.emplace();
+    } catch (...) {
+        qCWarning(lcController) << "reading the capacity history failed";
+        histories.emplace();
     }
     if (load == loads_ && state_.phase == AmpoPhase::ready) {
         state_.histories = std::move(histories);

@@ -70,108 +70,116 @@ Column {
         Accessible.name: text
     }
 
-    Item {
-        id: chartBox
-        objectName: "historyChartBox"
+    // Made only with something to draw, so that the first frame of the cards costs no chart.
+    Loader {
+        objectName: "historyChartLoader"
         // A lone reading is no line.
-        visible: story.points > 1
+        active: story.points > 1
+        visible: active
         width: parent.width
-        height: 168
-        activeFocusOnTab: visible
-        Accessible.role: Accessible.Chart
-        Accessible.name: story.storyData ? story.storyData.heading : ""
-        Accessible.description: story.storyData ? story.storyData.summary : ""
+        sourceComponent: Component {
+            Item {
+                id: chartBox
+                objectName: "historyChartBox"
+                width: story.width
+                height: 168
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Chart
+                Accessible.name: story.storyData ? story.storyData.heading : ""
+                Accessible.description: story.storyData ? story.storyData.summary : ""
 
-        // The keyboard's reading; the pointer's wins while it is over the chart.
-        property int keyIndex: -1
-        readonly property int shownIndex: hover.hovered ? chart.indexAt(hover.point.position.x) : keyIndex
+                // The keyboard's reading; the pointer's wins while it is over the chart.
+                property int keyIndex: -1
+                readonly property int shownIndex: hover.hovered ? chart.indexAt(hover.point.position.x) : keyIndex
 
-        Keys.onLeftPressed: keyIndex = Math.max(0, (keyIndex < 0 ? story.points : keyIndex) - 1)
-        Keys.onRightPressed: keyIndex = Math.min(story.points - 1, keyIndex + 1)
-        Keys.onPressed: event => {
-            const page = Math.max(1, Math.round(story.points / 10))
-            if (event.key === Qt.Key_Home) {
-                keyIndex = 0
-            } else if (event.key === Qt.Key_End) {
-                keyIndex = story.points - 1
-            } else if (event.key === Qt.Key_PageUp) {
-                keyIndex = Math.max(0, keyIndex - page)
-            } else if (event.key === Qt.Key_PageDown) {
-                keyIndex = Math.min(story.points - 1, keyIndex + page)
-            } else {
-                return
-            }
-            event.accepted = true
-        }
-        onActiveFocusChanged: if (activeFocus && keyIndex < 0) keyIndex = story.points - 1
-        Keys.onEscapePressed: event => { event.accepted = keyIndex >= 0; keyIndex = -1 }
+                Keys.onLeftPressed: keyIndex = Math.max(0, (keyIndex < 0 ? story.points : keyIndex) - 1)
+                Keys.onRightPressed: keyIndex = Math.min(story.points - 1, keyIndex + 1)
+                Keys.onPressed: event => {
+                    const page = Math.max(1, Math.round(story.points / 10))
+                    if (event.key === Qt.Key_Home) {
+                        keyIndex = 0
+                    } else if (event.key === Qt.Key_End) {
+                        keyIndex = story.points - 1
+                    } else if (event.key === Qt.Key_PageUp) {
+                        keyIndex = Math.max(0, keyIndex - page)
+                    } else if (event.key === Qt.Key_PageDown) {
+                        keyIndex = Math.min(story.points - 1, keyIndex + page)
+                    } else {
+                        return
+                    }
+                    event.accepted = true
+                }
+                onActiveFocusChanged: if (activeFocus && keyIndex < 0) keyIndex = story.points - 1
+                Keys.onEscapePressed: event => { event.accepted = keyIndex >= 0; keyIndex = -1 }
 
-        FocusRing {
-            visible: chartBox.activeFocus
-            cornerRadius: 8
-        }
+                FocusRing {
+                    visible: chartBox.activeFocus
+                    cornerRadius: 8
+                }
 
-        HistoryChart {
-            id: chart
-            objectName: "historyChart"
-            anchors.fill: parent
-            currentIndex: chartBox.shownIndex
-            plotLeft: 40
-            plotRight: 8
-            plotTop: 8
-            plotBottom: 22
-            lineColor: Theme.primary
-            fitColor: Theme.tertiary
-            gridColor: Theme.outlineVariant
-            levelColor: Theme.outline
-            markColor: Theme.surfaceContainerLow
-        }
-        Repeater {
-            model: chart.healthTicks
-            Text {
-                required property var modelData
-                text: modelData.label
-                font: Theme.labelSmall
-                color: Theme.onSurfaceVariant
-                x: chart.plotLeft - 6 - width
-                y: Math.round(chart.yOf(modelData.at) - height / 2)
-            }
-        }
-        Repeater {
-            model: chart.timeTicks
-            Text {
-                required property var modelData
-                text: modelData.label
-                font: Theme.labelSmall
-                color: Theme.onSurfaceVariant
-                readonly property real at: chart.xOf(modelData.at)
-                x: Math.round(Math.min(Math.max(at - width / 2, chart.plotLeft), chart.width - width))
-                y: chart.height - chart.plotBottom + 4
-                visible: at >= chart.plotLeft && at <= chart.width - chart.plotRight
-            }
-        }
-        Binding {
-            target: chart
-            property: "chart"
-            value: story.chartData
-            when: story.chartData !== null
-        }
-        HoverHandler {
-            id: hover
-        }
-        // The reading the tooltip tells of, under (or above) its point.
-        Item {
-            id: mark
-            readonly property point at: chartBox.shownIndex >= 0 ? chart.positionOf(chartBox.shownIndex) : Qt.point(0, 0)
-            x: at.x - 5
-            y: at.y - 5
-            width: 10
-            height: 10
-            M3ToolTip {
-                objectName: "pointToolTip"
-                text: chartBox.shownIndex >= 0 && story.chartData ? story.chartData.pointText(chartBox.shownIndex) : ""
-                visible: chartBox.shownIndex >= 0 && (hover.hovered || chartBox.activeFocus)
-                delay: 0
+                HistoryChart {
+                    id: chart
+                    objectName: "historyChart"
+                    anchors.fill: parent
+                    currentIndex: chartBox.shownIndex
+                    plotLeft: 40
+                    plotRight: 8
+                    plotTop: 8
+                    plotBottom: 22
+                    lineColor: Theme.primary
+                    fitColor: Theme.tertiary
+                    gridColor: Theme.outlineVariant
+                    levelColor: Theme.outline
+                    markColor: Theme.surfaceContainerLow
+                }
+                Repeater {
+                    model: chart.healthTicks
+                    Text {
+                        required property var modelData
+                        text: modelData.label
+                        font: Theme.labelSmall
+                        color: Theme.onSurfaceVariant
+                        x: chart.plotLeft - 6 - width
+                        y: Math.round(chart.yOf(modelData.at) - height / 2)
+                    }
+                }
+                Repeater {
+                    model: chart.timeTicks
+                    Text {
+                        required property var modelData
+                        text: modelData.label
+                        font: Theme.labelSmall
+                        color: Theme.onSurfaceVariant
+                        readonly property real at: chart.xOf(modelData.at)
+                        x: Math.round(Math.min(Math.max(at - width / 2, chart.plotLeft), chart.width - width))
+                        y: chart.height - chart.plotBottom + 4
+                        visible: at >= chart.plotLeft && at <= chart.width - chart.plotRight
+                    }
+                }
+                Binding {
+                    target: chart
+                    property: "chart"
+                    value: story.chartData
+                    when: story.chartData !== null
+                }
+                HoverHandler {
+                    id: hover
+                }
+                // The reading the tooltip tells of, under (or above) its point.
+                Item {
+                    id: mark
+                    readonly property point at: chartBox.shownIndex >= 0 ? chart.positionOf(chartBox.shownIndex) : Qt.point(0, 0)
+                    x: at.x - 5
+                    y: at.y - 5
+                    width: 10
+                    height: 10
+                    M3ToolTip {
+                        objectName: "pointToolTip"
+                        text: chartBox.shownIndex >= 0 && story.chartData ? story.chartData.pointText(chartBox.shownIndex) : ""
+                        visible: chartBox.shownIndex >= 0 && (hover.hovered || chartBox.activeFocus)
+                        delay: 0
+                    }
+                }
             }
         }
     }
@@ -224,14 +232,19 @@ Column {
         width: parent.width
         wrapMode: Text.Wrap
     }
-    M3Button {
-        objectName: "keepDailyReading"
-        visible: story.offerDailyReading && story.storyData
-                 && (story.storyData.state === Story.NoHistory || story.storyData.state === Story.TooFew
-                     || story.storyData.state === Story.TooShort)
-        variant: "outlined"
-        iconName: "schedule"
-        text: Ampora.strings.keepDailyReading
-        onClicked: Ampora.enableDailyReading()
+    Loader {
+        active: story.offerDailyReading && story.storyData
+                && (story.storyData.state === Story.NoHistory || story.storyData.state === Story.TooFew
+                    || story.storyData.state === Story.TooShort)
+        visible: active
+        sourceComponent: Component {
+            M3Button {
+                objectName: "keepDailyReading"
+                variant: "outlined"
+                iconName: "schedule"
+                text: Ampora.strings.keepDailyReading
+                onClicked: Ampora.enableDailyReading()
+            }
+        }
     }
 }
