@@ -105,12 +105,14 @@ TEST(HistoryChart, ALongHistoryIsDrawnAtTheCostOfItsWidthKeepingEveryExtreme)
         return std::any_of(shown.begin(), shown.end(), [&](const ChartPoint& p) { return p.time == time; });
     };
     EXPECT_TRUE(has(0) && has(99'999) && has(54'321));
-    const auto lowest = std::min_element(shown.begin(), shown.end(),
-                                         [](const ChartPoint& a, const ChartPoint& b) { return a.health < b.health; });
-    EXPECT_DOUBLE_EQ(lowest->health,
-                     std::min_element(points.begin(), points.end(), [](const ChartPoint& a, const ChartPoint& b) {
-                         return a.health < b.health;
-                     })->health);
+    const auto lowest =
+        std::min_element(shown.begin(), shown.end(),
+                         [](const ChartPoint& a, const ChartPoint& b) { return a.health < b.health; });
+    EXPECT_DOUBLE_EQ(
+        lowest->health,
+        std::min_element(points.begin(), points.end(), [](const ChartPoint& a, const ChartPoint& b) {
+            return a.health < b.health;
+        })->health);
     // Few points are drawn as they are.
     const std::vector<ChartPoint> few(points.begin(), points.begin() + 100);
     EXPECT_EQ(decimated(few, 0, 100, 600).size(), 100u);
@@ -130,14 +132,16 @@ TEST(HistoryChart, TheAxesSpeakTheLanguage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.days);
-        HistoryAnalysis analysis{.history = history(QStringLiteral("k"), c.days), .fit = std::nullopt,
+        HistoryAnalysis analysis{.history = history(QStringLiteral("k"), c.days),
+                                 .fit = std::nullopt,
                                  .reason = NoFitReason::notFalling};
         const auto series = chartSeries(analysis, c.locale);
         ASSERT_GE(series->timeTicks.size(), 2u);
         EXPECT_EQ(series->timeTicks[0].label, c.firstTicks[0]);
         EXPECT_EQ(series->timeTicks[1].label, c.firstTicks[1]);
-        EXPECT_EQ(series->healthTicks.front().label,
-                  c.locale == vantrel::VantrelLocale::ru ? QStringLiteral("100\u00a0%") : QStringLiteral("100%"));
+        EXPECT_EQ(series->healthTicks.front().label, c.locale == vantrel::VantrelLocale::ru
+                                                         ? QStringLiteral("100\u00a0%")
+                                                         : QStringLiteral("100%"));
     }
 }
 
@@ -164,11 +168,13 @@ TEST(DailyReading, OfferedWhereInstalledAndTurnedOnBySystemctl)
         testing_support::run(daily.enable());
         ADD_FAILURE() << "a failing systemctl is a failure";
     } catch (const PlatformError& e) {
-        EXPECT_EQ(QString::fromStdString(e.what()), QStringLiteral("Failed to connect to bus: No medium found\\x1b[2J"));
+        EXPECT_EQ(QString::fromStdString(e.what()),
+                  QStringLiteral("Failed to connect to bus: No medium found\\x1b[2J"));
     }
 
     const QString wants = config + QStringLiteral("/timers.target.wants");
-    script(QStringLiteral("[ \"$*\" = '--user enable --now ampora-record.timer' ] || exit 3\nmkdir -p '%1' && touch '%1/ampora-record.timer'\n")
+    script(QStringLiteral("[ \"$*\" = '--user enable --now ampora-record.timer' ] || exit 3\nmkdir -p '%1' "
+                          "&& touch '%1/ampora-record.timer'\n")
                .arg(wants)
                .toUtf8());
     testing_support::run(daily.enable());
@@ -181,11 +187,14 @@ TEST(DailyReading, OfferedWhereInstalledAndTurnedOnBySystemctl)
 TEST(SysfsReportService, AStandInTreeCarriesItsOwnPast)
 {
     testing_support::SysfsTree sys;
-    sys.supply("BAT0", {{"type", "Battery"}, {"serial_number", "7"}, {"energy_full_design", "50000000"},
+    sys.supply("BAT0", {{"type", "Battery"},
+                        {"serial_number", "7"},
+                        {"energy_full_design", "50000000"},
                         {"energy_full", "45000000"}});
-    testing_support::writeFile(sys.root() + QStringLiteral("/ampora-history.jsonl"),
-                               "{\"time\":\"2026-12-01T10:00:00Z\",\"battery\":\"7||50000\",\"designCapacity\":50000,"
-                               "\"fullChargeCapacity\":46000,\"capacityUnit\":\"mWh\",\"cycleCount\":null}\n");
+    testing_support::writeFile(
+        sys.root() + QStringLiteral("/ampora-history.jsonl"),
+        "{\"time\":\"2026-12-01T10:00:00Z\",\"battery\":\"7||50000\",\"designCapacity\":50000,"
+        "\"fullChargeCapacity\":46000,\"capacityUnit\":\"mWh\",\"cycleCount\":null}\n");
     const SysfsReportService service(sys.root());
     EXPECT_EQ(service.historyLogPath(), sys.root() + QStringLiteral("/ampora-history.jsonl"));
     const BatteryReportData data = testing_support::run(service.load());

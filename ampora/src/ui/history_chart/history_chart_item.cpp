@@ -192,7 +192,7 @@ void HistoryChart::paint(QPainter* painter)
     const int columns = int(std::ceil((right - left) * ratio));
     const std::vector<ChartPoint> shown = decimated(s.points, s.timeMin, s.timeMax, columns);
     QPen line(lineColor_, 2);
-    line.setJoinStyle(Qt::RoundJoin);
+    line.setJoinStyle(Qt::BevelJoin);
     line.setCapStyle(Qt::RoundCap);
     painter->setPen(line);
     if (shown.size() == 1) {
