@@ -38,10 +38,11 @@ const QDateTime kNow(QDate(2027, 1, 2), QTime(9, 0), Qt::UTC);
     const qint64 span = qint64(3650) * 86'400;
     for (int i = 0; i < count; ++i) {
         const double f = double(i) / count;
-        h.samples.push_back(CapacitySample{.time = kNow.addSecs(-86'400 - span + qint64(f * span)),
-                                           .designCapacity = 24000,
-                                           .fullChargeCapacity = qint64(24000 * (1.0 - 0.3 * f) - (i * 7919 % 200)),
-                                           .cycleCount = qint64(f * 900)});
+        h.samples.push_back(
+            CapacitySample{.time = kNow.addSecs(-86'400 - span + qint64(f * span)),
+                           .designCapacity = 24000,
+                           .fullChargeCapacity = qint64(24000 * (1.0 - 0.3 * f) - (i * 7919 % 200)),
+                           .cycleCount = qint64(f * 900)});
     }
     return h;
 }
@@ -96,12 +97,13 @@ void BM_ReadLog(benchmark::State& state)
         file.open(QIODevice::WriteOnly);
         const BatteryHistory h = tenYears(int(state.range(0)));
         for (const CapacitySample& s : h.samples) {
-            file.write(QStringLiteral("{\"time\":\"%1\",\"battery\":\"%2\",\"designCapacity\":24000,"
-                                      "\"fullChargeCapacity\":%3,\"capacityUnit\":\"mWh\",\"cycleCount\":%4}\n")
-                           .arg(s.time.toString(Qt::ISODate), *h.battery)
-                           .arg(*s.fullChargeCapacity)
-                           .arg(*s.cycleCount)
-                           .toUtf8());
+            file.write(
+                QStringLiteral("{\"time\":\"%1\",\"battery\":\"%2\",\"designCapacity\":24000,"
+                               "\"fullChargeCapacity\":%3,\"capacityUnit\":\"mWh\",\"cycleCount\":%4}\n")
+                    .arg(s.time.toString(Qt::ISODate), *h.battery)
+                    .arg(*s.fullChargeCapacity)
+                    .arg(*s.cycleCount)
+                    .toUtf8());
         }
     }
     for (auto _ : state) {

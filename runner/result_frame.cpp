@@ -17,26 +17,33 @@ struct Pending {
     std::atomic<bool> loaded = false;
     std::atomic<bool> synced = false;
     QMetaObject::Connection state;
+    QMetaObject::Connection histories;
     QMetaObject::Connection sync;
     QMetaObject::Connection swap;
 };
 
 } // namespace
 
-void whenResultShown(QQuickView& view, std::function<void()> shown)
+void whenResultShown(QQuickView& view, std::function<void()> shown, ResultPart part)
 {
     ampora::AmpoController& controller = vantrel::uiContainer().read(ampora::ampoProvider);
     auto pending = std::make_shared<Pending>();
     pending->shown = std::move(shown);
 
-    const auto markLoaded = [&view, &controller, pending] {
-        if (controller.phase() != ampora::AmpoPhase::loading && !pending->loaded) {
+    const auto markLoaded = [&view, &controller, pending, part] {
+        const ampora::AmpoState& state = controller.state();
+        const bool complete = part == ResultPart::batteries || state.phase != ampora::AmpoPhase::ready ||
+                              state.histories.has_value();
+        if (state.phase != ampora::AmpoPhase::loading && complete && !pending->loaded) {
             pending->loaded = true;
             QObject::disconnect(pending->state);
+            QObject::disconnect(pending->histories);
             view.update();
         }
     };
     pending->state = QObject::connect(&controller, &ampora::AmpoController::stateChanged, &view, markLoaded);
+    pending->histories =
+        QObject::connect(&controller, &ampora::AmpoController::historiesChanged, &view, markLoaded);
     // A frame already in flight on a render thread was synchronised before the change: it does not count.
     pending->sync = QObject::connect(
         &view, &QQuickWindow::afterSynchronizing, &view,

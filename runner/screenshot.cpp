@@ -58,7 +58,9 @@ void grab(QQuickView& view, const QString& file)
 
 void saveScreenshotWhenLoaded(QQuickView& view, const QString& file)
 {
-    whenResultShown(view, [&view, file] { grab(view, file); });
+    // The whole card, its history included, as a user sees it a moment after the batteries.
+    whenResultShown(
+        view, [&view, file] { grab(view, file); }, ResultPart::withHistories);
 }
 
 } // namespace quillmoss

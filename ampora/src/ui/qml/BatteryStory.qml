@@ -140,7 +140,8 @@ Column {
                         font: Theme.labelSmall
                         color: Theme.onSurfaceVariant
                         x: chart.plotLeft - 6 - width
-                        y: Math.round(chart.yOf(modelData.at) - height / 2)
+                        // Named, so that the place follows the chart's size.
+                        y: chart.height >= 0 ? Math.round(chart.yOf(modelData.at) - height / 2) : 0
                     }
                 }
                 Repeater {
@@ -150,7 +151,8 @@ Column {
                         text: modelData.label
                         font: Theme.labelSmall
                         color: Theme.onSurfaceVariant
-                        readonly property real at: chart.xOf(modelData.at)
+                        // The chart's width named, so that the place follows it.
+                        readonly property real at: chart.width >= 0 ? chart.xOf(modelData.at) : 0
                         x: Math.round(Math.min(Math.max(at - width / 2, chart.plotLeft), chart.width - width))
                         y: chart.height - chart.plotBottom + 4
                         visible: at >= chart.plotLeft && at <= chart.width - chart.plotRight
@@ -168,7 +170,8 @@ Column {
                 // The reading the tooltip tells of, under (or above) its point.
                 Item {
                     id: mark
-                    readonly property point at: chartBox.shownIndex >= 0 ? chart.positionOf(chartBox.shownIndex) : Qt.point(0, 0)
+                    readonly property point at: chartBox.shownIndex >= 0 && chart.width >= 0 && chart.height >= 0
+                                                ? chart.positionOf(chartBox.shownIndex) : Qt.point(0, 0)
                     x: at.x - 5
                     y: at.y - 5
                     width: 10
