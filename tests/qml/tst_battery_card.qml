@@ -164,9 +164,9 @@ TestCase {
         verify(value.x + value.width <= row.width + 0.5, "the value runs past the card")
 
         // Pointing at the cut value shows all of it, as text; a value that fits has no tooltip.
-        const tip = findChild(row, "valueToolTip")
-        verify(tip)
         mouseMove(row, value.x + 10, row.height / 2)
+        let tip = null
+        tryVerify(() => (tip = findChild(row, "valueToolTip")) !== null)
         tryCompare(tip, "visible", true)
         compare(tip.text, "Lithium-ion polymer, ".repeat(6) + "end")
         compare(tip.contentItem.textFormat, Text.PlainText)
@@ -176,7 +176,8 @@ TestCase {
             const other = table.children[i]
             if (other.visible && other !== row) {
                 mouseMove(other, other.width - 5, other.height / 2)
-                compare(findChild(other, "valueToolTip").visible, false)
+                const none = findChild(other, "valueToolTip")
+                verify(none === null || !none.visible, "a value that fits has a tooltip")
             }
         }
     }

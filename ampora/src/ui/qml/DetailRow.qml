@@ -4,6 +4,7 @@ import Vantrel.Ui
 // One line of a card's figures: the label at the left, the value at the right. The label keeps its room;
 // a value too long for the rest (a report's chemistry can be anything) is cut with "…".
 Item {
+    id: row
     property string label
     property string value
     implicitWidth: labelText.implicitWidth + 12 + valueText.implicitWidth
@@ -39,10 +40,19 @@ Item {
     HoverHandler {
         id: hover
         enabled: valueText.truncated
+        onHoveredChanged: if (hovered) toolTipLoader.active = true
     }
-    M3ToolTip {
-        objectName: "valueToolTip"
-        text: parent.value
-        visible: hover.hovered && valueText.truncated
+    // Made when first wanted, then kept: a tooltip is a popup, and a card of them would cost its first frame.
+    Loader {
+        id: toolTipLoader
+        active: false
+        sourceComponent: Component {
+            M3ToolTip {
+                parent: row
+                objectName: "valueToolTip"
+                text: row.value
+                visible: hover.hovered && valueText.truncated
+            }
+        }
     }
 }

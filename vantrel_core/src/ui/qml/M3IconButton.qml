@@ -43,10 +43,20 @@ T.Button {
         }
     }
 
-    M3ToolTip {
-        objectName: "buttonToolTip"
-        text: control.toolTip
-        visible: control.toolTip !== "" && (control.hovered || control.visualFocus) && !control.down
-                 && !control.toolTipSuppressed
+    onHoveredChanged: if (hovered && toolTip !== "") toolTipLoader.active = true
+    onVisualFocusChanged: if (visualFocus && toolTip !== "") toolTipLoader.active = true
+    // Made when first wanted, then kept: a tooltip is a popup, and a window of them would cost its first frame.
+    Loader {
+        id: toolTipLoader
+        active: false
+        sourceComponent: Component {
+            M3ToolTip {
+                parent: control
+                objectName: "buttonToolTip"
+                text: control.toolTip
+                visible: control.toolTip !== "" && (control.hovered || control.visualFocus) && !control.down
+                         && !control.toolTipSuppressed
+            }
+        }
     }
 }

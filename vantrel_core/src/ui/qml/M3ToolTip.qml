@@ -10,13 +10,15 @@ T.ToolTip {
     property real anchorX: parent ? parent.width / 2 : 0
     readonly property real gap: 4
     x: parent ? Math.round(anchorX - width / 2) : 0
-    y: parent ? parent.height + gap : 0
+    // Above its anchor where the window ends first; its height followed, as a tip made at the moment it
+    // shows lays out its text only then.
+    property bool above: false
+    y: parent ? (above ? -implicitHeight - gap : parent.height + gap) : 0
     // Placed as it shows, where its anchor is then: a list may have scrolled it near the window's bottom.
     onAboutToShow: {
         const window = parent ? parent.Window.window : null
-        const below = parent ? parent.height + gap : 0
-        y = window && parent.mapToItem(null, 0, below).y + implicitHeight + margins > window.height
-            ? -implicitHeight - gap : below
+        above = window !== null && parent.mapToItem(null, 0, parent.height + gap).y + implicitHeight + margins
+                > window.height
     }
     margins: 8
     padding: 0
