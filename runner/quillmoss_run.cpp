@@ -4,6 +4,8 @@
 #include "host_window.h"
 #include "runner_options.h"
 #include "screenshot.h"
+#include "ui/fleet/fleet_model.h"
+#include "ui/ui_scope.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -61,8 +63,11 @@ int run(QGuiApplication& app, const QUrl& home, const std::function<void(QQuickV
         }
         window.resize(width, height);
     }
+    if (!options.reports.isEmpty()) {
+        vantrel::uiContainer().read(ampora::fleetModelProvider).openPaths(options.reports);
+    }
     if (options.screenshot) {
-        saveScreenshotWhenLoaded(window, *options.screenshot);
+        saveScreenshotWhenLoaded(window, *options.screenshot, !options.reports.isEmpty());
     } else if (started) {
         started(window);
     }

@@ -31,7 +31,7 @@ constexpr std::array<QStringView, 4> kFlagOptions = {u"--help", u"-h", u"-?", u"
 
 // Our value options and their values, in order; everything else left out, so that the parser sees nothing
 // unknown. The help flags are counted here, as Qt registers some of them only on some systems.
-[[nodiscard]] QStringList ours(const QStringList& arguments, bool& help)
+[[nodiscard]] QStringList ours(const QStringList& arguments, bool& help, QStringList& reports)
 {
     QStringList kept;
     if (arguments.isEmpty()) {
@@ -41,7 +41,9 @@ constexpr std::array<QStringView, 4> kFlagOptions = {u"--help", u"-h", u"-?", u"
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == u"--") {
-            break; // the rest are the application's, whatever they look like
+            // The rest are reports, whatever they look like.
+            reports.append(arguments.mid(i + 1));
+            break;
         }
         if (isOurFlag(argument)) {
             help = true;
@@ -58,6 +60,9 @@ constexpr std::array<QStringView, 4> kFlagOptions = {u"--help", u"-h", u"-?", u"
             }
             break;
         default:
+            if (!argument.startsWith(u'-')) {
+                reports.append(argument);
+            }
             break;
         }
     }
@@ -83,7 +88,7 @@ RunnerOptions runnerOptions(const QStringList& arguments)
 
     RunnerOptions options;
     options.helpText = parser.helpText();
-    if (!parser.parse(ours(arguments, options.help))) {
+    if (!parser.parse(ours(arguments, options.help, options.reports))) {
         options.error = parser.errorText();
         return options;
     }

@@ -6,9 +6,11 @@
 
 namespace quillmoss {
 
-// The runner's own options. Every other argument belongs to the application, which takes none, so it is
-// ignored rather than refused.
+// The runner's own options, and the reports to open: every other argument that is not an option (and every
+// one after "--") names a report file or a folder of them, as a file manager's "Open with" passes them.
+// Options that are not ours are ignored rather than refused.
 struct RunnerOptions {
+    QStringList reports;
     std::optional<QString> screenshot;
     std::optional<QString> screenshotSize;
     bool help = false;

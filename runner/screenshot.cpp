@@ -3,6 +3,8 @@
 #include "logic/report/battery_report_service.h"
 #include "logic/report/report_page_store.h"
 #include "result_frame.h"
+#include "ui/fleet/fleet_model.h"
+#include "ui/ui_scope.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -56,11 +58,33 @@ void grab(QQuickView& view, const QString& file)
 
 } // namespace
 
-void saveScreenshotWhenLoaded(QQuickView& view, const QString& file)
+void saveScreenshotWhenLoaded(QQuickView& view, const QString& file, bool fleet)
 {
-    // The whole card, its history included, as a user sees it a moment after the batteries.
+    // The whole card, its history included, as a user sees it a moment after the batteries; with reports
+    // opened, their list once it is read.
     whenResultShown(
-        view, [&view, file] { grab(view, file); }, ResultPart::withHistories);
+        view,
+        [&view, file, fleet] {
+            ampora::FleetModel& reports = vantrel::uiContainer().read(ampora::fleetModelProvider);
+            if (!fleet || !reports.reading()) {
+                grab(view, file);
+                return;
+            }
+            auto connection = std::make_shared<QMetaObject::Connection>();
+            *connection = QObject::connect(
+                &reports, &ampora::FleetModel::progressChanged, &view, [&view, file, &reports, connection] {
+                    if (reports.reading()) {
+                        return;
+                    }
+                    QObject::disconnect(*connection);
+                    // The next frame shows the list whole.
+                    QObject::connect(
+                        &view, &QQuickWindow::frameSwapped, &view, [&view, file] { grab(view, file); },
+                        Qt::SingleShotConnection);
+                    view.update();
+                });
+        },
+        ResultPart::withHistories);
 }
 
 } // namespace quillmoss

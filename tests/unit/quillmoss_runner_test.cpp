@@ -245,55 +245,62 @@ TEST(RunnerIcon, TheWindowCarriesTheAppIconAtEverySizeUpTo256)
     }
 }
 
-TEST(RunnerOptions, OnlyOurOwnOptionsAreReadAndEveryOtherArgumentIsIgnored)
+TEST(RunnerOptions, OurOwnOptionsAreReadOtherWordsAreReportsAndOtherOptionsAreIgnored)
 {
     const struct {
         const char* story;
         QStringList arguments;
+        QStringList reports;
         std::optional<QString> screenshot;
         std::optional<QString> screenshotSize;
         bool help;
         bool error;
     } cases[] = {
-        {"nothing", {}, std::nullopt, std::nullopt, false, false},
+        {"nothing", {}, {}, std::nullopt, std::nullopt, false, false},
         {"unknown options and words",
          {u"--frobnicate"_s, u"-x"_s, u"word"_s, u"--screenshot-sizes=9"_s},
+         {u"word"_s},
          std::nullopt,
          std::nullopt,
          false,
          false},
         {"ours among others",
          {u"--no-such"_s, u"--screenshot"_s, u"a.png"_s, u"-z"_s},
+         {},
          u"a.png"_s,
          std::nullopt,
          false,
          false},
         {"ours with =",
          {u"--screenshot=b.png"_s, u"--screenshot-size=680x480"_s},
+         {},
          u"b.png"_s,
          u"680x480"_s,
          false,
          false},
         {"a value that looks like an option",
          {u"--screenshot"_s, u"--weird.png"_s},
+         {},
          u"--weird.png"_s,
          std::nullopt,
          false,
          false},
-        {"after --, nothing is ours",
-         {u"--"_s, u"--screenshot"_s, u"c.png"_s},
+        {"after --, nothing is ours: all are reports",
+         {u"/fleet"_s, u"--"_s, u"--screenshot"_s, u"c.png"_s},
+         {u"/fleet"_s, u"--screenshot"_s, u"c.png"_s},
          std::nullopt,
          std::nullopt,
          false,
          false},
-        {"help", {u"--unknown"_s, u"-h"_s}, std::nullopt, std::nullopt, true, false},
-        {"help-all", {u"--help-all"_s}, std::nullopt, std::nullopt, true, false},
-        {"our option without its value", {u"--screenshot"_s}, std::nullopt, std::nullopt, false, true},
+        {"help", {u"--unknown"_s, u"-h"_s}, {}, std::nullopt, std::nullopt, true, false},
+        {"help-all", {u"--help-all"_s}, {}, std::nullopt, std::nullopt, true, false},
+        {"our option without its value", {u"--screenshot"_s}, {}, std::nullopt, std::nullopt, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);
         const quillmoss::RunnerOptions options =
             quillmoss::runnerOptions(QStringList{u"quillmoss"_s} + c.arguments);
+        EXPECT_EQ(options.reports, c.reports);
         EXPECT_EQ(options.screenshot, c.screenshot);
         EXPECT_EQ(options.screenshotSize, c.screenshotSize);
         EXPECT_EQ(options.help, c.help);

@@ -3,20 +3,117 @@ import Vantrel.Ui
 import Ampora.Ui
 
 // The product's home: the results area inside the maker's shell, as one layer that tools can find by
-// its name and capture.
+// its name and capture; and a second place, the list of many saved reports, over it while it is open.
 Item {
+    id: home
     objectName: "screenshot-root"
     // The first load has ended: the window can show with its result.
     readonly property bool settled: results.phase !== AmpoPhase.Loading
+    readonly property var fleetWords: Fleet.strings[0]
+
+    function openFolderDialog() {
+        dialogs.active = true
+        dialogs.item.openFolder()
+    }
+
+    Shortcut {
+        sequence: "Ctrl+O"
+        onActivated: home.openFolderDialog()
+    }
 
     VantrelShell {
+        id: shell
         anchors.fill: parent
-        scrolledUnder: results.scrolled
+        scrolledUnder: Fleet.active ? false : results.scrolled
 
-        ResultsArea {
-            id: results
+        productActions: M3IconButton {
+            id: openButton
+            objectName: "openReportsButton"
+            iconName: "folder_open"
+            toolTip: home.fleetWords.openReports
+            onClicked: openMenu.active = true
+            Loader {
+                id: openMenu
+                active: false
+                onLoaded: item.popup(openButton)
+                sourceComponent: M3Menu {
+                    objectName: "openMenu"
+                    onClosed: Qt.callLater(() => openMenu.active = false)
+                    M3MenuItem {
+                        objectName: "openFolderItem"
+                        text: home.fleetWords.openFolder
+                        onTriggered: home.openFolderDialog()
+                    }
+                    M3MenuItem {
+                        objectName: "openFilesItem"
+                        text: home.fleetWords.openFiles
+                        onTriggered: {
+                            dialogs.active = true
+                            dialogs.item.openFiles()
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
             anchors.fill: parent
-            focus: true
+            ResultsArea {
+                id: results
+                anchors.fill: parent
+                // This PC stays as it was while the reports are looked at: no reload on the way back.
+                visible: !Fleet.active
+                focus: !Fleet.active
+            }
+            Loader {
+                id: fleetView
+                anchors.fill: parent
+                active: Fleet.active
+                focus: Fleet.active
+                sourceComponent: FleetView {
+                    focus: true
+                }
+            }
+        }
+    }
+
+    // The platform's dialogs, made when first wanted.
+    Loader {
+        id: dialogs
+        active: false
+        source: "FleetDialogs.qml"
+    }
+
+    // Files and folders dropped anywhere on the window are read as the folder dialog's would be.
+    DropArea {
+        id: drop
+        objectName: "reportDrop"
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onDropped: event => {
+            if (event.hasUrls) {
+                Fleet.open(event.urls)
+                event.acceptProposedAction()
+            }
+        }
+    }
+    Rectangle {
+        objectName: "dropHint"
+        visible: drop.containsDrag
+        anchors.fill: parent
+        anchors.margins: 8
+        radius: 16
+        color: Qt.rgba(Theme.primaryContainer.r, Theme.primaryContainer.g, Theme.primaryContainer.b, 0.92)
+        border.width: 2
+        border.color: Theme.primary
+        Text {
+            anchors.centerIn: parent
+            width: parent.width - 48
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: home.fleetWords.dropHint
+            font: Theme.titleMedium
+            color: Theme.onPrimaryContainer
         }
     }
 }

@@ -8,6 +8,8 @@ Rectangle {
     id: shell
     color: Theme.windowBackground
     default property alias content: body.data
+    // The product's own actions in the header, before the maker's.
+    property alias productActions: productActionsRow.data
     // Set by the content while it is scrolled, so the header lifts off it.
     property bool scrolledUnder: false
 
@@ -97,6 +99,9 @@ Rectangle {
                 id: actions
                 x: parent.width - width
                 y: Math.round((parent.height - height) / 2)
+                Row {
+                    id: productActionsRow
+                }
                 M3IconButton {
                     id: themeButton
                     objectName: "themeButton"

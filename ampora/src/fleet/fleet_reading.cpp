@@ -1,0 +1,143 @@
+#include "fleet/fleet_reading.h"
+
+#include "cli/ordered_reader.h"
+#include "cli/report_inputs.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+#include <sstream>
+
+namespace ampora {
+
+// What the reading thread and the UI thread share; the thread keeps it alive after a cancel.
+struct FleetReading::Shared {
+    std::mutex mutex;
+    std::vector<cli::ReportOutcome> pending;
+    std::string repeats; // the reader's lines on repeated GUIDs
+    std::atomic<bool> cancelled = false;
+    std::atomic<bool> done = false;
+    std::atomic<int> read = 0;
+    std::atomic<int> total = 0;
+};
+
+namespace {
+
+// The reader's error stream: the lines it writes on repeats, kept for the UI thread.
+class RepeatsBuffer final : public std::stringbuf {
+public:
+    explicit RepeatsBuffer(std::shared_ptr<FleetReading::Shared> shared) : shared_(std::move(shared)) {}
+
+protected:
+    int sync() override;
+
+private:
+    std::shared_ptr<FleetReading::Shared> shared_;
+};
+
+} // namespace
+
+int RepeatsBuffer::sync()
+{
+    const std::lock_guard lock(shared_->mutex);
+    // Bounded: a fleet of repeats says the first hundred kilobytes of them.
+    if (shared_->repeats.size() < 100 * 1024) {
+        shared_->repeats += str();
+    }
+    str(std::string());
+    return 0;
+}
+
+FleetReading::FleetReading(QObject* parent) : QObject(parent)
+{
+    // A frame's worth: the list grows while the window keeps drawing.
+    pump_.setInterval(50);
+    connect(&pump_, &QTimer::timeout, this, &FleetReading::deliver);
+}
+
+FleetReading::~FleetReading()
+{
+    cancel();
+}
+
+void FleetReading::start(const QStringList& paths, const CliStrings& words)
+{
+    cancel();
+    shared_ = std::make_shared<Shared>();
+    running_ = true;
+    read_ = 0;
+    total_ = 0;
+    repeats_.clear();
+    Q_EMIT progressChanged();
+    pump_.start();
+    // The thread holds its own share: a cancel leaves it to end on its own, its results going nowhere.
+    static_cast<void>(QtConcurrent::run([shared = shared_, paths, words = &words] {
+        // First the count, for a bar that says how far it is; listing is cheap beside reading.
+        {
+            cli::ReportInputs inputs(paths, true, *words);
+            int count = 0;
+            while (!shared->cancelled && inputs.next()) {
+                shared->total = ++count;
+            }
+        }
+        std::ostream err(nullptr);
+        RepeatsBuffer buffer(shared);
+        err.rdbuf(&buffer);
+        cli::readReportsInOrder(cli::ReadPlan{.arguments = paths, .recursive = true, .jobs = 0, .words = words}, err,
+                                [&](const cli::ReportOutcome& outcome) {
+                                    {
+                                        const std::lock_guard lock(shared->mutex);
+                                        shared->pending.push_back(outcome);
+                                    }
+                                    ++shared->read;
+                                    return !shared->cancelled.load();
+                                });
+        err.flush();
+        shared->done = true;
+    }));
+}
+
+void FleetReading::cancel()
+{
+    if (shared_) {
+        shared_->cancelled = true;
+    }
+    if (running_) {
+        deliver();
+    }
+}
+
+void FleetReading::deliver()
+{
+    if (!shared_) {
+        return;
+    }
+    std::vector<cli::ReportOutcome> batch;
+    std::string repeats;
+    {
+        const std::lock_guard lock(shared_->mutex);
+        batch.swap(shared_->pending);
+        repeats.swap(shared_->repeats);
+    }
+    for (const QString& line : QString::fromStdString(repeats).split(u'\n', Qt::SkipEmptyParts)) {
+        repeats_ << line;
+    }
+    const bool done = shared_->done || shared_->cancelled;
+    read_ = shared_->read;
+    total_ = std::max(shared_->total.load(), read_);
+    // Repeats are gone through without being handed over: a reading that ended went through them all.
+    if (shared_->done && !shared_->cancelled) {
+        read_ = total_;
+    }
+    if (!batch.empty()) {
+        Q_EMIT outcomes(batch);
+    }
+    Q_EMIT progressChanged();
+    if (done && running_) {
+        const bool cancelled = shared_->cancelled;
+        running_ = false;
+        pump_.stop();
+        shared_.reset();
+        Q_EMIT finished(cancelled);
+    }
+}
+
+} // namespace ampora

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "cli/report_writers.h"
+#include "l10n/cli_strings.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace ampora {
+
+// Reads saved battery reports off the UI thread, as `ampora --recursive` reads them (the same links rule,
+// GUID de-duplication and reasons), and hands the outcomes over in their order in batches, with how many of
+// how many are read, so the window stays responsive whatever the fleet's size.
+class FleetReading final : public QObject {
+    Q_OBJECT
+public:
+    explicit FleetReading(QObject* parent = nullptr);
+    ~FleetReading() override;
+
+    // Starts reading `paths` (files and folders); a reading still running is cancelled first.
+    void start(const QStringList& paths, const CliStrings& words);
+    // Stops as soon as the report in hand is read; what was read stays handed over.
+    void cancel();
+
+    [[nodiscard]] bool running() const { return running_; }
+    [[nodiscard]] int read() const { return read_; }
+    [[nodiscard]] int total() const { return total_; }
+    // The reports left out as repeats of an earlier one, one line each, as the command says them.
+    [[nodiscard]] const QStringList& repeats() const { return repeats_; }
+
+    // What the reading thread and this object share.
+    struct Shared;
+
+Q_SIGNALS:
+    void outcomes(const std::vector<ampora::cli::ReportOutcome>& batch);
+    void progressChanged();
+    void finished(bool cancelled);
+
+private:
+    void deliver();
+
+    std::shared_ptr<Shared> shared_;
+    QTimer pump_;
+    bool running_ = false;
+    int read_ = 0;
+    int total_ = 0;
+    QStringList repeats_;
+};
+
+} // namespace ampora

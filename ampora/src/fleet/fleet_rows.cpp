@@ -1,0 +1,213 @@
+#include "fleet/fleet_rows.h"
+
+#include "cli/summary_writer.h"
+
+#include <algorithm>
+#include <set>
+
+namespace ampora {
+namespace {
+
+[[nodiscard]] bool unreadable(const FleetRow& row)
+{
+    return !row.error.isEmpty();
+}
+
+// The value a column sorts by; none sorts last.
+using SortKey = std::variant<std::monostate, double, QString>;
+
+[[nodiscard]] SortKey keyOf(const FleetRow& row, FleetColumn column)
+{
+    const auto number = [](const std::optional<std::int64_t>& v) -> SortKey {
+        return v ? SortKey(double(*v)) : SortKey();
+    };
+    const auto text = [](const std::optional<QString>& v) -> SortKey {
+        return v && !v->isEmpty() ? SortKey(v->toCaseFolded()) : SortKey();
+    };
+    const BatteryInfo* b = row.battery ? &*row.battery : nullptr;
+    switch (column) {
+    case FleetColumn::computer:
+        // An unreadable report names no computer: its file stands there, and sorts with the unknowns.
+        return unreadable(row) ? SortKey() : SortKey(FleetRows::computerOf(row).toCaseFolded());
+    case FleetColumn::model:
+        return b ? text(b->model) : SortKey();
+    case FleetColumn::battery:
+        return b ? text(b->manufacturer) : SortKey();
+    case FleetColumn::health:
+        return b && b->healthPercent() ? SortKey(*b->healthPercent()) : SortKey();
+    case FleetColumn::wear:
+        return b && b->wearPercent() ? SortKey(*b->wearPercent()) : SortKey();
+    case FleetColumn::cycles:
+        return b ? number(b->cycleCount) : SortKey();
+    case FleetColumn::designCapacity:
+        return b ? number(b->designCapacity) : SortKey();
+    case FleetColumn::fullChargeCapacity:
+        return b ? number(b->fullChargeCapacity) : SortKey();
+    case FleetColumn::scanTime:
+        return text(row.report->scanTime);
+    }
+    return {};
+}
+
+[[nodiscard]] bool belowLimit(const FleetRow& row, const BatteryLimits& limits)
+{
+    return row.battery && limits.warnBelowPercent && row.battery->healthPercent() &&
+           *row.battery->healthPercent() < *limits.warnBelowPercent;
+}
+
+[[nodiscard]] bool overCycles(const FleetRow& row, const BatteryLimits& limits)
+{
+    return row.battery && limits.maxCycles && row.battery->cycleCount && *row.battery->cycleCount > *limits.maxCycles;
+}
+
+// The rows of `view` as the reports they came from, consecutive rows of one report together.
+template <typename F> void forEachReport(const std::vector<FleetRow>& rows, const std::vector<int>& view, F f)
+{
+    std::size_t i = 0;
+    while (i < view.size()) {
+        const FleetRow& first = rows[std::size_t(view[i])];
+        cli::ReportOutcome outcome{first.report->source, QString()};
+        if (unreadable(first)) {
+            outcome.result = first.error;
+            ++i;
+        } else {
+            BatteryReportData data;
+            data.computerName = first.report->computerName;
+            data.productName = first.report->productName;
+            data.systemManufacturer = first.report->systemManufacturer;
+            data.scanTime = first.report->scanTime;
+            data.reportGuid = first.report->reportGuid;
+            for (; i < view.size() && rows[std::size_t(view[i])].report == first.report; ++i) {
+                if (const auto& battery = rows[std::size_t(view[i])].battery) {
+                    data.batteries.push_back(*battery);
+                }
+            }
+            outcome.result = std::move(data);
+        }
+        f(outcome);
+    }
+}
+
+} // namespace
+
+QString FleetRows::computerOf(const FleetRow& row)
+{
+    if (row.report->computerName && !row.report->computerName->isEmpty()) {
+        return *row.report->computerName;
+    }
+    if (row.report->productName && !row.report->productName->isEmpty()) {
+        return *row.report->productName;
+    }
+    return row.report->source;
+}
+
+void FleetRows::add(const cli::ReportOutcome& outcome)
+{
+    auto report = std::make_shared<FleetReport>();
+    report->source = outcome.source;
+    if (const auto* error = std::get_if<QString>(&outcome.result)) {
+        rows_.push_back(FleetRow{std::move(report), std::nullopt, *error});
+        return;
+    }
+    const auto& data = std::get<BatteryReportData>(outcome.result);
+    report->computerName = data.computerName;
+    report->productName = data.productName;
+    report->systemManufacturer = data.systemManufacturer;
+    report->scanTime = data.scanTime;
+    report->reportGuid = data.reportGuid;
+    if (data.batteries.empty()) {
+        rows_.push_back(FleetRow{std::move(report), std::nullopt, QString()});
+        return;
+    }
+    const std::shared_ptr<const FleetReport> shared = std::move(report);
+    for (const BatteryInfo& battery : data.batteries) {
+        rows_.push_back(FleetRow{shared, battery, QString()});
+    }
+}
+
+std::vector<int> FleetRows::view(FleetColumn column, bool ascending, const FleetFilter& filter,
+                                 const BatteryLimits& limits) const
+{
+    const QString search = filter.search.trimmed();
+    const bool anyKind = filter.belowThreshold || filter.overCycleLimit || filter.unreadable;
+    std::vector<int> kept;
+    kept.reserve(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const FleetRow& row = rows_[i];
+        if (anyKind && !((filter.belowThreshold && belowLimit(row, limits)) ||
+                         (filter.overCycleLimit && overCycles(row, limits)) || (filter.unreadable && unreadable(row)))) {
+            continue;
+        }
+        if (!search.isEmpty() && !computerOf(row).contains(search, Qt::CaseInsensitive) &&
+            !(row.battery && row.battery->model && row.battery->model->contains(search, Qt::CaseInsensitive))) {
+            continue;
+        }
+        kept.push_back(int(i));
+    }
+    std::vector<SortKey> keys(rows_.size());
+    for (const int i : kept) {
+        keys[std::size_t(i)] = keyOf(rows_[std::size_t(i)], column);
+    }
+    std::stable_sort(kept.begin(), kept.end(), [&](int a, int b) {
+        const SortKey& ka = keys[std::size_t(a)];
+        const SortKey& kb = keys[std::size_t(b)];
+        const bool noA = std::holds_alternative<std::monostate>(ka);
+        const bool noB = std::holds_alternative<std::monostate>(kb);
+        if (noA || noB) {
+            return !noA && noB;
+        }
+        return ascending ? ka < kb : kb < ka;
+    });
+    return kept;
+}
+
+FleetSummary FleetRows::summary(const BatteryLimits& limits) const
+{
+    FleetSummary summary;
+    std::set<const FleetReport*> reports;
+    std::vector<double> health;
+    for (const FleetRow& row : rows_) {
+        if (reports.insert(row.report.get()).second) {
+            ++(unreadable(row) ? summary.reportsUnreadable : summary.reportsRead);
+        }
+        if (!row.battery) {
+            continue;
+        }
+        ++summary.batteries;
+        if (const auto h = row.battery->healthPercent()) {
+            health.push_back(*h);
+        }
+        summary.belowThreshold += belowLimit(row, limits) ? 1 : 0;
+        summary.overCycleLimit += overCycles(row, limits) ? 1 : 0;
+    }
+    if (!health.empty()) {
+        const std::size_t mid = health.size() / 2;
+        std::nth_element(health.begin(), health.begin() + std::ptrdiff_t(mid), health.end());
+        double median = health[mid];
+        if (health.size() % 2 == 0) {
+            median = (median + *std::max_element(health.begin(), health.begin() + std::ptrdiff_t(mid))) / 2;
+        }
+        summary.medianHealth = median;
+    }
+    return summary;
+}
+
+void FleetRows::write(const std::vector<int>& view, cli::OutputFormat format, const BatteryLimits& limits,
+                      std::ostream& out) const
+{
+    const std::unique_ptr<cli::ReportWriter> writer = cli::makeReportWriter(format, out, {}, std::nullopt, limits);
+    writer->begin();
+    forEachReport(rows_, view, [&](const cli::ReportOutcome& outcome) { writer->write(outcome); });
+    writer->end();
+}
+
+void FleetRows::writeSummary(const std::vector<int>& view, cli::OutputFormat format, const BatteryLimits& limits,
+                             std::ostream& out) const
+{
+    const std::unique_ptr<cli::ReportWriter> writer = cli::makeSummaryWriter(format, out, limits);
+    writer->begin();
+    forEachReport(rows_, view, [&](const cli::ReportOutcome& outcome) { writer->write(outcome); });
+    writer->end();
+}
+
+} // namespace ampora

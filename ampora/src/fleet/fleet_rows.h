@@ -1,0 +1,83 @@
+#pragma once
+
+#include "cli/report_writers.h"
+#include "logic/models/battery_info.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+namespace ampora {
+
+// What a report says of the machine it came from, shared by the rows of its batteries.
+struct FleetReport {
+    QString source;
+    std::optional<QString> computerName;
+    std::optional<QString> productName;
+    std::optional<QString> systemManufacturer;
+    std::optional<QString> scanTime;
+    std::optional<QString> reportGuid;
+};
+
+// One row of the fleet: a battery of a report, or a report without one (unreadable, or listing none).
+struct FleetRow {
+    std::shared_ptr<const FleetReport> report;
+    std::optional<BatteryInfo> battery; // none: see error
+    QString error;                      // why the report could not be read; empty when it was
+};
+
+enum class FleetColumn { computer, model, battery, health, wear, cycles, designCapacity, fullChargeCapacity, scanTime };
+
+// Which rows the view keeps: any of the checked kinds (none checked keeps every kind), whose computer or
+// model holds the search text (in any case).
+struct FleetFilter {
+    bool belowThreshold = false;
+    bool overCycleLimit = false;
+    bool unreadable = false;
+    QString search = {};
+};
+
+struct FleetSummary {
+    int reportsRead = 0;
+    int reportsUnreadable = 0;
+    int batteries = 0;
+    std::optional<double> medianHealth;
+    int belowThreshold = 0;
+    int overCycleLimit = 0;
+};
+
+// The fleet as read so far, in the order of reading; rows are kept, reports' histories are not, so memory
+// grows only with the rows.
+class FleetRows {
+public:
+    void add(const cli::ReportOutcome& outcome);
+    void clear() { rows_.clear(); }
+
+    [[nodiscard]] const std::vector<FleetRow>& rows() const { return rows_; }
+    [[nodiscard]] std::size_t size() const { return rows_.size(); }
+
+    // The indexes of the rows `filter` keeps, sorted by `column` (unknown values last whichever the
+    // direction; ties in the order of reading).
+    [[nodiscard]] std::vector<int> view(FleetColumn column, bool ascending, const FleetFilter& filter,
+                                        const BatteryLimits& limits) const;
+    [[nodiscard]] FleetSummary summary(const BatteryLimits& limits) const;
+
+    // The rows of `view`, in its order, through the command's own writers: the same columns, formula
+    // guard and escaping as `ampora --csv` or `--json`; a report's batteries that stay next to each other
+    // stay one report.
+    void write(const std::vector<int>& view, cli::OutputFormat format, const BatteryLimits& limits,
+               std::ostream& out) const;
+    // The summary by model of the rows of `view`, as `ampora --summary` writes it.
+    void writeSummary(const std::vector<int>& view, cli::OutputFormat format, const BatteryLimits& limits,
+                      std::ostream& out) const;
+
+    // The computer a row names: the report's computer, else its product, else its source.
+    [[nodiscard]] static QString computerOf(const FleetRow& row);
+
+private:
+    std::vector<FleetRow> rows_;
+};
+
+} // namespace ampora

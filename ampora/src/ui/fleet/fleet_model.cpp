@@ -1,0 +1,446 @@
+#include "ui/fleet/fleet_model.h"
+
+#include "app/app_providers.h"
+#include "app/locale/vantrel_locale_controller.h"
+#include "l10n/fill_placeholders.h"
+#include "l10n/cli_strings.h"
+#include "l10n/flag_strings.h"
+#include "l10n/number_format.h"
+#include "logic/history/battery_story.h"
+#include "logic/models/battery_figures.h"
+#include "logic/models/visible_text.h"
+#include "logic/report/report_file.h"
+#include "services/settings/settings_service.h"
+#include "ui/results_view/battery_story_view.h"
+#include "ui/results_view/report_view.h"
+#include "ui/ui_scope.h"
+
+#include <QDir>
+#include <QFutureWatcher>
+#include <QQmlEngine>
+#include <QSaveFile>
+#include <QVariantMap>
+#include <QtConcurrent/QtConcurrentRun>
+#include <sstream>
+
+namespace ampora {
+namespace {
+
+const QString kWarnBelowKey = QStringLiteral("fleetWarnBelow");
+const QString kMaxCyclesKey = QStringLiteral("fleetMaxCycles");
+constexpr double kDefaultWarnBelow = 80;
+constexpr int kDefaultMaxCycles = 1000;
+
+[[nodiscard]] QString shown(const std::optional<QString>& text)
+{
+    return text ? withVisibleControls(*text) : QString();
+}
+
+[[nodiscard]] QString localPath(const QVariant& v)
+{
+    const QUrl url = v.toUrl();
+    if (url.isLocalFile()) {
+        return url.toLocalFile();
+    }
+    // A plain path, as the window's arguments give it.
+    return url.scheme().isEmpty() ? v.toString() : QString();
+}
+
+} // namespace
+
+FleetModel::FleetModel(vantrel::SettingsService& settings, const vantrel::VantrelLocaleController& locale,
+                       QObject* parent)
+    : QAbstractListModel(parent), settings_(settings), locale_(locale)
+{
+    bool ok = false;
+    const double warn = settings_.getString(kWarnBelowKey).value_or(QString()).toDouble(&ok);
+    limits_.warnBelowPercent = ok && warn > 0 && warn <= 100 ? warn : kDefaultWarnBelow;
+    const int cycles = settings_.getString(kMaxCyclesKey).value_or(QString()).toInt(&ok);
+    limits_.maxCycles = ok && cycles > 0 ? cycles : kDefaultMaxCycles;
+    connect(&reading_, &FleetReading::outcomes, this, &FleetModel::takeOutcomes);
+    connect(&reading_, &FleetReading::progressChanged, this, &FleetModel::progressChanged);
+    connect(&reading_, &FleetReading::finished, this, [this](bool cancelled) {
+        cancelled_ = cancelled;
+        Q_EMIT progressChanged();
+        Q_EMIT summaryChanged();
+    });
+    connect(&locale_, &vantrel::VantrelLocaleController::localeChanged, this, [this] {
+        Q_EMIT stringsChanged();
+        Q_EMIT progressChanged();
+        Q_EMIT summaryChanged();
+        // The notes and numbers of the rows speak the language too.
+        if (!view_.empty()) {
+            Q_EMIT dataChanged(index(0), index(int(view_.size()) - 1));
+        }
+    });
+}
+
+FleetModel* FleetModel::create(QQmlEngine*, QJSEngine*)
+{
+    FleetModel* model = &vantrel::uiContainer().read(fleetModelProvider);
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+    return model;
+}
+
+const FleetStrings& FleetModel::words() const
+{
+    return fleetStringsFor(locale_.locale());
+}
+
+int FleetModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(view_.size());
+}
+
+QVariant FleetModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(view_.size())) {
+        return {};
+    }
+    const FleetRow& row = rows_.rows()[std::size_t(view_[std::size_t(index.row())])];
+    const BatteryInfo* b = row.battery ? &*row.battery : nullptr;
+    switch (role) {
+    case ComputerRole:
+        return withVisibleControls(FleetRows::computerOf(row));
+    case ModelRole:
+        return b ? shown(b->model) : QString();
+    case BatteryRole: {
+        QStringList parts;
+        if (b && b->manufacturer) {
+            parts << shown(b->manufacturer);
+        }
+        if (b && b->serialNumber) {
+            parts << shown(b->serialNumber);
+        }
+        return parts.join(QStringLiteral(" · "));
+    }
+    case HealthRole:
+        return b ? healthFigure(b->healthPercent()) + (b->healthPercent() ? QStringLiteral("%") : QString()) : QString();
+    case GradeRole:
+        return b ? int(gradeFor(b->healthPercent())) : int(HealthGrade::unknown);
+    case WearRole:
+        return b ? wearFigure(b->wearPercent()) : QString();
+    case CyclesRole:
+        return b && b->cycleCount ? QString::number(*b->cycleCount) : (b ? noValue() : QString());
+    case DesignRole:
+        return b && b->designCapacity ? capacityFigure(*b->designCapacity, b->capacityUnit) : QString();
+    case FullChargeRole:
+        return b && b->fullChargeCapacity ? capacityFigure(*b->fullChargeCapacity, b->capacityUnit) : QString();
+    case ScannedRole: {
+        const QDateTime when = row.report->scanTime ? QDateTime::fromString(*row.report->scanTime, Qt::ISODate)
+                                                    : QDateTime();
+        return when.isValid() ? QLocale(vantrel::localeCode(locale_.locale())).toString(when.toLocalTime(), QLocale::ShortFormat)
+                              : QString();
+    }
+    case NotesRole: {
+        if (!row.error.isEmpty()) {
+            return QStringList{withVisibleControls(row.error)};
+        }
+        if (!b) {
+            return QStringList{appExtraStringsFor(locale_.locale()).noBatteryInReport.toString()};
+        }
+        return flagNotes(NumberFormat(locale_.locale()), *b, limits_);
+    }
+    case ErrorRole:
+        return withVisibleControls(row.error);
+    case SourceRole:
+        return withVisibleControls(row.report->source);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> FleetModel::roleNames() const
+{
+    return {{ComputerRole, "computer"}, {ModelRole, "model"},         {BatteryRole, "battery"},
+            {HealthRole, "health"},     {GradeRole, "grade"},         {WearRole, "wear"},
+            {CyclesRole, "cycles"},     {DesignRole, "design"},       {FullChargeRole, "fullCharge"},
+            {ScannedRole, "scanned"},   {NotesRole, "notes"},         {ErrorRole, "error"},
+            {SourceRole, "source"}};
+}
+
+QString FleetModel::progressText() const
+{
+    const NumberFormat numbers(locale_.locale());
+    if (reading_.running()) {
+        return fillPlaceholders(words().reading.view(), {numbers.integer(readCount()), numbers.integer(totalCount())});
+    }
+    if (cancelled_) {
+        return fillPlaceholders(words().cancelled.view(), {numbers.integer(readCount()), numbers.integer(totalCount())});
+    }
+    return {};
+}
+
+QString FleetModel::summaryText() const
+{
+    const FleetStrings& w = words();
+    const NumberFormat numbers(locale_.locale());
+    const FleetSummary s = rows_.summary(limits_);
+    QStringList parts{fillPlaceholders(w.summaryReports.form(s.reportsRead), {numbers.integer(s.reportsRead)}),
+                      fillPlaceholders(w.summaryBatteries.form(s.batteries), {numbers.integer(s.batteries)})};
+    if (s.medianHealth) {
+        parts << fillPlaceholders(w.summaryMedian.view(), {numbers.percent(*s.medianHealth, 1)});
+    }
+    parts << fillPlaceholders(w.summaryBelow.view(),
+                              {numbers.integer(s.belowThreshold), numbers.shortestPercent(*limits_.warnBelowPercent)});
+    if (s.reportsUnreadable > 0) {
+        parts << fillPlaceholders(w.summaryUnreadable.view(), {numbers.integer(s.reportsUnreadable)});
+    }
+    if (const qsizetype repeats = reading_.repeats().size(); repeats > 0) {
+        parts << fillPlaceholders(w.repeatsLeftOut.form(repeats), {numbers.integer(repeats)});
+    }
+    return parts.join(QStringLiteral(" · "));
+}
+
+void FleetModel::setFilterBelow(bool on)
+{
+    if (on != filter_.belowThreshold) {
+        filter_.belowThreshold = on;
+        rebuildView();
+    }
+}
+
+void FleetModel::setFilterCycles(bool on)
+{
+    if (on != filter_.overCycleLimit) {
+        filter_.overCycleLimit = on;
+        rebuildView();
+    }
+}
+
+void FleetModel::setFilterUnreadable(bool on)
+{
+    if (on != filter_.unreadable) {
+        filter_.unreadable = on;
+        rebuildView();
+    }
+}
+
+void FleetModel::setSearch(const QString& text)
+{
+    if (text != filter_.search) {
+        filter_.search = text;
+        rebuildView();
+    }
+}
+
+void FleetModel::setWarnBelow(double percent)
+{
+    if (!(percent > 0 && percent <= 100) || percent == *limits_.warnBelowPercent) {
+        return;
+    }
+    limits_.warnBelowPercent = percent;
+    // Kept for the next start; a failed write keeps it for this run, as every setting.
+    static_cast<void>(settings_.setString(kWarnBelowKey, QString::number(percent)));
+    Q_EMIT limitsChanged();
+    Q_EMIT summaryChanged();
+    rebuildView();
+}
+
+void FleetModel::setMaxCycles(int cycles)
+{
+    if (cycles <= 0 || cycles == *limits_.maxCycles) {
+        return;
+    }
+    limits_.maxCycles = cycles;
+    static_cast<void>(settings_.setString(kMaxCyclesKey, QString::number(cycles)));
+    Q_EMIT limitsChanged();
+    Q_EMIT summaryChanged();
+    rebuildView();
+}
+
+QVariantList FleetModel::strings() const
+{
+    const FleetStrings& w = words();
+    const NumberFormat numbers(locale_.locale());
+    QVariantMap map{
+        {QStringLiteral("openReports"), w.openReports.toString()},
+        {QStringLiteral("openFolder"), w.openFolder.toString()},
+        {QStringLiteral("openFiles"), w.openFiles.toString()},
+        {QStringLiteral("dialogFolderTitle"), w.dialogFolderTitle.toString()},
+        {QStringLiteral("dialogFilesTitle"), w.dialogFilesTitle.toString()},
+        {QStringLiteral("reportFilter"), w.reportFilter.toString()},
+        {QStringLiteral("dropHint"), w.dropHint.toString()},
+        {QStringLiteral("fleetTitle"), w.fleetTitle.toString()},
+        {QStringLiteral("backToThisPc"), w.backToThisPc.toString()},
+        {QStringLiteral("backToList"), w.backToList.toString()},
+        {QStringLiteral("cancel"), w.cancel.toString()},
+        {QStringLiteral("columnComputer"), w.columnComputer.toString()},
+        {QStringLiteral("columnModel"), w.columnModel.toString()},
+        {QStringLiteral("columnBattery"), w.columnBattery.toString()},
+        {QStringLiteral("columnHealth"), w.columnHealth.toString()},
+        {QStringLiteral("columnWear"), w.columnWear.toString()},
+        {QStringLiteral("columnCycles"), w.columnCycles.toString()},
+        {QStringLiteral("columnDesign"), w.columnDesign.toString()},
+        {QStringLiteral("columnFullCharge"), w.columnFullCharge.toString()},
+        {QStringLiteral("columnScanned"), w.columnScanned.toString()},
+        {QStringLiteral("columnNotes"), flagStringsFor(locale_.locale()).notes.toString()},
+        {QStringLiteral("filterBelow"),
+         fillPlaceholders(w.filterBelow.view(), {numbers.shortestPercent(*limits_.warnBelowPercent)})},
+        {QStringLiteral("filterCycles"), fillPlaceholders(w.filterCycles.view(), {numbers.integer(*limits_.maxCycles)})},
+        {QStringLiteral("filterUnreadable"), w.filterUnreadable.toString()},
+        {QStringLiteral("search"), w.search.toString()},
+        {QStringLiteral("warnBelow"), w.warnBelow.toString()},
+        {QStringLiteral("cycleLimit"), w.cycleLimit.toString()},
+        {QStringLiteral("noRows"), w.noRows.toString()},
+        {QStringLiteral("exportCsv"), w.exportCsv.toString()},
+        {QStringLiteral("exportJson"), w.exportJson.toString()},
+        {QStringLiteral("exportSummary"), w.exportSummary.toString()},
+        {QStringLiteral("exportMenu"), w.exportMenu.toString()},
+    };
+    return {map};
+}
+
+void FleetModel::openPaths(const QStringList& paths)
+{
+    QVariantList urls;
+    for (const QString& path : paths) {
+        urls << path;
+    }
+    open(urls);
+}
+
+void FleetModel::open(const QVariantList& urls)
+{
+    QStringList paths;
+    for (const QVariant& url : urls) {
+        const QString path = localPath(url);
+        if (!path.isEmpty()) {
+            paths << QDir::cleanPath(path);
+        }
+    }
+    if (paths.isEmpty()) {
+        return;
+    }
+    beginResetModel();
+    rows_.clear();
+    view_.clear();
+    endResetModel();
+    cancelled_ = false;
+    closeRow();
+    reading_.start(paths, cliStringsFor(locale_.locale()));
+    if (!active_) {
+        active_ = true;
+        Q_EMIT activeChanged();
+    }
+    Q_EMIT summaryChanged();
+}
+
+void FleetModel::cancel()
+{
+    reading_.cancel();
+}
+
+void FleetModel::leave()
+{
+    closeRow();
+    if (active_) {
+        active_ = false;
+        Q_EMIT activeChanged();
+    }
+}
+
+void FleetModel::sortBy(int column)
+{
+    const auto wanted = FleetColumn(std::clamp(column, 0, int(FleetColumn::scanTime)));
+    if (wanted == column_) {
+        ascending_ = !ascending_;
+    } else {
+        column_ = wanted;
+        // Worst first for health; the others from the top of the alphabet or the smallest.
+        ascending_ = wanted != FleetColumn::wear && wanted != FleetColumn::cycles;
+    }
+    rebuildView();
+}
+
+void FleetModel::takeOutcomes(const std::vector<cli::ReportOutcome>& batch)
+{
+    for (const cli::ReportOutcome& outcome : batch) {
+        rows_.add(outcome);
+    }
+    rebuildView();
+    Q_EMIT summaryChanged();
+}
+
+void FleetModel::rebuildView()
+{
+    std::vector<int> view = rows_.view(column_, ascending_, filter_, limits_);
+    // Rows only added at the end of the same order keep the list's place; anything else resets it.
+    beginResetModel();
+    view_ = std::move(view);
+    endResetModel();
+    Q_EMIT viewChanged();
+    Q_EMIT stringsChanged();
+}
+
+void FleetModel::openRow(int row)
+{
+    if (row < 0 || row >= int(view_.size())) {
+        return;
+    }
+    const FleetRow& chosen = rows_.rows()[std::size_t(view_[std::size_t(row)])];
+    const QString path = chosen.report->source;
+    const std::optional<QString> serial = chosen.battery ? chosen.battery->serialNumber : std::nullopt;
+    auto* watcher = new QFutureWatcher<BatteryReportData>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path, serial] {
+        watcher->deleteLater();
+        try {
+            BatteryReportData data = watcher->result();
+            // The row's battery first, so the card opened is the one chosen.
+            std::stable_partition(data.batteries.begin(), data.batteries.end(),
+                                  [&](const BatteryInfo& b) { return b.serialNumber == serial; });
+            const std::vector<BatteryStory> stories =
+                batteryStories(data, data.history, QDateTime::currentDateTimeUtc());
+            openedStories_.clear();
+            for (std::size_t i = 0; i < data.batteries.size(); ++i) {
+                openedStories_.append(QVariant::fromValue(
+                    BatteryStoryData::of(data.batteries[i], &stories[i], locale_.locale(), QDate::currentDate())));
+            }
+            openedReport_ = QVariant::fromValue(ReportView::of(data));
+            openedSource_ = withVisibleControls(path);
+            rowOpen_ = true;
+            Q_EMIT openedChanged();
+        } catch (const std::exception& e) {
+            Q_EMIT openRowFailed(fillPlaceholders(words().openFailed.view(), {QString::fromStdString(e.what())}));
+        }
+    });
+    watcher->setFuture(QtConcurrent::run([path] { return readBatteryReportFile(path); }));
+}
+
+void FleetModel::closeRow()
+{
+    if (rowOpen_) {
+        rowOpen_ = false;
+        openedReport_ = {};
+        openedStories_.clear();
+        Q_EMIT openedChanged();
+    }
+}
+
+void FleetModel::exportTo(const QUrl& url, const QString& format, bool summary)
+{
+    const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    const auto outputFormat = format == QStringLiteral("json") ? cli::OutputFormat::json : cli::OutputFormat::csv;
+    std::ostringstream out;
+    if (summary) {
+        rows_.writeSummary(view_, outputFormat, limits_, out);
+    } else {
+        rows_.write(view_, outputFormat, limits_, out);
+    }
+    const std::string bytes = out.str();
+    // Whole or not at all, and never through a link a script left at the name.
+    QSaveFile file(path);
+    const bool ok = !QFileInfo(path).isSymLink() && file.open(QIODevice::WriteOnly) &&
+                    file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit();
+    const QString native = QDir::toNativeSeparators(path);
+    Q_EMIT exportDone(ok, ok ? fillPlaceholders(words().exported.view(), {native})
+                             : fillPlaceholders(words().exportFailed.view(),
+                                                {QFileInfo(path).isSymLink() ? native : file.errorString()}));
+}
+
+const vantrel::Provider<FleetModel> fleetModelProvider{[](vantrel::ProviderContainer& c) {
+    return std::make_shared<FleetModel>(c.read(vantrel::settingsServiceProvider),
+                                        c.read(vantrel::vantrelLocaleProvider));
+}};
+
+} // namespace ampora

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "app/provider_container.h"
+#include "fleet/fleet_reading.h"
+#include "fleet/fleet_rows.h"
+#include "l10n/fleet_strings.h"
+
+#include <QAbstractListModel>
+#include <QUrl>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace vantrel {
+class SettingsService;
+class VantrelLocaleController;
+} // namespace vantrel
+
+namespace ampora {
+
+// The columns as QML names them: FleetColumn.Computer … FleetColumn.Scanned.
+namespace FleetColumnView {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(FleetColumn)
+enum Value {
+    Computer = int(FleetColumn::computer),
+    Model = int(FleetColumn::model),
+    Battery = int(FleetColumn::battery),
+    Health = int(FleetColumn::health),
+    Wear = int(FleetColumn::wear),
+    Cycles = int(FleetColumn::cycles),
+    Design = int(FleetColumn::designCapacity),
+    FullCharge = int(FleetColumn::fullChargeCapacity),
+    Scanned = int(FleetColumn::scanTime),
+};
+Q_ENUM_NS(Value)
+} // namespace FleetColumnView
+
+// The view of many saved reports: what is read (a row per battery, in the order of the sort and the filter),
+// the reading's progress, the summary, the thresholds kept in the settings, one report opened as its card,
+// and the exports. Everything heavy runs off the UI thread.
+class FleetModel final : public QAbstractListModel {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Fleet)
+    QML_SINGLETON
+    Q_PROPERTY(bool active READ active NOTIFY activeChanged)
+    Q_PROPERTY(bool reading READ reading NOTIFY progressChanged)
+    Q_PROPERTY(int readCount READ readCount NOTIFY progressChanged)
+    Q_PROPERTY(int totalCount READ totalCount NOTIFY progressChanged)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
+    Q_PROPERTY(QString summaryText READ summaryText NOTIFY summaryChanged)
+    // Rows in view, after the filter.
+    Q_PROPERTY(int count READ count NOTIFY viewChanged)
+    Q_PROPERTY(int sortColumn READ sortColumn NOTIFY viewChanged)
+    Q_PROPERTY(bool ascending READ ascending NOTIFY viewChanged)
+    Q_PROPERTY(bool filterBelow READ filterBelow WRITE setFilterBelow NOTIFY viewChanged)
+    Q_PROPERTY(bool filterCycles READ filterCycles WRITE setFilterCycles NOTIFY viewChanged)
+    Q_PROPERTY(bool filterUnreadable READ filterUnreadable WRITE setFilterUnreadable NOTIFY viewChanged)
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY viewChanged)
+    Q_PROPERTY(double warnBelow READ warnBelow WRITE setWarnBelow NOTIFY limitsChanged)
+    Q_PROPERTY(int maxCycles READ maxCycles WRITE setMaxCycles NOTIFY limitsChanged)
+    Q_PROPERTY(QVariantList strings READ strings NOTIFY stringsChanged)
+    // The report opened from a row: its cards and their stories, as the home shows them.
+    Q_PROPERTY(bool rowOpen READ rowOpen NOTIFY openedChanged)
+    Q_PROPERTY(QVariant openedReport READ openedReport NOTIFY openedChanged)
+    Q_PROPERTY(QVariantList openedStories READ openedStories NOTIFY openedChanged)
+    Q_PROPERTY(QString openedSource READ openedSource NOTIFY openedChanged)
+public:
+    enum Role {
+        ComputerRole = Qt::UserRole + 1,
+        ModelRole,
+        BatteryRole,
+        HealthRole,
+        GradeRole,
+        WearRole,
+        CyclesRole,
+        DesignRole,
+        FullChargeRole,
+        ScannedRole,
+        NotesRole,
+        ErrorRole,
+        SourceRole,
+    };
+
+    FleetModel(vantrel::SettingsService& settings, const vantrel::VantrelLocaleController& locale,
+               QObject* parent = nullptr);
+    static FleetModel* create(QQmlEngine* engine, QJSEngine* js);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    [[nodiscard]] bool active() const { return active_; }
+    [[nodiscard]] bool reading() const { return reading_.running(); }
+    [[nodiscard]] int readCount() const { return reading_.read(); }
+    [[nodiscard]] int totalCount() const { return reading_.total(); }
+    [[nodiscard]] QString progressText() const;
+    [[nodiscard]] QString summaryText() const;
+    [[nodiscard]] int count() const { return int(view_.size()); }
+    [[nodiscard]] int sortColumn() const { return int(column_); }
+    [[nodiscard]] bool ascending() const { return ascending_; }
+    [[nodiscard]] bool filterBelow() const { return filter_.belowThreshold; }
+    [[nodiscard]] bool filterCycles() const { return filter_.overCycleLimit; }
+    [[nodiscard]] bool filterUnreadable() const { return filter_.unreadable; }
+    [[nodiscard]] QString search() const { return filter_.search; }
+    [[nodiscard]] double warnBelow() const { return *limits_.warnBelowPercent; }
+    [[nodiscard]] int maxCycles() const { return int(*limits_.maxCycles); }
+    void setFilterBelow(bool on);
+    void setFilterCycles(bool on);
+    void setFilterUnreadable(bool on);
+    void setSearch(const QString& text);
+    void setWarnBelow(double percent);
+    void setMaxCycles(int cycles);
+    // Every text the view needs, by name: strings[FleetModel.…] would tie QML to indexes, so a map.
+    [[nodiscard]] QVariantList strings() const;
+    [[nodiscard]] bool rowOpen() const { return rowOpen_; }
+    [[nodiscard]] QVariant openedReport() const { return openedReport_; }
+    [[nodiscard]] QVariantList openedStories() const { return openedStories_; }
+    [[nodiscard]] QString openedSource() const { return openedSource_; }
+    [[nodiscard]] const FleetRows& rows() const { return rows_; }
+    [[nodiscard]] const std::vector<int>& view() const { return view_; }
+
+    // Reads the files and folders (local URLs or paths), in place of what was shown; the fleet view shows.
+    Q_INVOKABLE void open(const QVariantList& urls);
+    Q_INVOKABLE void cancel();
+    // Sorts by `column`; the same column again turns the order round. Health first sorts worst first.
+    Q_INVOKABLE void sortBy(int column);
+    // Back to this PC; the fleet stays read for a return.
+    Q_INVOKABLE void leave();
+    Q_INVOKABLE void openRow(int row);
+    Q_INVOKABLE void closeRow();
+    // The rows in view (or their summary by model) into `url`: "csv" or "json". exportDone says how it went.
+    Q_INVOKABLE void exportTo(const QUrl& url, const QString& format, bool summary);
+    // Files or folders given to the window (its arguments, a file manager's "Open with").
+    void openPaths(const QStringList& paths);
+
+Q_SIGNALS:
+    void activeChanged();
+    void progressChanged();
+    void summaryChanged();
+    void viewChanged();
+    void limitsChanged();
+    void stringsChanged();
+    void openedChanged();
+    void exportDone(bool ok, const QString& message);
+    void openRowFailed(const QString& message);
+
+private:
+    void rebuildView();
+    void takeOutcomes(const std::vector<cli::ReportOutcome>& batch);
+    [[nodiscard]] const FleetStrings& words() const;
+
+    vantrel::SettingsService& settings_;
+    const vantrel::VantrelLocaleController& locale_;
+    FleetReading reading_;
+    FleetRows rows_;
+    std::vector<int> view_;
+    FleetColumn column_ = FleetColumn::health;
+    bool ascending_ = true;
+    FleetFilter filter_;
+    BatteryLimits limits_;
+    bool active_ = false;
+    bool cancelled_ = false;
+    bool rowOpen_ = false;
+    QVariant openedReport_;
+    QVariantList openedStories_;
+    QString openedSource_;
+};
+
+extern const vantrel::Provider<FleetModel> fleetModelProvider;
+
+} // namespace ampora

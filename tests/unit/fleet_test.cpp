@@ -1,0 +1,163 @@
+// The list of many saved reports: read as the command reads a folder, sorted, filtered, searched, summed
+// up and exported through the command's writers; a long reading can be stopped.
+#include "fleet/fleet_reading.h"
+#include "fleet/fleet_rows.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sstream>
+
+using namespace ampora;
+
+namespace {
+
+const BatteryLimits kLimits{.warnBelowPercent = 80, .maxCycles = 1000};
+
+// Reads `paths` as the window does and waits for the end.
+[[nodiscard]] FleetRows readFleet(const QStringList& paths, QStringList* repeats = nullptr)
+{
+    FleetReading reading;
+    FleetRows rows;
+    QObject::connect(&reading, &FleetReading::outcomes, [&](const std::vector<cli::ReportOutcome>& batch) {
+        for (const cli::ReportOutcome& outcome : batch) {
+            rows.add(outcome);
+        }
+    });
+    QSignalSpy finished(&reading, &FleetReading::finished);
+    reading.start(paths, cliStringsEn);
+    EXPECT_TRUE(finished.wait(10'000));
+    EXPECT_FALSE(finished.value(0).value(0).toBool()) << "the reading says it was cancelled";
+    EXPECT_EQ(reading.read(), reading.total());
+    if (repeats) {
+        *repeats = reading.repeats();
+    }
+    return rows;
+}
+
+[[nodiscard]] QStringList computers(const FleetRows& rows, const std::vector<int>& view)
+{
+    QStringList out;
+    for (const int i : view) {
+        const FleetRow& row = rows.rows()[std::size_t(i)];
+        out << (row.error.isEmpty() ? FleetRows::computerOf(row) : QFileInfo(row.report->source).fileName());
+    }
+    return out;
+}
+
+const QString kFolder = testing_support::dataPath("fleet_view");
+
+} // namespace
+
+TEST(Fleet, AFolderIsReadAsTheCommandReadsItWithItsRepeatsAndItsUnreadableReports)
+{
+    QStringList repeats;
+    const FleetRows rows = readFleet({kFolder}, &repeats);
+    // The HTML report and the torn one keep their rows with the command's reasons; the copy of desk-a is
+    // left out, as --recursive leaves it.
+    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_EQ(repeats.size(), 1);
+    EXPECT_TRUE(repeats[0].contains(QStringLiteral("desk-a.xml")));
+    const std::vector<int> all = rows.view(FleetColumn::health, true, {}, kLimits);
+    // Worst health first; what has no health last, in the order of reading.
+    EXPECT_EQ(computers(rows, all), (QStringList{QStringLiteral("DESK-B"), QStringLiteral("=LAB-C"),
+                                                 QStringLiteral("DESK-A"), QStringLiteral("saved-as-html.xml"),
+                                                 QStringLiteral("torn.xml")}));
+    EXPECT_EQ(rows.rows()[std::size_t(all[3])].error, QStringLiteral("this is the HTML report; save it with /xml"));
+
+    const FleetSummary summary = rows.summary(kLimits);
+    EXPECT_EQ(summary.reportsRead, 3);
+    EXPECT_EQ(summary.reportsUnreadable, 2);
+    EXPECT_EQ(summary.batteries, 3);
+    EXPECT_EQ(summary.medianHealth, 65.0);
+    EXPECT_EQ(summary.belowThreshold, 2);
+    EXPECT_EQ(summary.overCycleLimit, 1);
+}
+
+TEST(Fleet, EveryColumnSortsAndTheFiltersAndTheSearchKeepWhatTheySay)
+{
+    const FleetRows rows = readFleet({kFolder});
+    struct Case {
+        const char* name;
+        FleetColumn column;
+        bool ascending;
+        FleetFilter filter;
+        std::vector<const char*> expected;
+    };
+    const char* const html = "saved-as-html.xml";
+    const char* const torn = "torn.xml";
+    const Case cases[] = {
+        {"computer, A to Z", FleetColumn::computer, true, {}, {"=LAB-C", "DESK-A", "DESK-B", html, torn}},
+        {"cycles, most first", FleetColumn::cycles, false, {}, {"DESK-B", "=LAB-C", "DESK-A", html, torn}},
+        {"design capacity", FleetColumn::designCapacity, false, {}, {"=LAB-C", "DESK-A", "DESK-B", html, torn}},
+        {"scan time", FleetColumn::scanTime, true, {}, {"DESK-A", "DESK-B", "=LAB-C", html, torn}},
+        {"below the threshold", FleetColumn::health, true, {.belowThreshold = true}, {"DESK-B", "=LAB-C"}},
+        {"over the cycle limit", FleetColumn::health, true, {.overCycleLimit = true}, {"DESK-B"}},
+        {"unreadable", FleetColumn::health, true, {.unreadable = true}, {html, torn}},
+        {"either of two kinds", FleetColumn::health, true, {.overCycleLimit = true, .unreadable = true},
+         {"DESK-B", html, torn}},
+        {"a computer, in any case", FleetColumn::health, true, {.search = QStringLiteral("lab")}, {"=LAB-C"}},
+        {"a model", FleetColumn::health, true, {.search = QStringLiteral(" cb14-50 ")}, {"DESK-B", "DESK-A"}},
+        {"nothing matches", FleetColumn::health, true, {.search = QStringLiteral("nowhere")}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList expected;
+        for (const char* name : c.expected) {
+            expected << QString::fromUtf8(name);
+        }
+        EXPECT_EQ(computers(rows, rows.view(c.column, c.ascending, c.filter, kLimits)), expected);
+    }
+}
+
+TEST(Fleet, TheRowsInViewExportAsTheCommandWritesThem)
+{
+    const FleetRows rows = readFleet({kFolder});
+    const std::vector<int> below = rows.view(FleetColumn::health, true, {.belowThreshold = true}, kLimits);
+    std::ostringstream csv;
+    rows.write(below, cli::OutputFormat::csv, kLimits, csv);
+    const QStringList lines = QString::fromStdString(csv.str()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << csv.str();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("source,productName,")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("DESK-B")));
+    // The formula guard of --csv: a cell a spreadsheet would run starts with a quote.
+    EXPECT_TRUE(lines[2].contains(QStringLiteral(",'=LAB-C,"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("belowThreshold")));
+
+    std::ostringstream json;
+    rows.write(below, cli::OutputFormat::json, kLimits, json);
+    EXPECT_EQ(QString::fromStdString(json.str()).count(QStringLiteral("\"source\"")), 2);
+
+    std::ostringstream summary;
+    rows.writeSummary(rows.view(FleetColumn::health, true, {}, kLimits), cli::OutputFormat::csv, kLimits, summary);
+    EXPECT_TRUE(QString::fromStdString(summary.str()).contains(QStringLiteral("Contoso Book 14"))) << summary.str();
+}
+
+TEST(Fleet, AReadingStopsWhenCancelledKeepingWhatItRead)
+{
+    QTemporaryDir dir;
+    const QByteArray report = testing_support::readData("fleet_view/desk-b.xml");
+    for (int i = 0; i < 3000; ++i) {
+        // Each its own GUID, so none is a repeat.
+        QByteArray copy = report;
+        copy.replace("000000000002", QByteArray::number(100000 + i).rightJustified(12, '0'));
+        testing_support::writeFile(dir.filePath(QStringLiteral("r-%1.xml").arg(i, 5, 10, QChar(u'0'))), copy);
+    }
+    FleetReading reading;
+    std::size_t handed = 0;
+    QObject::connect(&reading, &FleetReading::outcomes,
+                     [&](const std::vector<cli::ReportOutcome>& batch) { handed += batch.size(); });
+    QSignalSpy finished(&reading, &FleetReading::finished);
+    reading.start({dir.path()}, cliStringsEn);
+    QSignalSpy progress(&reading, &FleetReading::progressChanged);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reading.read() > 0; }, 10'000));
+    reading.cancel();
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(10'000));
+    EXPECT_TRUE(finished.value(0).value(0).toBool());
+    EXPECT_FALSE(reading.running());
+    EXPECT_LT(handed, 3000u);
+    EXPECT_GT(handed, 0u);
+}
