@@ -63,10 +63,11 @@ TEST(Fleet, AFolderIsReadAsTheCommandReadsItWithItsRepeatsAndItsUnreadableReport
     EXPECT_TRUE(repeats[0].contains(QStringLiteral("desk-a.xml")));
     const std::vector<int> all = rows.view(FleetColumn::health, true, {}, kLimits);
     // Worst health first; what has no health last, in the order of reading.
-    EXPECT_EQ(computers(rows, all), (QStringList{QStringLiteral("DESK-B"), QStringLiteral("=LAB-C"),
-                                                 QStringLiteral("DESK-A"), QStringLiteral("saved-as-html.xml"),
-                                                 QStringLiteral("torn.xml")}));
-    EXPECT_EQ(rows.rows()[std::size_t(all[3])].error, QStringLiteral("this is the HTML report; save it with /xml"));
+    EXPECT_EQ(computers(rows, all),
+              (QStringList{QStringLiteral("DESK-B"), QStringLiteral("=LAB-C"), QStringLiteral("DESK-A"),
+                           QStringLiteral("saved-as-html.xml"), QStringLiteral("torn.xml")}));
+    EXPECT_EQ(rows.rows()[std::size_t(all[3])].error,
+              QStringLiteral("this is the HTML report; save it with /xml"));
 
     const FleetSummary summary = rows.summary(kLimits);
     EXPECT_EQ(summary.reportsRead, 3);
@@ -92,12 +93,19 @@ TEST(Fleet, EveryColumnSortsAndTheFiltersAndTheSearchKeepWhatTheySay)
     const Case cases[] = {
         {"computer, A to Z", FleetColumn::computer, true, {}, {"=LAB-C", "DESK-A", "DESK-B", html, torn}},
         {"cycles, most first", FleetColumn::cycles, false, {}, {"DESK-B", "=LAB-C", "DESK-A", html, torn}},
-        {"design capacity", FleetColumn::designCapacity, false, {}, {"=LAB-C", "DESK-A", "DESK-B", html, torn}},
+        {"design capacity",
+         FleetColumn::designCapacity,
+         false,
+         {},
+         {"=LAB-C", "DESK-A", "DESK-B", html, torn}},
         {"scan time", FleetColumn::scanTime, true, {}, {"DESK-A", "DESK-B", "=LAB-C", html, torn}},
         {"below the threshold", FleetColumn::health, true, {.belowThreshold = true}, {"DESK-B", "=LAB-C"}},
         {"over the cycle limit", FleetColumn::health, true, {.overCycleLimit = true}, {"DESK-B"}},
         {"unreadable", FleetColumn::health, true, {.unreadable = true}, {html, torn}},
-        {"either of two kinds", FleetColumn::health, true, {.overCycleLimit = true, .unreadable = true},
+        {"either of two kinds",
+         FleetColumn::health,
+         true,
+         {.overCycleLimit = true, .unreadable = true},
          {"DESK-B", html, torn}},
         {"a computer, in any case", FleetColumn::health, true, {.search = QStringLiteral("lab")}, {"=LAB-C"}},
         {"a model", FleetColumn::health, true, {.search = QStringLiteral(" cb14-50 ")}, {"DESK-B", "DESK-A"}},
@@ -132,8 +140,10 @@ TEST(Fleet, TheRowsInViewExportAsTheCommandWritesThem)
     EXPECT_EQ(QString::fromStdString(json.str()).count(QStringLiteral("\"source\"")), 2);
 
     std::ostringstream summary;
-    rows.writeSummary(rows.view(FleetColumn::health, true, {}, kLimits), cli::OutputFormat::csv, kLimits, summary);
-    EXPECT_TRUE(QString::fromStdString(summary.str()).contains(QStringLiteral("Contoso Book 14"))) << summary.str();
+    rows.writeSummary(rows.view(FleetColumn::health, true, {}, kLimits), cli::OutputFormat::csv, kLimits,
+                      summary);
+    EXPECT_TRUE(QString::fromStdString(summary.str()).contains(QStringLiteral("Contoso Book 14")))
+        << summary.str();
 }
 
 TEST(Fleet, AReadingStopsWhenCancelledKeepingWhatItRead)

@@ -81,15 +81,16 @@ void FleetReading::start(const QStringList& paths, const CliStrings& words)
         std::ostream err(nullptr);
         RepeatsBuffer buffer(shared);
         err.rdbuf(&buffer);
-        cli::readReportsInOrder(cli::ReadPlan{.arguments = paths, .recursive = true, .jobs = 0, .words = words}, err,
-                                [&](const cli::ReportOutcome& outcome) {
-                                    {
-                                        const std::lock_guard lock(shared->mutex);
-                                        shared->pending.push_back(outcome);
-                                    }
-                                    ++shared->read;
-                                    return !shared->cancelled.load();
-                                });
+        cli::readReportsInOrder(
+            cli::ReadPlan{.arguments = paths, .recursive = true, .jobs = 0, .words = words}, err,
+            [&](const cli::ReportOutcome& outcome) {
+                {
+                    const std::lock_guard lock(shared->mutex);
+                    shared->pending.push_back(outcome);
+                }
+                ++shared->read;
+                return !shared->cancelled.load();
+            });
         err.flush();
         shared->done = true;
     }));

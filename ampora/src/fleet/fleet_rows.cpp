@@ -57,7 +57,8 @@ using SortKey = std::variant<std::monostate, double, QString>;
 
 [[nodiscard]] bool overCycles(const FleetRow& row, const BatteryLimits& limits)
 {
-    return row.battery && limits.maxCycles && row.battery->cycleCount && *row.battery->cycleCount > *limits.maxCycles;
+    return row.battery && limits.maxCycles && row.battery->cycleCount &&
+           *row.battery->cycleCount > *limits.maxCycles;
 }
 
 // The rows of `view` as the reports they came from, consecutive rows of one report together.
@@ -134,12 +135,14 @@ std::vector<int> FleetRows::view(FleetColumn column, bool ascending, const Fleet
     kept.reserve(rows_.size());
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const FleetRow& row = rows_[i];
-        if (anyKind && !((filter.belowThreshold && belowLimit(row, limits)) ||
-                         (filter.overCycleLimit && overCycles(row, limits)) || (filter.unreadable && unreadable(row)))) {
+        if (anyKind &&
+            !((filter.belowThreshold && belowLimit(row, limits)) ||
+              (filter.overCycleLimit && overCycles(row, limits)) || (filter.unreadable && unreadable(row)))) {
             continue;
         }
         if (!search.isEmpty() && !computerOf(row).contains(search, Qt::CaseInsensitive) &&
-            !(row.battery && row.battery->model && row.battery->model->contains(search, Qt::CaseInsensitive))) {
+            !(row.battery && row.battery->model &&
+              row.battery->model->contains(search, Qt::CaseInsensitive))) {
             continue;
         }
         kept.push_back(int(i));
@@ -195,14 +198,15 @@ FleetSummary FleetRows::summary(const BatteryLimits& limits) const
 void FleetRows::write(const std::vector<int>& view, cli::OutputFormat format, const BatteryLimits& limits,
                       std::ostream& out) const
 {
-    const std::unique_ptr<cli::ReportWriter> writer = cli::makeReportWriter(format, out, {}, std::nullopt, limits);
+    const std::unique_ptr<cli::ReportWriter> writer =
+        cli::makeReportWriter(format, out, {}, std::nullopt, limits);
     writer->begin();
     forEachReport(rows_, view, [&](const cli::ReportOutcome& outcome) { writer->write(outcome); });
     writer->end();
 }
 
-void FleetRows::writeSummary(const std::vector<int>& view, cli::OutputFormat format, const BatteryLimits& limits,
-                             std::ostream& out) const
+void FleetRows::writeSummary(const std::vector<int>& view, cli::OutputFormat format,
+                             const BatteryLimits& limits, std::ostream& out) const
 {
     const std::unique_ptr<cli::ReportWriter> writer = cli::makeSummaryWriter(format, out, limits);
     writer->begin();

@@ -28,7 +28,17 @@ struct FleetRow {
     QString error;                      // why the report could not be read; empty when it was
 };
 
-enum class FleetColumn { computer, model, battery, health, wear, cycles, designCapacity, fullChargeCapacity, scanTime };
+enum class FleetColumn {
+    computer,
+    model,
+    battery,
+    health,
+    wear,
+    cycles,
+    designCapacity,
+    fullChargeCapacity,
+    scanTime
+};
 
 // Which rows the view keeps: any of the checked kinds (none checked keeps every kind), whose computer or
 // model holds the search text (in any case).

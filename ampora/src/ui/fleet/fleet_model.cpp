@@ -2,8 +2,8 @@
 
 #include "app/app_providers.h"
 #include "app/locale/vantrel_locale_controller.h"
-#include "l10n/fill_placeholders.h"
 #include "l10n/cli_strings.h"
+#include "l10n/fill_placeholders.h"
 #include "l10n/flag_strings.h"
 #include "l10n/number_format.h"
 #include "logic/history/battery_story.h"
@@ -115,7 +115,8 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const
         return parts.join(QStringLiteral(" · "));
     }
     case HealthRole:
-        return b ? healthFigure(b->healthPercent()) + (b->healthPercent() ? QStringLiteral("%") : QString()) : QString();
+        return b ? healthFigure(b->healthPercent()) + (b->healthPercent() ? QStringLiteral("%") : QString())
+                 : QString();
     case GradeRole:
         return b ? int(gradeFor(b->healthPercent())) : int(HealthGrade::unknown);
     case WearRole:
@@ -125,11 +126,13 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const
     case DesignRole:
         return b && b->designCapacity ? capacityFigure(*b->designCapacity, b->capacityUnit) : QString();
     case FullChargeRole:
-        return b && b->fullChargeCapacity ? capacityFigure(*b->fullChargeCapacity, b->capacityUnit) : QString();
+        return b && b->fullChargeCapacity ? capacityFigure(*b->fullChargeCapacity, b->capacityUnit)
+                                          : QString();
     case ScannedRole: {
-        const QDateTime when = row.report->scanTime ? QDateTime::fromString(*row.report->scanTime, Qt::ISODate)
-                                                    : QDateTime();
-        return when.isValid() ? QLocale(vantrel::localeCode(locale_.locale())).toString(when.toLocalTime(), QLocale::ShortFormat)
+        const QDateTime when =
+            row.report->scanTime ? QDateTime::fromString(*row.report->scanTime, Qt::ISODate) : QDateTime();
+        return when.isValid() ? QLocale(vantrel::localeCode(locale_.locale()))
+                                    .toString(when.toLocalTime(), QLocale::ShortFormat)
                               : QString();
     }
     case NotesRole: {
@@ -152,10 +155,10 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> FleetModel::roleNames() const
 {
-    return {{ComputerRole, "computer"}, {ModelRole, "model"},         {BatteryRole, "battery"},
-            {HealthRole, "health"},     {GradeRole, "grade"},         {WearRole, "wear"},
-            {CyclesRole, "cycles"},     {DesignRole, "design"},       {FullChargeRole, "fullCharge"},
-            {ScannedRole, "scanned"},   {NotesRole, "notes"},         {ErrorRole, "error"},
+    return {{ComputerRole, "computer"}, {ModelRole, "model"},   {BatteryRole, "battery"},
+            {HealthRole, "health"},     {GradeRole, "grade"},   {WearRole, "wear"},
+            {CyclesRole, "cycles"},     {DesignRole, "design"}, {FullChargeRole, "fullCharge"},
+            {ScannedRole, "scanned"},   {NotesRole, "notes"},   {ErrorRole, "error"},
             {SourceRole, "source"}};
 }
 
@@ -163,10 +166,12 @@ QString FleetModel::progressText() const
 {
     const NumberFormat numbers(locale_.locale());
     if (reading_.running()) {
-        return fillPlaceholders(words().reading.view(), {numbers.integer(readCount()), numbers.integer(totalCount())});
+        return fillPlaceholders(words().reading.view(),
+                                {numbers.integer(readCount()), numbers.integer(totalCount())});
     }
     if (cancelled_) {
-        return fillPlaceholders(words().cancelled.view(), {numbers.integer(readCount()), numbers.integer(totalCount())});
+        return fillPlaceholders(words().cancelled.view(),
+                                {numbers.integer(readCount()), numbers.integer(totalCount())});
     }
     return {};
 }
@@ -176,13 +181,14 @@ QString FleetModel::summaryText() const
     const FleetStrings& w = words();
     const NumberFormat numbers(locale_.locale());
     const FleetSummary s = rows_.summary(limits_);
-    QStringList parts{fillPlaceholders(w.summaryReports.form(s.reportsRead), {numbers.integer(s.reportsRead)}),
-                      fillPlaceholders(w.summaryBatteries.form(s.batteries), {numbers.integer(s.batteries)})};
+    QStringList parts{
+        fillPlaceholders(w.summaryReports.form(s.reportsRead), {numbers.integer(s.reportsRead)}),
+        fillPlaceholders(w.summaryBatteries.form(s.batteries), {numbers.integer(s.batteries)})};
     if (s.medianHealth) {
         parts << fillPlaceholders(w.summaryMedian.view(), {numbers.percent(*s.medianHealth, 1)});
     }
-    parts << fillPlaceholders(w.summaryBelow.view(),
-                              {numbers.integer(s.belowThreshold), numbers.shortestPercent(*limits_.warnBelowPercent)});
+    parts << fillPlaceholders(w.summaryBelow.view(), {numbers.integer(s.belowThreshold),
+                                                      numbers.shortestPercent(*limits_.warnBelowPercent)});
     if (s.reportsUnreadable > 0) {
         parts << fillPlaceholders(w.summaryUnreadable.view(), {numbers.integer(s.reportsUnreadable)});
     }
@@ -277,7 +283,8 @@ QVariantList FleetModel::strings() const
         {QStringLiteral("columnNotes"), flagStringsFor(locale_.locale()).notes.toString()},
         {QStringLiteral("filterBelow"),
          fillPlaceholders(w.filterBelow.view(), {numbers.shortestPercent(*limits_.warnBelowPercent)})},
-        {QStringLiteral("filterCycles"), fillPlaceholders(w.filterCycles.view(), {numbers.integer(*limits_.maxCycles)})},
+        {QStringLiteral("filterCycles"),
+         fillPlaceholders(w.filterCycles.view(), {numbers.integer(*limits_.maxCycles)})},
         {QStringLiteral("filterUnreadable"), w.filterUnreadable.toString()},
         {QStringLiteral("search"), w.search.toString()},
         {QStringLiteral("warnBelow"), w.warnBelow.toString()},
@@ -393,15 +400,16 @@ void FleetModel::openRow(int row)
                 batteryStories(data, data.history, QDateTime::currentDateTimeUtc());
             openedStories_.clear();
             for (std::size_t i = 0; i < data.batteries.size(); ++i) {
-                openedStories_.append(QVariant::fromValue(
-                    BatteryStoryData::of(data.batteries[i], &stories[i], locale_.locale(), QDate::currentDate())));
+                openedStories_.append(QVariant::fromValue(BatteryStoryData::of(
+                    data.batteries[i], &stories[i], locale_.locale(), QDate::currentDate())));
             }
             openedReport_ = QVariant::fromValue(ReportView::of(data));
             openedSource_ = withVisibleControls(path);
             rowOpen_ = true;
             Q_EMIT openedChanged();
         } catch (const std::exception& e) {
-            Q_EMIT openRowFailed(fillPlaceholders(words().openFailed.view(), {QString::fromStdString(e.what())}));
+            Q_EMIT openRowFailed(
+                fillPlaceholders(words().openFailed.view(), {QString::fromStdString(e.what())}));
         }
     });
     watcher->setFuture(QtConcurrent::run([path] { return readBatteryReportFile(path); }));
@@ -420,7 +428,8 @@ void FleetModel::closeRow()
 void FleetModel::exportTo(const QUrl& url, const QString& format, bool summary)
 {
     const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
-    const auto outputFormat = format == QStringLiteral("json") ? cli::OutputFormat::json : cli::OutputFormat::csv;
+    const auto outputFormat =
+        format == QStringLiteral("json") ? cli::OutputFormat::json : cli::OutputFormat::csv;
     std::ostringstream out;
     if (summary) {
         rows_.writeSummary(view_, outputFormat, limits_, out);

@@ -10,7 +10,7 @@ FocusScope {
     objectName: "fleetView"
     readonly property var w: Fleet.strings[0]
     // Column widths, shared by the heading and the rows.
-    readonly property var widths: [180, 150, 160, 84, 72, 80, 110, 110, 150, 280]
+    readonly property var widths: [180, 150, 160, 104, 104, 92, 120, 156, 150, 280]
     readonly property real rowWidth: widths.reduce((a, b) => a + b, 0) + 32
 
     Keys.onEscapePressed: event => {

@@ -1,0 +1,129 @@
+import QtQuick
+import QtTest
+import Vantrel.Ui
+import Ampora.Ui
+import Ampora.Testing
+
+// The list of many reports in the real home: read, sorted, filtered, searched, a row opened and back.
+TestCase {
+    id: testCase
+    name: "FleetView"
+    width: 1400
+    height: 900
+    visible: true
+    when: windowShown
+
+    readonly property string folder: Qt.resolvedUrl("../data/fleet_view")
+
+    Component {
+        id: homeComponent
+        AmporaHome {}
+    }
+
+    function init() {
+        Fakes.reset()
+    }
+
+    function cleanup() {
+        Fleet.leave()
+        // Back to worst health first.
+        if (Fleet.sortColumn !== FleetColumn.Health)
+            Fleet.sortBy(FleetColumn.Health)
+        if (!Fleet.ascending)
+            Fleet.sortBy(FleetColumn.Health)
+        Fakes.reset()
+    }
+
+    function openHome() {
+        const home = createTemporaryObject(homeComponent, testCase, { width: testCase.width, height: testCase.height })
+        verify(home)
+        Fleet.open([folder])
+        tryVerify(() => !Fleet.reading && Fleet.count === 5, 10000)
+        const list = findChild(home, "fleetList")
+        tryVerify(() => list !== null && list.count === 5)
+        waitForItemPolished(list)
+        return home
+    }
+
+    function computers(list) {
+        const out = []
+        for (let i = 0; i < list.count; ++i) {
+            list.currentIndex = i
+            out.push(list.currentItem.computer)
+        }
+        return out
+    }
+
+    function test_reading_shows_every_battery_worst_first_and_the_summary() {
+        const home = openHome()
+        const list = findChild(home, "fleetList")
+        compare(computers(list).slice(0, 3), ["DESK-B", "=LAB-C", "DESK-A"])
+        compare(findChild(home, "fleetSummary").text,
+                "3 reports read · 3 batteries · median health 65.0% · 2 below 80% · 2 unreadable · 1 repeated report left out")
+        // This PC stays where it was, under the list.
+        verify(!findChild(home, "fleetView").parent.parent.children[0].visible)
+    }
+
+    function test_a_heading_sorts_and_again_turns_round() {
+        const home = openHome()
+        const list = findChild(home, "fleetList")
+        const heading = list.headerItem
+        Fleet.sortBy(FleetColumn.Computer)
+        compare(computers(list).slice(0, 3), ["=LAB-C", "DESK-A", "DESK-B"])
+        Fleet.sortBy(FleetColumn.Computer)
+        compare(computers(list).slice(0, 3), ["DESK-B", "DESK-A", "=LAB-C"])
+        verify(heading)
+    }
+
+    function test_filters_and_search() {
+        const home = openHome()
+        const list = findChild(home, "fleetList")
+        mouseClick(findChild(home, "filterUnreadable"))
+        tryCompare(list, "count", 2)
+        mouseClick(findChild(home, "filterUnreadable"))
+        tryCompare(list, "count", 5)
+        const search = findChild(home, "fleetSearch")
+        search.forceActiveFocus()
+        keyClick(Qt.Key_L)
+        keyClick(Qt.Key_A)
+        keyClick(Qt.Key_B)
+        tryCompare(list, "count", 1)
+        compare(computers(list), ["=LAB-C"])
+        search.clear()
+        Fleet.search = ""
+        tryCompare(list, "count", 5)
+    }
+
+    function test_enter_opens_the_report_and_escape_goes_back_twice() {
+        const home = openHome()
+        const list = findChild(home, "fleetList")
+        list.forceActiveFocus()
+        list.currentIndex = 0
+        keyClick(Qt.Key_Return)
+        tryVerify(() => Fleet.rowOpen, 5000)
+        let card = null
+        tryVerify(() => (card = findChild(home, "fleetCard")) !== null)
+        compare(card.battery.subtitle, "CB14-50")
+        verify(card.title.indexOf("SMP") >= 0)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !Fleet.rowOpen)
+        // The list keeps its order and its place.
+        tryVerify(() => list.activeFocus)
+        compare(list.currentIndex, 0)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !Fleet.active)
+    }
+
+    function test_the_thresholds_are_kept_in_the_settings() {
+        openHome()
+        Fleet.warnBelow = 70
+        Fleet.maxCycles = 500
+        compare(Fakes.setting("fleetWarnBelow"), "70")
+        compare(Fakes.setting("fleetMaxCycles"), "500")
+        Fleet.filterBelow = true
+        tryCompare(Fleet, "count", 2)
+        Fleet.filterBelow = false
+        Fleet.warnBelow = 80
+        Fleet.maxCycles = 1000
+    }
+}
