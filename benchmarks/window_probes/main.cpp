@@ -1,5 +1,6 @@
 // The window as the benchmarks measure it: quillmoss's own run, with one probe watching it from its first
 // result. scripts/bench-window drives it; the product carries none of this.
+#include "fleet_probe.h"
 #include "host_window.h"
 #include "idle_probe.h"
 #include "quillmoss_run.h"
@@ -55,7 +56,14 @@ int main(int argc, char* argv[])
             "to the frame that shows the result, print the resident memory along the way and "
             "exit."),
         QStringLiteral("N"));
-    parser.addOptions({firstResult, idle, refresh});
+    const QCommandLineOption fleetOption(
+        QStringLiteral("fleet-probe"),
+        QStringLiteral(
+            "From the first frame that shows the batteries, open FOLDER as a list of reports, print "
+            "how long it took, the longest frame gap, the sort and filter times and the peak memory, "
+            "and exit."),
+        QStringLiteral("FOLDER"));
+    parser.addOptions({firstResult, idle, refresh, fleetOption});
     parser.addHelpOption();
     parser.process(app);
 
@@ -77,6 +85,10 @@ int main(int argc, char* argv[])
             return 2;
         }
         probe = [count](QQuickView& view) { quillmoss::probeRefreshes(view, count); };
+    } else if (parser.isSet(fleetOption)) {
+        probe = [folder = parser.value(fleetOption)](QQuickView& view) {
+            quillmoss::probeFleet(view, folder);
+        };
     } else if (parser.isSet(firstResult)) {
         probe = [](QQuickView& view) { exitAfterFirstResult(view); };
     } else {
