@@ -79,10 +79,11 @@ void probeFleet(QQuickView& view, const QString& folder)
             const double searchMs = medianMs(5, [&] {
                 fleet.setSearch(fleet.search().isEmpty() ? QStringLiteral("fleet-9") : QString());
             });
-            std::printf("rows %d, read in %.0f ms, longest frame gap %.1f ms, sort by computer %.1f ms, by health "
-                        "%.1f ms, filter %.1f ms, search %.1f ms, peak RSS %.1f MiB\n",
-                        int(fleet.rows().size()), readMs, double(run->longestGapNs) / 1e6, sortMs, healthMs, filterMs,
-                        searchMs, double(peakKiB()) / 1024);
+            std::printf(
+                "rows %d, read in %.0f ms, longest frame gap %.1f ms, sort by computer %.1f ms, by health "
+                "%.1f ms, filter %.1f ms, search %.1f ms, peak RSS %.1f MiB\n",
+                int(fleet.rows().size()), readMs, double(run->longestGapNs) / 1e6, sortMs, healthMs, filterMs,
+                searchMs, double(peakKiB()) / 1024);
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });

@@ -4,6 +4,7 @@
 #include "app/provider_container.h"
 #include "di/ampora_providers.h"
 #include "logic/sysfs/sysfs_report_service.h"
+#include "real_window.h"
 #include "services/settings/memory_settings_service.h"
 #include "test_support.h"
 #include "ui/fleet/fleet_model.h"
@@ -36,15 +37,7 @@ TEST(FleetWindow, AFolderDroppedOnTheWindowIsReadIntoItsListAndBackLeadsToThisPc
     vantrel::setUiContainer(&container);
     {
         QQuickView view;
-        view.engine()->addImportPath(QStringLiteral("qrc:/"));
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.setInitialProperties(
-            {{QStringLiteral("home"), QUrl(QStringLiteral("qrc:/Ampora/Ui/AmporaHome.qml"))}});
-        view.setSource(QUrl(QStringLiteral("qrc:/Vantrel/Ui/VantrelApp.qml")));
-        ASSERT_EQ(view.status(), QQuickView::Ready);
-        view.resize(1100, 760);
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(testing_support::showRealWindow(view));
         AmpoController& controller = container.read(ampoProvider);
         ASSERT_TRUE(QTest::qWaitFor([&] { return controller.phase() == AmpoPhase::ready; }, 10'000));
 

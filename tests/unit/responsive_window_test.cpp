@@ -7,6 +7,7 @@
 #include "logic/report/powercfg_report_service.h"
 #include "logic/sysfs/sysfs_batteries.h"
 #include "logic/sysfs/sysfs_report_service.h"
+#include "real_window.h"
 #include "scoped_env.h"
 #include "services/settings/memory_settings_service.h"
 #include "test_support.h"
@@ -90,15 +91,7 @@ TEST_P(ResponsiveWindow, PaintsTurnsAndTakesMenusWhileTheReportTakesTenSeconds)
     clock.start();
     {
         QQuickView view;
-        view.engine()->addImportPath(QStringLiteral("qrc:/"));
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.setInitialProperties(
-            {{QStringLiteral("home"), QUrl(QStringLiteral("qrc:/Ampora/Ui/AmporaHome.qml"))}});
-        view.setSource(QUrl(QStringLiteral("qrc:/Vantrel/Ui/VantrelApp.qml")));
-        ASSERT_EQ(view.status(), QQuickView::Ready);
-        view.resize(1100, 760);
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(testing_support::showRealWindow(view));
 
         QQuickItem* progress = item(view, "loadingIndicator");
         ASSERT_NE(progress, nullptr);

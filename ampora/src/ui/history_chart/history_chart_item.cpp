@@ -76,26 +76,27 @@ void HistoryChart::setCurrentIndex(int index)
     }
 }
 
+namespace {
+
+[[nodiscard]] QVariantList ticksOf(const std::vector<ChartTick>& ticks)
+{
+    QVariantList out;
+    for (const ChartTick& t : ticks) {
+        out.append(QVariantMap{{QStringLiteral("at"), t.at}, {QStringLiteral("label"), t.label}});
+    }
+    return out;
+}
+
+} // namespace
+
 QVariantList HistoryChart::timeTicks() const
 {
-    QVariantList ticks;
-    if (chart_.series) {
-        for (const ChartTick& t : chart_.series->timeTicks) {
-            ticks.append(QVariantMap{{QStringLiteral("at"), t.at}, {QStringLiteral("label"), t.label}});
-        }
-    }
-    return ticks;
+    return chart_.series ? ticksOf(chart_.series->timeTicks) : QVariantList();
 }
 
 QVariantList HistoryChart::healthTicks() const
 {
-    QVariantList ticks;
-    if (chart_.series) {
-        for (const ChartTick& t : chart_.series->healthTicks) {
-            ticks.append(QVariantMap{{QStringLiteral("at"), t.at}, {QStringLiteral("label"), t.label}});
-        }
-    }
-    return ticks;
+    return chart_.series ? ticksOf(chart_.series->healthTicks) : QVariantList();
 }
 
 qreal HistoryChart::xOf(double time) const
