@@ -13,7 +13,8 @@ namespace testing_support {
 {
     view.engine()->addImportPath(QStringLiteral("qrc:/"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setInitialProperties({{QStringLiteral("home"), QUrl(QStringLiteral("qrc:/Ampora/Ui/AmporaHome.qml"))}});
+    view.setInitialProperties(
+        {{QStringLiteral("home"), QUrl(QStringLiteral("qrc:/Ampora/Ui/AmporaHome.qml"))}});
     view.setSource(QUrl(QStringLiteral("qrc:/Vantrel/Ui/VantrelApp.qml")));
     if (view.status() != QQuickView::Ready) {
         return false;

@@ -1,3 +1,4 @@
+#include "platform/desktop/linux/portal_file_chooser.h"
 #include "platform/desktop/linux/portal_system_appearance.h"
 #include "test_support.h"
 
@@ -5,8 +6,10 @@
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -123,6 +126,39 @@ private:
     }
 
     QDBusMessage held_;
+};
+
+// Stands in for xdg-desktop-portal's file chooser: names the request object from the caller's token, as the
+// portal does, and keeps what it was asked; the test then answers on that object.
+class FakeFileChooser : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.FileChooser")
+public:
+    QString method;
+    QVariantMap options;
+    QString handle;
+
+public Q_SLOTS:
+    QDBusObjectPath OpenFile(const QString&, const QString&, const QVariantMap& asked)
+    {
+        return take(QStringLiteral("OpenFile"), asked);
+    }
+    QDBusObjectPath SaveFile(const QString&, const QString&, const QVariantMap& asked)
+    {
+        return take(QStringLiteral("SaveFile"), asked);
+    }
+
+private:
+    QDBusObjectPath take(const QString& name, const QVariantMap& asked)
+    {
+        method = name;
+        options = asked;
+        QString sender = message().service().mid(1);
+        sender.replace(u'.', u'_');
+        handle = QStringLiteral("/org/freedesktop/portal/desktop/request/") + sender + u'/' +
+                 asked.value(QStringLiteral("handle_token")).toString();
+        return QDBusObjectPath(handle);
+    }
 };
 
 // A private session bus of our own, with no services that it could start.
@@ -367,6 +403,74 @@ TEST_F(PortalTest, NoPortalMeansLightAndNoMoreContrastAndAPortalThatComesLaterIs
     changeTo(portalBus, kGroup, kKey, 1u);
     changeTo(portalBus, kGroup, kContrast, 1u);
     EXPECT_TRUE(waitUntil([&] { return appearance.prefersDark() && appearance.prefersHighContrast(); }));
+}
+
+// The portal's dialog answers through the request object it named, from the portal alone; only local files
+// are taken from its answer.
+TEST_F(PortalTest, TheFileChooserTakesThePortalsAnswerAndNobodyElses)
+{
+    FakeFileChooser portal;
+    QDBusConnection portalBus = connect();
+    ASSERT_TRUE(portalBus.registerObject(kPath, &portal, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(portalBus.registerService(kService));
+    QDBusConnection ours = connect();
+    vantrel::PortalFileChooser chooser(ours);
+    QSignalSpy chosen(&chooser, &vantrel::FileChooser::chosen);
+    const auto answer = [](QDBusConnection& from, const QString& path, uint response,
+                           const QStringList& uris) {
+        QDBusMessage signal = QDBusMessage::createSignal(
+            path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+        signal << response << QVariantMap{{QStringLiteral("uris"), uris}};
+        EXPECT_TRUE(from.send(signal));
+    };
+
+    chooser.ask({.kind = vantrel::FileChooser::Kind::folder, .title = QStringLiteral("Reports")});
+    ASSERT_TRUE(waitUntil([&] { return !portal.handle.isEmpty(); }));
+    EXPECT_EQ(portal.method, QStringLiteral("OpenFile"));
+    EXPECT_TRUE(portal.options.value(QStringLiteral("directory")).toBool());
+    EXPECT_FALSE(portal.options.value(QStringLiteral("multiple")).toBool());
+    drain(ours, portalBus);
+    // Another peer on the same path is not the portal.
+    QDBusConnection stranger = connect();
+    answer(stranger, portal.handle, 0, {QStringLiteral("file:///etc/shadow")});
+    drain(ours, stranger);
+    EXPECT_EQ(chosen.count(), 0);
+    answer(portalBus, portal.handle, 0,
+           {QStringLiteral("file:///srv/reports"), QStringLiteral("https://example.com/x.xml"),
+            QStringLiteral("file:///srv/more")});
+    ASSERT_TRUE(waitUntil([&] { return chosen.count() == 1; }));
+    EXPECT_EQ(chosen[0][0].value<QList<QUrl>>(), (QList<QUrl>{QUrl(QStringLiteral("file:///srv/reports")),
+                                                              QUrl(QStringLiteral("file:///srv/more"))}));
+
+    // A save offers its name and its filter; closing the dialog chooses nothing.
+    portal.handle.clear();
+    chooser.ask({.kind = vantrel::FileChooser::Kind::save,
+                 .title = QStringLiteral("Export"),
+                 .filterName = QStringLiteral("CSV"),
+                 .patterns = {QStringLiteral("*.csv")},
+                 .currentName = QStringLiteral("batteries.csv")});
+    ASSERT_TRUE(waitUntil([&] { return !portal.handle.isEmpty(); }));
+    EXPECT_EQ(portal.method, QStringLiteral("SaveFile"));
+    EXPECT_EQ(portal.options.value(QStringLiteral("current_name")).toString(),
+              QStringLiteral("batteries.csv"));
+    EXPECT_TRUE(portal.options.contains(QStringLiteral("filters")));
+    drain(ours, portalBus);
+    answer(portalBus, portal.handle, 1, {});
+    ASSERT_TRUE(waitUntil([&] { return chosen.count() == 2; }));
+    EXPECT_TRUE(chosen[1][0].value<QList<QUrl>>().isEmpty());
+}
+
+TEST_F(PortalTest, WithoutAPortalTheFileChooserSaysSoAndTheToolkitsDialogsStandIn)
+{
+    QDBusConnection ours = connect();
+    vantrel::PortalFileChooser chooser(ours);
+    QSignalSpy unavailable(&chooser, &vantrel::FileChooser::unavailable);
+    chooser.ask({.kind = vantrel::FileChooser::Kind::files, .title = QStringLiteral("Reports")});
+    EXPECT_TRUE(waitUntil([&] { return unavailable.count() == 1; }));
+    vantrel::PortalFileChooser offline(QDBusConnection(QStringLiteral("no such connection")));
+    QSignalSpy none(&offline, &vantrel::FileChooser::unavailable);
+    offline.ask({});
+    EXPECT_TRUE(waitUntil([&] { return none.count() == 1; }));
 }
 
 TEST(PortalSystemAppearance, NoBusMeansLightAndNoMoreContrast)

@@ -72,12 +72,16 @@ Item {
                 focus: Fleet.active
                 sourceComponent: FleetView {
                     focus: true
+                    onExportWanted: (format, summary) => {
+                        dialogs.active = true
+                        dialogs.item.saveAs(format, summary)
+                    }
                 }
             }
         }
     }
 
-    // The platform's dialogs, made when first wanted.
+    // The window's one set of dialogs, made when first wanted.
     Loader {
         id: dialogs
         active: false

@@ -1,21 +1,49 @@
 import QtQuick
 import QtQuick.Dialogs
+import Vantrel.Ui
 import Ampora.Ui
 
-// The platform's folder, file and save dialogs for the list of many reports.
+// The folder, file and save dialogs of the list of many reports: the desktop's own (the portal on Linux),
+// else the toolkit's (the native ones on Windows).
 Item {
     readonly property var words: Fleet.strings[0]
     property string exportFormat: "csv"
     property bool exportSummary: false
 
-    function openFolder() { folderDialog.open() }
-    function openFiles() { filesDialog.open() }
+    function openFolder() {
+        FileChooser.ask(FileChooser.Folder, words.dialogFolderTitle, "", [])
+    }
+    function openFiles() {
+        FileChooser.ask(FileChooser.Files, words.dialogFilesTitle, words.reportFilter, ["*.xml", "*.XML"])
+    }
     function saveAs(format, summary) {
         exportFormat = format
         exportSummary = summary
-        saveDialog.nameFilters = [format === "json" ? "JSON (*.json)" : "CSV (*.csv)"]
-        saveDialog.defaultSuffix = format
-        saveDialog.open()
+        FileChooser.ask(FileChooser.Save, words.exportMenu, format.toUpperCase(), ["*." + format],
+                        "batteries." + format)
+    }
+
+    Connections {
+        target: FileChooser
+        function onChosen(kind, urls) {
+            if (urls.length === 0)
+                return
+            if (kind === FileChooser.Save)
+                Fleet.exportTo(urls[0], exportFormat, exportSummary)
+            else
+                Fleet.open(urls)
+        }
+        function onFallback(kind) {
+            if (kind === FileChooser.Folder) {
+                folderDialog.open()
+            } else if (kind === FileChooser.Files) {
+                filesDialog.open()
+            } else {
+                saveDialog.nameFilters = [exportFormat.toUpperCase() + " (*." + exportFormat + ")"]
+                saveDialog.defaultSuffix = exportFormat
+                saveDialog.open()
+            }
+        }
     }
 
     FolderDialog {

@@ -333,14 +333,10 @@ FocusScope {
         }
     }
 
+    // The home asks where to save: it holds the window's one set of dialogs.
+    signal exportWanted(string format, bool summary)
     function saveAs(format, summary) {
-        dialogs.active = true
-        dialogs.item.saveAs(format, summary)
-    }
-    Loader {
-        id: dialogs
-        active: false
-        source: "FleetDialogs.qml"
+        exportWanted(format, summary)
     }
 
     // One report opened from its row: its cards, as this PC's are shown, and the way back.
