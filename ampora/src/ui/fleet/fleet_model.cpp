@@ -16,6 +16,7 @@
 #include "ui/ui_scope.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QQmlEngine>
 #include <QSaveFile>
@@ -101,7 +102,9 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const
     const BatteryInfo* b = row.battery ? &*row.battery : nullptr;
     switch (role) {
     case ComputerRole:
-        return withVisibleControls(FleetRows::computerOf(row));
+        // An unreadable report names no computer: its file's name stands there, the reason beside it.
+        return withVisibleControls(row.error.isEmpty() ? FleetRows::computerOf(row)
+                                                       : QFileInfo(row.report->source).fileName());
     case ModelRole:
         return b ? shown(b->model) : QString();
     case BatteryRole: {
@@ -387,9 +390,15 @@ void FleetModel::openRow(int row)
     }
     const FleetRow& chosen = rows_.rows()[std::size_t(view_[std::size_t(row)])];
     const QString path = chosen.report->source;
+    // The computer first, then the product: what the technician picked the row by.
+    QStringList title{FleetRows::computerOf(chosen)};
+    if (chosen.report->productName && *chosen.report->productName != title.front()) {
+        title << *chosen.report->productName;
+    }
+    const QString heading = withVisibleControls(title.join(QStringLiteral(" · ")));
     const std::optional<QString> serial = chosen.battery ? chosen.battery->serialNumber : std::nullopt;
     auto* watcher = new QFutureWatcher<BatteryReportData>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path, serial] {
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path, serial, heading] {
         watcher->deleteLater();
         try {
             BatteryReportData data = watcher->result();
@@ -405,6 +414,7 @@ void FleetModel::openRow(int row)
             }
             openedReport_ = QVariant::fromValue(ReportView::of(data));
             openedSource_ = withVisibleControls(path);
+            openedTitle_ = heading;
             rowOpen_ = true;
             Q_EMIT openedChanged();
         } catch (const std::exception& e) {

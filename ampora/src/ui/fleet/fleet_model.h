@@ -67,6 +67,7 @@ class FleetModel final : public QAbstractListModel {
     Q_PROPERTY(QVariant openedReport READ openedReport NOTIFY openedChanged)
     Q_PROPERTY(QVariantList openedStories READ openedStories NOTIFY openedChanged)
     Q_PROPERTY(QString openedSource READ openedSource NOTIFY openedChanged)
+    Q_PROPERTY(QString openedTitle READ openedTitle NOTIFY openedChanged)
 public:
     enum Role {
         ComputerRole = Qt::UserRole + 1,
@@ -119,6 +120,7 @@ public:
     [[nodiscard]] QVariant openedReport() const { return openedReport_; }
     [[nodiscard]] QVariantList openedStories() const { return openedStories_; }
     [[nodiscard]] QString openedSource() const { return openedSource_; }
+    [[nodiscard]] QString openedTitle() const { return openedTitle_; }
     [[nodiscard]] const FleetRows& rows() const { return rows_; }
     [[nodiscard]] const std::vector<int>& view() const { return view_; }
 
@@ -167,6 +169,7 @@ private:
     QVariant openedReport_;
     QVariantList openedStories_;
     QString openedSource_;
+    QString openedTitle_;
 };
 
 extern const vantrel::Provider<FleetModel> fleetModelProvider;

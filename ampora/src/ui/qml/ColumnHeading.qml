@@ -41,8 +41,14 @@ T.AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
         }
     }
-    background: StateLayer {
-        control: heading
-        tint: Theme.onSurface
+    background: Item {
+        StateLayer {
+            control: heading
+            tint: Theme.onSurface
+        }
+        FocusRing {
+            visible: heading.visualFocus
+            cornerRadius: 4
+        }
     }
 }

@@ -286,19 +286,22 @@ FocusScope {
                         Text {
                             required property int index
                             required property var modelData
-                            width: view.widths[index]
+                            // An unreadable report's reason takes the room of the figures it has none of.
+                            readonly property bool reason: rowItem.error !== "" && index === 1
+                            visible: rowItem.error === "" || index === 0 || reason
+                            width: reason ? view.widths.slice(1).reduce((a, b) => a + b, 0) : view.widths[index]
                             height: rowItem.height
                             rightPadding: 12
                             verticalAlignment: Text.AlignVCenter
                             horizontalAlignment: index >= 3 && index <= 7 ? Text.AlignRight : Text.AlignLeft
-                            text: modelData
+                            text: reason ? rowItem.error : modelData
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.family: Theme.bodyMedium.family
                             font.pixelSize: Theme.bodyMedium.pixelSize
                             font.weight: index === 3 ? Font.Bold : Font.Normal
                             color: index === 3 ? rowItem.gradeColor
-                                 : index === 9 && rowItem.error !== "" ? Theme.error
+                                 : reason ? Theme.error
                                  : index === 9 ? Theme.onSurfaceVariant : Theme.onSurface
                         }
                     }
@@ -368,7 +371,7 @@ FocusScope {
                     focus: true
                 }
                 Text {
-                    text: Fleet.openedReport ? (Fleet.openedReport.productName || Fleet.openedSource) : ""
+                    text: Fleet.openedTitle
                     font: Theme.titleMedium
                     color: Theme.onSurface
                     width: parent.width

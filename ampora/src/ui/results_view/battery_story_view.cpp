@@ -58,7 +58,7 @@ namespace {
 } // namespace
 
 BatteryStoryData BatteryStoryData::of(const BatteryInfo& battery, const BatteryStory* story,
-                                      vantrel::VantrelLocale locale, const QDate& today)
+                                      vantrel::VantrelLocale locale, const QDate& today, Source source)
 {
     const HistoryPhrases phrases(locale);
     const HistoryStrings& history = phrases.words();
@@ -84,11 +84,15 @@ BatteryStoryData BatteryStoryData::of(const BatteryInfo& battery, const BatteryS
         data.rate = phrases.rate(*analysis.fit);
         data.outlook = {phrases.projection(80, *analysis.fit), phrases.projection(70, *analysis.fit)};
     } else if (data.state == StoryState::NoHistory) {
-        data.reason = history.noHistory.toString();
-        data.hint = history.howHistoryGrows.toString();
+        data.reason =
+            (source == Source::reportFile ? history.noHistoryInReport : history.noHistory).toString();
+        if (source == Source::thisMachine) {
+            data.hint = history.howHistoryGrows.toString();
+        }
     } else {
         data.reason = phrases.reason(analysis.reason.value_or(NoFitReason::tooFewSamples));
-        if (data.state != StoryState::NotFalling) {
+        // A report's history is as it was saved; only this machine's grows.
+        if (data.state != StoryState::NotFalling && source == Source::thisMachine) {
             data.hint = history.howHistoryGrows.toString();
         }
     }

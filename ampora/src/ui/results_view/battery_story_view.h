@@ -46,9 +46,13 @@ public:
     QStringList notes;   // the battery's flags in words
     QString age;         // "Made in March 2021 · 5 years ago"; empty without a date
 
+    // Where the history comes from: this machine's log, which grows, or a report file, which is as it is.
+    enum class Source { thisMachine, reportFile };
+
     // `story` none: the history is still being read.
     [[nodiscard]] static BatteryStoryData of(const BatteryInfo& battery, const BatteryStory* story,
-                                             vantrel::VantrelLocale locale, const QDate& today);
+                                             vantrel::VantrelLocale locale, const QDate& today,
+                                             Source source = Source::thisMachine);
 };
 
 } // namespace ampora

@@ -21,7 +21,7 @@ public:
     struct Question {
         Kind kind = Kind::files;
         QString title = {};
-        QString filterName = {};  // "Battery reports (*.xml)"; none without patterns
+        QString filterName = {};   // "Battery reports (*.xml)"; none without patterns
         QStringList patterns = {}; // "*.xml"
         QString currentName = {};  // for save: the file name offered
     };

@@ -9,7 +9,8 @@ namespace vantrel {
 FileChooserModel::FileChooserModel(FileChooser& chooser, QObject* parent) : QObject(parent), chooser_(chooser)
 {
     QQmlEngine::setObjectOwnership(&chooser_, QQmlEngine::CppOwnership);
-    connect(&chooser_, &FileChooser::chosen, this, [this](const QList<QUrl>& urls) { Q_EMIT chosen(kind_, urls); });
+    connect(&chooser_, &FileChooser::chosen, this,
+            [this](const QList<QUrl>& urls) { Q_EMIT chosen(kind_, urls); });
     connect(&chooser_, &FileChooser::unavailable, this, [this] { Q_EMIT fallback(kind_); });
 }
 
@@ -18,8 +19,8 @@ FileChooserModel* FileChooserModel::create(QQmlEngine*, QJSEngine*)
     return new FileChooserModel(uiContainer().read(fileChooserProvider));
 }
 
-void FileChooserModel::ask(int kind, const QString& title, const QString& filterName, const QStringList& patterns,
-                           const QString& currentName)
+void FileChooserModel::ask(int kind, const QString& title, const QString& filterName,
+                           const QStringList& patterns, const QString& currentName)
 {
     kind_ = std::clamp(kind, int(Folder), int(Save));
     chooser_.ask(FileChooser::Question{.kind = FileChooser::Kind(kind_),

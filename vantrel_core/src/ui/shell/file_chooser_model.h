@@ -18,14 +18,18 @@ class FileChooserModel final : public QObject {
     QML_NAMED_ELEMENT(FileChooser)
     QML_SINGLETON
 public:
-    enum Kind { Folder = int(FileChooser::Kind::folder), Files = int(FileChooser::Kind::files), Save = int(FileChooser::Kind::save) };
+    enum Kind {
+        Folder = int(FileChooser::Kind::folder),
+        Files = int(FileChooser::Kind::files),
+        Save = int(FileChooser::Kind::save)
+    };
     Q_ENUM(Kind)
 
     explicit FileChooserModel(FileChooser& chooser, QObject* parent = nullptr);
     static FileChooserModel* create(QQmlEngine* engine, QJSEngine* js);
 
-    Q_INVOKABLE void ask(int kind, const QString& title, const QString& filterName, const QStringList& patterns,
-                         const QString& currentName = {});
+    Q_INVOKABLE void ask(int kind, const QString& title, const QString& filterName,
+                         const QStringList& patterns, const QString& currentName = {});
 
 Q_SIGNALS:
     void chosen(int kind, const QList<QUrl>& urls);

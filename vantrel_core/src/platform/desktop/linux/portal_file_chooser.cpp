@@ -83,7 +83,8 @@ Q_DECLARE_METATYPE(vantrel::Filter)
 
 namespace vantrel {
 
-PortalFileChooser::PortalFileChooser(const QDBusConnection& bus, QObject* parent) : FileChooser(parent), bus_(bus)
+PortalFileChooser::PortalFileChooser(const QDBusConnection& bus, QObject* parent)
+    : FileChooser(parent), bus_(bus)
 {
     qDBusRegisterMetaType<FilterPattern>();
     qDBusRegisterMetaType<QList<FilterPattern>>();
