@@ -10,8 +10,11 @@
 #include "ui/ui_scope.h"
 
 #include <QCoro/QCoroSignal>
+#include <QFile>
 #include <QPromise>
 #include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/QQmlExtensionPlugin>
@@ -187,6 +190,33 @@ public:
     {
         QCoro::connect(container_.read(ampora::ampoProvider).refreshMomentary(), this, [] {});
     }
+    // A file's text, for what the views wrote; empty when it cannot be read.
+    Q_INVOKABLE QString fileText(const QUrl& url) const
+    {
+        QFile file(url.toLocalFile());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    // A folder of `count` copies of the fixture report `name`, each with a GUID of its own: a fleet that
+    // takes a while to read. It lives as long as the test program.
+    Q_INVOKABLE QUrl fleetOf(const QString& name, int count)
+    {
+        auto folder = std::make_shared<QTemporaryDir>();
+        QFile source(QStringLiteral(DATA_DIR "/") + name);
+        if (!folder->isValid() || !source.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        const QByteArray report = source.readAll();
+        for (int i = 0; i < count; ++i) {
+            QByteArray copy = report;
+            copy.replace("000000000002", QByteArray::number(100000 + i).rightJustified(12, '0'));
+            QFile out(folder->filePath(QStringLiteral("r-%1.xml").arg(i, 5, 10, QChar(u'0'))));
+            if (!out.open(QIODevice::WriteOnly) || out.write(copy) != copy.size()) {
+                return {};
+            }
+        }
+        folders_.push_back(folder);
+        return QUrl::fromLocalFile(folder->path());
+    }
     // The interface language by its code ("ru").
     Q_INVOKABLE void setLocale(const QString& code)
     {
@@ -261,6 +291,7 @@ private:
     bool pending_ = false;
     BatteryReportData report_;
     std::optional<QString> failure_;
+    std::vector<std::shared_ptr<QTemporaryDir>> folders_;
 };
 
 class FakeReportService final : public ampora::BatteryReportService {

@@ -126,4 +126,50 @@ TestCase {
         Fleet.warnBelow = 80
         Fleet.maxCycles = 1000
     }
+
+    function test_unreadable_reports_keep_their_rows_with_the_reason() {
+        const home = openHome()
+        Fleet.filterUnreadable = true
+        const list = findChild(home, "fleetList")
+        tryCompare(list, "count", 2)
+        const errors = []
+        for (let i = 0; i < list.count; ++i) {
+            list.currentIndex = i
+            errors.push(list.currentItem.error)
+        }
+        compare(errors, ["this is the HTML report; save it with /xml", "unreadable report: line 8, column 47: expected '>'"])
+        Fleet.filterUnreadable = false
+    }
+
+    function test_the_rows_in_view_export_as_the_command_writes_them() {
+        openHome()
+        Fleet.filterBelow = true
+        tryCompare(Fleet, "count", 2)
+        const file = Fakes.fleetOf("fleet_view/desk-b.xml", 0).toString() + "/below.csv"
+        let done = null
+        const watch = (ok, message) => done = { ok: ok, message: message }
+        Fleet.exportDone.connect(watch)
+        Fleet.exportTo(file, "csv", false)
+        Fleet.exportDone.disconnect(watch)
+        verify(done && done.ok, done ? done.message : "no word on the export")
+        const lines = Fakes.fileText(file).trim().split("\n")
+        compare(lines.length, 3)
+        verify(lines[0].startsWith("source,productName,"))
+        verify(lines[2].indexOf(",'=LAB-C,") >= 0, lines[2])
+        Fleet.filterBelow = false
+    }
+
+    function test_cancel_stops_the_reading_and_keeps_what_it_read() {
+        const home = createTemporaryObject(homeComponent, testCase, { width: testCase.width, height: testCase.height })
+        const many = Fakes.fleetOf("fleet_view/desk-b.xml", 3000)
+        verify(many.toString() !== "")
+        Fleet.open([many])
+        tryVerify(() => Fleet.readCount > 0, 10000)
+        const cancel = findChild(home, "cancelReading")
+        verify(cancel && cancel.visible)
+        mouseClick(cancel)
+        tryVerify(() => !Fleet.reading, 10000)
+        verify(Fleet.count > 0 && Fleet.count < 3000, "rows: " + Fleet.count)
+        verify(findChild(home, "fleetProgress").visible, "nothing says the reading stopped")
+    }
 }
