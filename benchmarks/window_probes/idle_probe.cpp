@@ -61,18 +61,23 @@ public:
 
 void probeIdleAfterResult(QQuickView& view, std::chrono::milliseconds span)
 {
-    whenResultShown(view, [&view, span] {
-        auto* probe = new Probe(&view);
-        QObject::connect(
-            &view, &QQuickWindow::frameSwapped, probe, [probe] { ++probe->frames; }, Qt::QueuedConnection);
-        QCoreApplication::instance()->installEventFilter(&probe->timers);
-        probe->end.setSingleShot(true);
-        QObject::connect(&probe->end, &QTimer::timeout, &probe->end, [probe, span] {
-            QCoreApplication::instance()->removeEventFilter(&probe->timers);
-            QCoreApplication::exit(report(*probe, span) ? 0 : 1);
-        });
-        probe->end.start(span);
-    });
+    // At rest means after the cards and their histories are in.
+    whenResultShown(
+        view,
+        [&view, span] {
+            auto* probe = new Probe(&view);
+            QObject::connect(
+                &view, &QQuickWindow::frameSwapped, probe, [probe] { ++probe->frames; },
+                Qt::QueuedConnection);
+            QCoreApplication::instance()->installEventFilter(&probe->timers);
+            probe->end.setSingleShot(true);
+            QObject::connect(&probe->end, &QTimer::timeout, &probe->end, [probe, span] {
+                QCoreApplication::instance()->removeEventFilter(&probe->timers);
+                QCoreApplication::exit(report(*probe, span) ? 0 : 1);
+            });
+            probe->end.start(span);
+        },
+        ResultPart::withHistories);
 }
 
 } // namespace quillmoss

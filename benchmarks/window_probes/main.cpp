@@ -37,7 +37,14 @@ void exitAfterFirstResult(QQuickView& view)
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
+    // The probes' options are read here; the window is given none of them, so that no value of theirs passes
+    // for a report to open.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    int windowArgc = 1;
+    QGuiApplication app(windowArgc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The Ampora window with one benchmark probe."));
     const QCommandLineOption firstResult(
@@ -65,7 +72,7 @@ int main(int argc, char* argv[])
         QStringLiteral("FOLDER"));
     parser.addOptions({firstResult, idle, refresh, fleetOption});
     parser.addHelpOption();
-    parser.process(app);
+    parser.process(arguments);
 
     std::function<void(quillmoss::HostWindow&)> probe;
     bool ok = true;
