@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace testing_support {
 
@@ -15,6 +16,8 @@ namespace testing_support {
 class SysfsTree {
 public:
     using Attributes = std::initializer_list<std::pair<const char*, const char*>>;
+    // For tables of cases, whose lists must outlive the statement that wrote them.
+    using AttributeList = std::vector<std::pair<const char*, const char*>>;
 
     SysfsTree() { EXPECT_TRUE(dir_.isValid()); }
 
@@ -25,7 +28,9 @@ public:
         return root() + QStringLiteral("/class/power_supply/") + QString::fromUtf8(name);
     }
 
-    void supply(const char* name, Attributes attributes) const
+    void supply(const char* name, Attributes attributes) const { supply(name, AttributeList(attributes)); }
+
+    void supply(const char* name, const AttributeList& attributes) const
     {
         const QString folder = supplyFolder(name);
         ASSERT_TRUE(QDir().mkpath(folder));

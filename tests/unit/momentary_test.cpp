@@ -19,7 +19,7 @@ using vantrel::VantrelLocale;
 
 struct KernelCase {
     const char* name;
-    SysfsTree::Attributes battery;
+    SysfsTree::AttributeList battery;
     std::optional<int> level;
     ChargeStatus status;
 };
@@ -65,7 +65,7 @@ TEST(MomentaryFigures, MainsIsAnyOnlineMainsOrUsbSupplyOfTheMachine)
 {
     struct Case {
         const char* name;
-        std::vector<std::pair<const char*, SysfsTree::Attributes>> supplies;
+        std::vector<std::pair<const char*, SysfsTree::AttributeList>> supplies;
         std::optional<bool> onMains;
     };
     const Case cases[] = {
