@@ -34,7 +34,8 @@ done
 [[ $("$prefix/bin/ampora" --version) == 0.1.0 ]] || { echo "installed ampora does not run"; exit 1; }
 
 "$desktop_file_validate" "$prefix/share/applications/$app.desktop"
-grep -qx 'Exec=quillmoss' "$prefix/share/applications/$app.desktop" || { echo "Exec is not quillmoss"; exit 1; }
+# The files a file manager opens with it are handed over as reports.
+grep -qx 'Exec=quillmoss %F' "$prefix/share/applications/$app.desktop" || { echo "Exec is not quillmoss %F"; exit 1; }
 grep -qx "Icon=$app" "$prefix/share/applications/$app.desktop" || { echo "Icon is not $app"; exit 1; }
 "$appstreamcli" validate --no-net --pedantic "$prefix/share/metainfo/$app.metainfo.xml"
 
