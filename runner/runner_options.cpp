@@ -84,6 +84,10 @@ RunnerOptions runnerOptions(const QStringList& arguments)
         QStringLiteral("Resize the window to WIDTHxHEIGHT before the screenshot."),
         QStringLiteral("WIDTHxHEIGHT"));
     parser.addOptions({screenshot, screenshotSize});
+    parser.addPositionalArgument(
+        QStringLiteral("reports"),
+        QStringLiteral("Saved battery reports or folders of them, opened as a list."),
+        QStringLiteral("[REPORT.xml | FOLDER ...]"));
     parser.addHelpOption();
 
     RunnerOptions options;
