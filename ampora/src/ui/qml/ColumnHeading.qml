@@ -13,7 +13,7 @@ T.AbstractButton {
     required property var widths
     readonly property bool sorted: Fleet.sortColumn === modelData.column
     implicitWidth: widths[index]
-    implicitHeight: 40
+    implicitHeight: parent ? parent.height : 40
     hoverEnabled: true
     text: modelData.label
     Accessible.role: Accessible.ColumnHeader

@@ -12,6 +12,9 @@ FocusScope {
     // Column widths, shared by the heading and the rows.
     readonly property var widths: [180, 150, 160, 104, 104, 92, 120, 156, 150, 280]
     readonly property real rowWidth: widths.reduce((a, b) => a + b, 0) + 32
+    // A low window keeps room for the rows: tighter margins, denser rows, a one-line summary.
+    readonly property bool compact: height < 600
+    readonly property int rowHeight: compact ? 36 : 44
 
     Keys.onEscapePressed: event => {
         if (Fleet.rowOpen)
@@ -38,8 +41,8 @@ FocusScope {
 
         Column {
             id: top
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
-            spacing: 12
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: view.compact ? 12 : 24 }
+            spacing: view.compact ? 6 : 12
 
             Item {
                 width: parent.width
@@ -196,6 +199,8 @@ FocusScope {
                 color: Theme.onSurface
                 width: parent.width
                 wrapMode: Text.Wrap
+                maximumLineCount: view.compact ? 1 : 3
+                elide: Text.ElideRight
             }
         }
 
@@ -221,7 +226,7 @@ FocusScope {
             header: Rectangle {
                 z: 2
                 width: list.contentWidth
-                height: 40
+                height: view.compact ? 36 : 40
                 color: Theme.windowBackground
                 Row {
                     x: 16
@@ -270,7 +275,7 @@ FocusScope {
                                                               Ampora.gradeColor(grade, true, Theme.highContrast),
                                                               Theme.blend)
                 width: list.contentWidth
-                height: 44
+                height: view.rowHeight
                 color: ListView.isCurrentItem && list.activeFocus ? Theme.secondaryContainer
                      : rowMouse.containsMouse ? Theme.surfaceContainer : "transparent"
                 Accessible.role: Accessible.Row
