@@ -99,6 +99,8 @@ TEST(Fleet, EveryColumnSortsAndTheFiltersAndTheSearchKeepWhatTheySay)
          {},
          {"=LAB-C", "DESK-A", "DESK-B", html, torn}},
         {"scan time", FleetColumn::scanTime, true, {}, {"DESK-A", "DESK-B", "=LAB-C", html, torn}},
+        // Past a limit first, then the rest of the notes; the reasons of the unreadable after the figures.
+        {"notes, most first", FleetColumn::notes, false, {}, {"DESK-B", "=LAB-C", html, torn, "DESK-A"}},
         {"below the threshold", FleetColumn::health, true, {.belowThreshold = true}, {"DESK-B", "=LAB-C"}},
         {"over the cycle limit", FleetColumn::health, true, {.overCycleLimit = true}, {"DESK-B"}},
         {"unreadable", FleetColumn::health, true, {.unreadable = true}, {html, torn}},

@@ -16,7 +16,7 @@ namespace {
 // The value a column sorts by; none sorts last.
 using SortKey = std::variant<std::monostate, double, QString>;
 
-[[nodiscard]] SortKey keyOf(const FleetRow& row, FleetColumn column)
+[[nodiscard]] SortKey keyOf(const FleetRow& row, FleetColumn column, const BatteryLimits& limits)
 {
     const auto number = [](const std::optional<std::int64_t>& v) -> SortKey {
         return v ? SortKey(double(*v)) : SortKey();
@@ -45,6 +45,27 @@ using SortKey = std::variant<std::monostate, double, QString>;
         return b ? number(b->fullChargeCapacity) : SortKey();
     case FleetColumn::scanTime:
         return text(row.report->scanTime);
+    case FleetColumn::notes: {
+        // A reason weighs less than any note of a battery, more than none.
+        if (unreadable(row)) {
+            return SortKey(0.5);
+        }
+        if (!b) {
+            return SortKey();
+        }
+        // Most notes first when descending; the limits passed count before what only qualifies the figures.
+        const std::vector<BatteryFlag> flags = batteryFlags(*b, limits);
+        if (flags.empty()) {
+            return SortKey();
+        }
+        double weight = double(flags.size());
+        for (const BatteryFlag flag : flags) {
+            if (flag == BatteryFlag::belowThreshold || flag == BatteryFlag::overMaxCycles) {
+                weight += 100;
+            }
+        }
+        return SortKey(weight);
+    }
     }
     return {};
 }
@@ -149,7 +170,7 @@ std::vector<int> FleetRows::view(FleetColumn column, bool ascending, const Fleet
     }
     std::vector<SortKey> keys(rows_.size());
     for (const int i : kept) {
-        keys[std::size_t(i)] = keyOf(rows_[std::size_t(i)], column);
+        keys[std::size_t(i)] = keyOf(rows_[std::size_t(i)], column, limits);
     }
     std::stable_sort(kept.begin(), kept.end(), [&](int a, int b) {
         const SortKey& ka = keys[std::size_t(a)];

@@ -37,7 +37,8 @@ enum class FleetColumn {
     cycles,
     designCapacity,
     fullChargeCapacity,
-    scanTime
+    scanTime,
+    notes, // the battery's flags, those past a limit first; a reason where it could not be read
 };
 
 // Which rows the view keeps: any of the checked kinds (none checked keeps every kind), whose computer or

@@ -352,13 +352,14 @@ void FleetModel::leave()
 
 void FleetModel::sortBy(int column)
 {
-    const auto wanted = FleetColumn(std::clamp(column, 0, int(FleetColumn::scanTime)));
+    const auto wanted = FleetColumn(std::clamp(column, 0, int(FleetColumn::notes)));
     if (wanted == column_) {
         ascending_ = !ascending_;
     } else {
         column_ = wanted;
         // Worst first for health; the others from the top of the alphabet or the smallest.
-        ascending_ = wanted != FleetColumn::wear && wanted != FleetColumn::cycles;
+        ascending_ =
+            wanted != FleetColumn::wear && wanted != FleetColumn::cycles && wanted != FleetColumn::notes;
     }
     rebuildView();
 }

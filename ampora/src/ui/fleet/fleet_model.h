@@ -34,6 +34,7 @@ enum Value {
     Design = int(FleetColumn::designCapacity),
     FullCharge = int(FleetColumn::fullChargeCapacity),
     Scanned = int(FleetColumn::scanTime),
+    Notes = int(FleetColumn::notes),
 };
 Q_ENUM_NS(Value)
 } // namespace FleetColumnView

@@ -18,8 +18,6 @@ T.AbstractButton {
     text: modelData.label
     Accessible.role: Accessible.ColumnHeader
     Accessible.name: text
-    // The notes are no order.
-    enabled: modelData.column >= 0
     onClicked: Fleet.sortBy(modelData.column)
 
     contentItem: Row {

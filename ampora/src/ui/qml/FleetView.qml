@@ -242,7 +242,7 @@ FocusScope {
                             { column: FleetColumn.Design, label: view.w.columnDesign },
                             { column: FleetColumn.FullCharge, label: view.w.columnFullCharge },
                             { column: FleetColumn.Scanned, label: view.w.columnScanned },
-                            { column: -1, label: view.w.columnNotes },
+                            { column: FleetColumn.Notes, label: view.w.columnNotes },
                         ]
                         ColumnHeading { widths: view.widths }
                     }
