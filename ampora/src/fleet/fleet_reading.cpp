@@ -55,7 +55,10 @@ FleetReading::FleetReading(QObject* parent) : QObject(parent)
 
 FleetReading::~FleetReading()
 {
-    cancel();
+    // Stops the thread without handing anything over: whoever listened may be going too.
+    if (shared_) {
+        shared_->cancelled = true;
+    }
 }
 
 void FleetReading::start(const QStringList& paths, const CliStrings& words)

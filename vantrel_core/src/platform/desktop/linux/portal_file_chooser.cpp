@@ -138,20 +138,25 @@ void PortalFileChooser::ask(const Question& question)
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
     call << parentWindow() << question.title << options;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
-        w->deleteLater();
-        const QDBusPendingReply<QDBusObjectPath> reply = *w;
-        if (reply.isError()) {
-            qCDebug(lcFileChooser) << "no portal file chooser:" << reply.error().message();
-            forget();
-            Q_EMIT unavailable();
-            return;
-        }
-        // An older portal may name its own request object.
-        if (reply.value().path() != following_) {
-            follow(reply.value().path());
-        }
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, asked = asked_](QDBusPendingCallWatcher* w) {
+                w->deleteLater();
+                // A question asked since stands in this one's place.
+                if (asked != asked_) {
+                    return;
+                }
+                const QDBusPendingReply<QDBusObjectPath> reply = *w;
+                if (reply.isError()) {
+                    qCDebug(lcFileChooser) << "no portal file chooser:" << reply.error().message();
+                    forget();
+                    Q_EMIT unavailable();
+                    return;
+                }
+                // An older portal may name its own request object.
+                if (reply.value().path() != following_) {
+                    follow(reply.value().path());
+                }
+            });
 }
 
 void PortalFileChooser::follow(const QString& path)
