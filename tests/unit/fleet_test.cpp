@@ -173,3 +173,33 @@ TEST(Fleet, AReadingStopsWhenCancelledKeepingWhatItRead)
     EXPECT_LT(handed, 3000u);
     EXPECT_GT(handed, 0u);
 }
+
+// A second folder opened while the first is read replaces it: nothing of the first joins the second's list.
+TEST(Fleet, ANewReadingReplacesTheOneRunning)
+{
+    QTemporaryDir dir;
+    const QByteArray report = testing_support::readData("fleet_view/desk-b.xml");
+    for (int i = 0; i < 2000; ++i) {
+        QByteArray copy = report;
+        copy.replace("000000000002", QByteArray::number(100000 + i).rightJustified(12, '0'));
+        testing_support::writeFile(dir.filePath(QStringLiteral("r-%1.xml").arg(i, 5, 10, QChar(u'0'))), copy);
+    }
+    FleetReading reading;
+    std::vector<QString> sources;
+    QObject::connect(&reading, &FleetReading::outcomes, [&](const std::vector<cli::ReportOutcome>& batch) {
+        for (const cli::ReportOutcome& outcome : batch) {
+            sources.push_back(outcome.source);
+        }
+    });
+    QSignalSpy finished(&reading, &FleetReading::finished);
+    reading.start({dir.path()}, cliStringsEn);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sources.empty(); }, 10'000));
+    sources.clear();
+    reading.start({kFolder}, cliStringsEn);
+    ASSERT_TRUE(finished.wait(10'000));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(sources.size(), 5u);
+    for (const QString& source : sources) {
+        EXPECT_TRUE(source.startsWith(kFolder)) << source.toStdString();
+    }
+}

@@ -63,7 +63,10 @@ FleetReading::~FleetReading()
 
 void FleetReading::start(const QStringList& paths, const CliStrings& words)
 {
-    cancel();
+    // What the reading before had not handed over belongs to a list that is gone.
+    if (shared_) {
+        shared_->cancelled = true;
+    }
     shared_ = std::make_shared<Shared>();
     running_ = true;
     read_ = 0;

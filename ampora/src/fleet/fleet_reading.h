@@ -22,7 +22,8 @@ public:
     explicit FleetReading(QObject* parent = nullptr);
     ~FleetReading() override;
 
-    // Starts reading `paths` (files and folders); a reading still running is cancelled first.
+    // Starts reading `paths` (files and folders); a reading still running is dropped, what it had not handed
+    // over with it.
     void start(const QStringList& paths, const CliStrings& words);
     // Stops as soon as the report in hand is read; what was read stays handed over.
     void cancel();
