@@ -105,6 +105,14 @@ TestCase {
         tryVerify(() => (card = findChild(home, "fleetCard")) !== null)
         compare(card.battery.subtitle, "CB14-50")
         verify(card.title.indexOf("SMP") >= 0)
+        // A saved report is as it was saved: no word of how this machine's history grows.
+        const reason = findChild(card, "storyReason")
+        tryCompare(reason, "text", "No history in this report")
+        compare(findChild(card, "storyHint").visible, false)
+        // The card follows the language, as the list does.
+        Fakes.setLocale("ru")
+        tryCompare(findChild(findChild(home, "fleetCard"), "storyReason"), "text", "В этом отчёте нет истории")
+        Fakes.setLocale("en")
         keyClick(Qt.Key_Escape)
         tryVerify(() => !Fleet.rowOpen)
         // The list keeps its order and its place.
@@ -171,5 +179,49 @@ TestCase {
         tryVerify(() => !Fleet.reading, 10000)
         verify(Fleet.count > 0 && Fleet.count < 3000, "rows: " + Fleet.count)
         verify(findChild(home, "fleetProgress").visible, "nothing says the reading stopped")
+    }
+
+    // A row closed before its report is read stays closed: the late reading is no one's.
+    function test_a_row_closed_at_once_does_not_open_later() {
+        openHome()
+        Fleet.openRow(0)
+        Fleet.closeRow()
+        wait(300)
+        verify(!Fleet.rowOpen)
+    }
+
+    // The chosen row stays the same battery when the order or the filter changes.
+    function test_the_chosen_row_follows_its_battery() {
+        const home = openHome()
+        const list = findChild(home, "fleetList")
+        list.forceActiveFocus()
+        list.currentIndex = 2
+        compare(list.currentItem.computer, "DESK-A")
+        Fleet.sortBy(FleetColumn.Computer)
+        tryVerify(() => list.currentItem && list.currentItem.computer === "DESK-A")
+        Fleet.search = "desk"
+        tryVerify(() => list.count === 2 && list.currentItem.computer === "DESK-A")
+        Fleet.search = ""
+    }
+
+    function test_thresholds_take_a_point_or_a_comma() {
+        const home = openHome()
+        const field = findChild(home, "warnBelow")
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_7)
+        keyClick(Qt.Key_2)
+        keyClick(Qt.Key_Comma)
+        keyClick(Qt.Key_5)
+        keyClick(Qt.Key_Return)
+        tryCompare(Fleet, "warnBelow", 72.5)
+        Fleet.warnBelow = 80
+    }
+
+    // A dash is a file like any other here: the window never reads standard input.
+    function test_a_dash_is_a_missing_file() {
+        createTemporaryObject(homeComponent, testCase, { width: testCase.width, height: testCase.height })
+        Fleet.open(["-"])
+        tryVerify(() => !Fleet.reading && Fleet.count === 1, 10000)
     }
 }

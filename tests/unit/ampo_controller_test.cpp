@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTimer>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -313,8 +314,10 @@ TEST_F(AmpoControllerTest, TheWatchReadsOnceAfterABurstOfEventsAndEveryPeriodWhi
 {
     auto events = std::make_unique<FakePowerEvents>();
     FakePowerEvents* fire = events.get();
-    const MomentaryWatch watch(controller(), std::move(events),
-                               {.settle = std::chrono::milliseconds(20), .period = std::chrono::seconds(1)});
+    // A period far off, so that only the events can bring a read here, however slow the machine.
+    auto watch = std::make_unique<MomentaryWatch>(
+        controller(), std::move(events),
+        MomentaryWatch::Timing{.settle = std::chrono::milliseconds(20), .period = std::chrono::hours(1)});
 
     // While loading the events wake nothing.
     fire->fire();
@@ -326,19 +329,21 @@ TEST_F(AmpoControllerTest, TheWatchReadsOnceAfterABurstOfEventsAndEveryPeriodWhi
     for (int i = 0; i < 5; ++i) {
         fire->fire();
     }
-    testing_support::run(QCoro::sleepFor(std::chrono::milliseconds(120)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return service_->momentaryReads > 0; }, 10'000));
+    testing_support::run(QCoro::sleepFor(std::chrono::milliseconds(200)));
     EXPECT_EQ(service_->momentaryReads, 1) << "a burst of events is one read";
 
     // With no event, the period brings the next read.
-    testing_support::run(QCoro::sleepFor(std::chrono::milliseconds(1300)));
-    EXPECT_GE(service_->momentaryReads, 2);
+    watch = std::make_unique<MomentaryWatch>(controller(), nullptr,
+                                             MomentaryWatch::Timing{.settle = std::chrono::milliseconds(20),
+                                                                    .period = std::chrono::milliseconds(50)});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return service_->momentaryReads >= 3; }, 10'000));
 
     // After a failure nothing is read until the next load.
     service_->onLoad = []() -> BatteryReportData { throw PlatformError(QStringLiteral("gone")); };
     testing_support::run(controller().load());
     const int reads = service_->momentaryReads;
-    fire->fire();
-    testing_support::run(QCoro::sleepFor(std::chrono::milliseconds(1300)));
+    testing_support::run(QCoro::sleepFor(std::chrono::milliseconds(300)));
     EXPECT_EQ(service_->momentaryReads, reads);
 }
 

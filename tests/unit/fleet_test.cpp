@@ -18,7 +18,8 @@ namespace {
 const BatteryLimits kLimits{.warnBelowPercent = 80, .maxCycles = 1000};
 
 // Reads `paths` as the window does and waits for the end.
-[[nodiscard]] FleetRows readFleet(const QStringList& paths, QStringList* repeats = nullptr)
+[[nodiscard]] FleetRows readFleet(const QStringList& paths, QStringList* repeats = nullptr,
+                                  int* repeatCount = nullptr)
 {
     FleetReading reading;
     FleetRows rows;
@@ -34,6 +35,9 @@ const BatteryLimits kLimits{.warnBelowPercent = 80, .maxCycles = 1000};
     EXPECT_EQ(reading.read(), reading.total());
     if (repeats) {
         *repeats = reading.repeats();
+    }
+    if (repeatCount) {
+        *repeatCount = reading.repeatCount();
     }
     return rows;
 }
@@ -146,6 +150,24 @@ TEST(Fleet, TheRowsInViewExportAsTheCommandWritesThem)
                       summary);
     EXPECT_TRUE(QString::fromStdString(summary.str()).contains(QStringLiteral("Contoso Book 14")))
         << summary.str();
+}
+
+// A fleet of repeats is counted whole, while only the first of their lines are kept.
+TEST(Fleet, RepeatsAreCountedAsTheyComeAndTheirLinesBounded)
+{
+    QTemporaryDir dir;
+    const QByteArray report = testing_support::readData("fleet_view/desk-b.xml");
+    for (int i = 0; i < 1500; ++i) {
+        testing_support::writeFile(dir.filePath(QStringLiteral("r-%1.xml").arg(i, 5, 10, QChar(u'0'))),
+                                   report);
+    }
+    QStringList lines;
+    int count = 0;
+    const FleetRows rows = readFleet({dir.path()}, &lines, &count);
+    EXPECT_EQ(rows.size(), 1u);
+    EXPECT_EQ(count, 1499);
+    EXPECT_EQ(lines.size(), 1000);
+    EXPECT_TRUE(lines.front().contains(QStringLiteral("r-00001.xml"))) << lines.front().toStdString();
 }
 
 TEST(Fleet, AReadingStopsWhenCancelledKeepingWhatItRead)

@@ -12,7 +12,8 @@ namespace ampora {
 struct FleetReading::Shared {
     std::mutex mutex;
     std::vector<cli::ReportOutcome> pending;
-    std::string repeats; // the reader's lines on repeated GUIDs
+    std::vector<std::string> repeats; // the reader's first lines on repeated GUIDs
+    std::atomic<int> repeatCount = 0;
     std::atomic<bool> cancelled = false;
     std::atomic<bool> done = false;
     std::atomic<int> read = 0;
@@ -21,30 +22,56 @@ struct FleetReading::Shared {
 
 namespace {
 
-// The reader's error stream: the lines it writes on repeats, kept for the UI thread.
-class RepeatsBuffer final : public std::stringbuf {
+// The reader's error stream: each line it writes on a repeat is counted as it comes, and the first of them
+// kept for the UI thread.
+class RepeatsBuffer final : public std::streambuf {
 public:
     explicit RepeatsBuffer(std::shared_ptr<FleetReading::Shared> shared) : shared_(std::move(shared)) {}
 
 protected:
-    int sync() override;
+    int_type overflow(int_type c) override
+    {
+        if (c != traits_type::eof()) {
+            take(traits_type::to_char_type(c));
+        }
+        return traits_type::not_eof(c);
+    }
+
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        for (std::streamsize i = 0; i < n; ++i) {
+            take(s[i]);
+        }
+        return n;
+    }
 
 private:
+    // Bytes of a line kept at most; the count goes on.
+    static constexpr std::size_t kMaxLine = 1024;
+
+    void take(char c)
+    {
+        if (c != '\n') {
+            if (line_.size() < kMaxLine) {
+                line_ += c;
+            }
+            return;
+        }
+        ++shared_->repeatCount;
+        {
+            const std::lock_guard lock(shared_->mutex);
+            if (shared_->repeats.size() < std::size_t(FleetReading::kMaxRepeatLines)) {
+                shared_->repeats.push_back(std::move(line_));
+            }
+        }
+        line_.clear();
+    }
+
     std::shared_ptr<FleetReading::Shared> shared_;
+    std::string line_;
 };
 
 } // namespace
-
-int RepeatsBuffer::sync()
-{
-    const std::lock_guard lock(shared_->mutex);
-    // Bounded: a fleet of repeats says the first hundred kilobytes of them.
-    if (shared_->repeats.size() < 100 * 1024) {
-        shared_->repeats += str();
-    }
-    str(std::string());
-    return 0;
-}
 
 FleetReading::FleetReading(QObject* parent) : QObject(parent)
 {
@@ -71,6 +98,7 @@ void FleetReading::start(const QStringList& paths, const CliStrings& words)
     running_ = true;
     read_ = 0;
     total_ = 0;
+    repeatCount_ = 0;
     repeats_.clear();
     Q_EMIT progressChanged();
     pump_.start();
@@ -118,15 +146,18 @@ void FleetReading::deliver()
         return;
     }
     std::vector<cli::ReportOutcome> batch;
-    std::string repeats;
+    std::vector<std::string> repeats;
     {
         const std::lock_guard lock(shared_->mutex);
         batch.swap(shared_->pending);
         repeats.swap(shared_->repeats);
     }
-    for (const QString& line : QString::fromStdString(repeats).split(u'\n', Qt::SkipEmptyParts)) {
-        repeats_ << line;
+    for (const std::string& line : repeats) {
+        if (repeats_.size() < kMaxRepeatLines) {
+            repeats_ << QString::fromStdString(line);
+        }
     }
+    repeatCount_ = shared_->repeatCount;
     const bool done = shared_->done || shared_->cancelled;
     read_ = shared_->read;
     total_ = std::max(shared_->total.load(), read_);

@@ -31,8 +31,13 @@ public:
     [[nodiscard]] bool running() const { return running_; }
     [[nodiscard]] int read() const { return read_; }
     [[nodiscard]] int total() const { return total_; }
-    // The reports left out as repeats of an earlier one, one line each, as the command says them.
+    // The reports left out as repeats of an earlier one: how many, and the first of them, one line each, as
+    // the command says them.
+    [[nodiscard]] int repeatCount() const { return repeatCount_; }
     [[nodiscard]] const QStringList& repeats() const { return repeats_; }
+
+    // Lines of repeats kept at most; the count goes on.
+    static constexpr qsizetype kMaxRepeatLines = 1000;
 
     // What the reading thread and this object share.
     struct Shared;
@@ -50,6 +55,7 @@ private:
     bool running_ = false;
     int read_ = 0;
     int total_ = 0;
+    int repeatCount_ = 0;
     QStringList repeats_;
 };
 

@@ -32,26 +32,31 @@ void AmpoController::setState(AmpoState state)
 
 QCoro::Task<void> AmpoController::load()
 {
-    ++loads_;
+    const quint64 load = ++loads_;
     setState(AmpoState::loading);
     std::exception_ptr failure;
     try {
         auto service = container_.get(service_);
         BatteryReportData data = co_await service->load();
+        // A load begun since has the last word.
+        if (load != loads_) {
+            co_return;
+        }
         container_.read(recorder_).record(data);
         setState(AmpoState{
             .phase = AmpoPhase::ready, .data = std::move(data), .error = std::nullopt, .readAt = clock_()});
-        co_await readHistories(*service);
+        co_await readHistories(*service, load);
         co_return;
     } catch (...) {
         failure = std::current_exception();
     }
-    setState(AmpoState{.phase = AmpoPhase::failed, .data = std::nullopt, .error = failureText(failure)});
+    if (load == loads_) {
+        setState(AmpoState{.phase = AmpoPhase::failed, .data = std::nullopt, .error = failureText(failure)});
+    }
 }
 
-QCoro::Task<void> AmpoController::readHistories(const BatteryReportService& service)
+QCoro::Task<void> AmpoController::readHistories(const BatteryReportService& service, quint64 load)
 {
-    const quint64 load = loads_;
     std::optional<std::vector<BatteryHistory>> histories;
     try {
         histories = co_await service.readHistory(*state_.data);

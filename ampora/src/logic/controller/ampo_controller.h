@@ -83,7 +83,7 @@ Q_SIGNALS:
 
 private:
     void setState(AmpoState state);
-    QCoro::Task<void> readHistories(const BatteryReportService& service);
+    QCoro::Task<void> readHistories(const BatteryReportService& service, quint64 load);
 
     vantrel::ProviderContainer& container_;
     const vantrel::Provider<BatteryReportService>& service_;

@@ -62,6 +62,7 @@ FleetModel::FleetModel(vantrel::SettingsService& settings, const vantrel::Vantre
     connect(&reading_, &FleetReading::progressChanged, this, &FleetModel::progressChanged);
     connect(&reading_, &FleetReading::finished, this, [this](bool cancelled) {
         cancelled_ = cancelled;
+        rebuildView(); // in its order now that all is in
         Q_EMIT progressChanged();
         Q_EMIT summaryChanged();
     });
@@ -69,9 +70,12 @@ FleetModel::FleetModel(vantrel::SettingsService& settings, const vantrel::Vantre
         Q_EMIT stringsChanged();
         Q_EMIT progressChanged();
         Q_EMIT summaryChanged();
-        // The notes and numbers of the rows speak the language too.
+        // The notes and numbers of the rows speak the language too, and so does an opened report's card.
         if (!view_.empty()) {
             Q_EMIT dataChanged(index(0), index(int(view_.size()) - 1));
+        }
+        if (rowOpen_) {
+            tellOpenedStories();
         }
     });
 }
@@ -195,7 +199,7 @@ QString FleetModel::summaryText() const
     if (s.reportsUnreadable > 0) {
         parts << fillPlaceholders(w.summaryUnreadable.view(), {numbers.integer(s.reportsUnreadable)});
     }
-    if (const qsizetype repeats = reading_.repeats().size(); repeats > 0) {
+    if (const int repeats = reading_.repeatCount(); repeats > 0) {
         parts << fillPlaceholders(w.repeatsLeftOut.form(repeats), {numbers.integer(repeats)});
     }
     return parts.join(QStringLiteral(" · "));
@@ -242,6 +246,7 @@ void FleetModel::setWarnBelow(double percent)
     // Kept for the next start; a failed write keeps it for this run, as every setting.
     static_cast<void>(settings_.setString(kWarnBelowKey, QString::number(percent)));
     Q_EMIT limitsChanged();
+    Q_EMIT stringsChanged();
     Q_EMIT summaryChanged();
     rebuildView();
 }
@@ -254,6 +259,7 @@ void FleetModel::setMaxCycles(int cycles)
     limits_.maxCycles = cycles;
     static_cast<void>(settings_.setString(kMaxCyclesKey, QString::number(cycles)));
     Q_EMIT limitsChanged();
+    Q_EMIT stringsChanged();
     Q_EMIT summaryChanged();
     rebuildView();
 }
@@ -315,8 +321,9 @@ void FleetModel::open(const QVariantList& urls)
     QStringList paths;
     for (const QVariant& url : urls) {
         const QString path = localPath(url);
+        // Always a file or folder: "-" would be the command's standard input, which a window never reads.
         if (!path.isEmpty()) {
-            paths << QDir::cleanPath(path);
+            paths << QFileInfo(path).absoluteFilePath();
         }
     }
     if (paths.isEmpty()) {
@@ -325,6 +332,7 @@ void FleetModel::open(const QVariantList& urls)
     beginResetModel();
     rows_.clear();
     view_.clear();
+    currentRow_ = -1;
     endResetModel();
     cancelled_ = false;
     closeRow();
@@ -343,7 +351,7 @@ void FleetModel::cancel()
 
 void FleetModel::leave()
 {
-    closeRow();
+    closeRow(); // a row still being read is dropped with it
     if (active_) {
         active_ = false;
         Q_EMIT activeChanged();
@@ -366,22 +374,61 @@ void FleetModel::sortBy(int column)
 
 void FleetModel::takeOutcomes(const std::vector<cli::ReportOutcome>& batch)
 {
+    const std::size_t from = rows_.size();
     for (const cli::ReportOutcome& outcome : batch) {
         rows_.add(outcome);
     }
-    rebuildView();
+    appendToView(from);
     Q_EMIT summaryChanged();
 }
 
 void FleetModel::rebuildView()
 {
-    std::vector<int> view = rows_.view(column_, ascending_, filter_, limits_);
-    // Rows only added at the end of the same order keep the list's place; anything else resets it.
+    const int current = currentRow_;
     beginResetModel();
-    view_ = std::move(view);
+    view_ = rows_.view(column_, ascending_, filter_, limits_);
     endResetModel();
+    // The row chosen stays chosen wherever the order puts it.
+    const auto at = std::find(view_.begin(), view_.end(), current);
+    currentRow_ = at != view_.end() ? current : -1;
     Q_EMIT viewChanged();
-    Q_EMIT stringsChanged();
+    Q_EMIT currentIndexChanged();
+}
+
+void FleetModel::appendToView(std::size_t from)
+{
+    // While reading, new rows join at the end in the order of reading, so that the list keeps its place;
+    // the order comes when the reading ends.
+    std::vector<int> added;
+    const std::vector<int> kept = rows_.view(column_, ascending_, filter_, limits_);
+    for (const int i : kept) {
+        if (std::size_t(i) >= from) {
+            added.push_back(i);
+        }
+    }
+    std::sort(added.begin(), added.end());
+    if (added.empty()) {
+        return;
+    }
+    beginInsertRows({}, int(view_.size()), int(view_.size() + added.size()) - 1);
+    view_.insert(view_.end(), added.begin(), added.end());
+    endInsertRows();
+    Q_EMIT viewChanged();
+}
+
+int FleetModel::currentIndex() const
+{
+    const auto at = std::find(view_.begin(), view_.end(), currentRow_);
+    return at != view_.end() ? int(at - view_.begin()) : -1;
+}
+
+void FleetModel::setCurrentIndex(int index)
+{
+    const int row = index >= 0 && index < int(view_.size()) ? view_[std::size_t(index)] : -1;
+    if (row != currentRow_) {
+        currentRow_ = row;
+        Q_EMIT currentIndexChanged();
+    }
 }
 
 void FleetModel::openRow(int row)
@@ -398,26 +445,25 @@ void FleetModel::openRow(int row)
     }
     const QString heading = withVisibleControls(title.join(QStringLiteral(" · ")));
     const std::optional<QString> serial = chosen.battery ? chosen.battery->serialNumber : std::nullopt;
+    // A row opened, closed or left since makes this reading's result no one's.
+    const quint64 wanted = ++openings_;
     auto* watcher = new QFutureWatcher<BatteryReportData>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path, serial, heading] {
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path, serial, heading, wanted] {
         watcher->deleteLater();
+        if (wanted != openings_ || !active_) {
+            return;
+        }
         try {
             BatteryReportData data = watcher->result();
             // The row's battery first, so the card opened is the one chosen.
             std::stable_partition(data.batteries.begin(), data.batteries.end(),
                                   [&](const BatteryInfo& b) { return b.serialNumber == serial; });
-            const std::vector<BatteryStory> stories =
-                batteryStories(data, data.history, QDateTime::currentDateTimeUtc());
-            openedStories_.clear();
-            for (std::size_t i = 0; i < data.batteries.size(); ++i) {
-                openedStories_.append(QVariant::fromValue(BatteryStoryData::of(
-                    data.batteries[i], &stories[i], locale_.locale(), QDate::currentDate())));
-            }
-            openedReport_ = QVariant::fromValue(ReportView::of(data));
+            opened_ = std::move(data);
+            openedReport_ = QVariant::fromValue(ReportView::of(*opened_));
             openedSource_ = withVisibleControls(path);
             openedTitle_ = heading;
             rowOpen_ = true;
-            Q_EMIT openedChanged();
+            tellOpenedStories();
         } catch (const std::exception& e) {
             Q_EMIT openRowFailed(
                 fillPlaceholders(words().openFailed.view(), {QString::fromStdString(e.what())}));
@@ -426,10 +472,27 @@ void FleetModel::openRow(int row)
     watcher->setFuture(QtConcurrent::run([path] { return readBatteryReportFile(path); }));
 }
 
+void FleetModel::tellOpenedStories()
+{
+    openedStories_.clear();
+    if (opened_) {
+        const std::vector<BatteryStory> stories =
+            batteryStories(*opened_, opened_->history, QDateTime::currentDateTimeUtc());
+        for (std::size_t i = 0; i < opened_->batteries.size(); ++i) {
+            openedStories_.append(QVariant::fromValue(
+                BatteryStoryData::of(opened_->batteries[i], &stories[i], locale_.locale(),
+                                     QDate::currentDate(), BatteryStoryData::Source::reportFile)));
+        }
+    }
+    Q_EMIT openedChanged();
+}
+
 void FleetModel::closeRow()
 {
+    ++openings_;
     if (rowOpen_) {
         rowOpen_ = false;
+        opened_.reset();
         openedReport_ = {};
         openedStories_.clear();
         Q_EMIT openedChanged();

@@ -54,6 +54,9 @@ class FleetModel final : public QAbstractListModel {
     Q_PROPERTY(QString summaryText READ summaryText NOTIFY summaryChanged)
     // Rows in view, after the filter.
     Q_PROPERTY(int count READ count NOTIFY viewChanged)
+    // The row chosen in the list, by its place in view; it stays the same battery through sorts, filters
+    // and readings.
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(int sortColumn READ sortColumn NOTIFY viewChanged)
     Q_PROPERTY(bool ascending READ ascending NOTIFY viewChanged)
     Q_PROPERTY(bool filterBelow READ filterBelow WRITE setFilterBelow NOTIFY viewChanged)
@@ -101,6 +104,8 @@ public:
     [[nodiscard]] QString progressText() const;
     [[nodiscard]] QString summaryText() const;
     [[nodiscard]] int count() const { return int(view_.size()); }
+    [[nodiscard]] int currentIndex() const;
+    void setCurrentIndex(int index);
     [[nodiscard]] int sortColumn() const { return int(column_); }
     [[nodiscard]] bool ascending() const { return ascending_; }
     [[nodiscard]] bool filterBelow() const { return filter_.belowThreshold; }
@@ -147,11 +152,14 @@ Q_SIGNALS:
     void limitsChanged();
     void stringsChanged();
     void openedChanged();
+    void currentIndexChanged();
     void exportDone(bool ok, const QString& message);
     void openRowFailed(const QString& message);
 
 private:
     void rebuildView();
+    void appendToView(std::size_t from);
+    void tellOpenedStories();
     void takeOutcomes(const std::vector<cli::ReportOutcome>& batch);
     [[nodiscard]] const FleetStrings& words() const;
 
@@ -166,6 +174,9 @@ private:
     BatteryLimits limits_;
     bool active_ = false;
     bool cancelled_ = false;
+    int currentRow_ = -1; // in rows_
+    quint64 openings_ = 0;
+    std::optional<BatteryReportData> opened_;
     bool rowOpen_ = false;
     QVariant openedReport_;
     QVariantList openedStories_;

@@ -170,8 +170,14 @@ FocusScope {
                         width: 72
                         Accessible.name: view.w.warnBelow
                         text: String(Fleet.warnBelow)
-                        validator: DoubleValidator { bottom: 1; top: 100; decimals: 1 }
-                        onEditingFinished: Fleet.warnBelow = Number(text)
+                        // A point or the language's comma alike: "72.5", "72,5".
+                        validator: RegularExpressionValidator { regularExpression: /^(100|[1-9][0-9]?)([.,][0-9])?$/ }
+                        onEditingFinished: {
+                            const value = Number(text.replace(",", "."))
+                            if (value > 0 && value <= 100)
+                                Fleet.warnBelow = value
+                            text = String(Fleet.warnBelow)
+                        }
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     Text {
@@ -186,7 +192,10 @@ FocusScope {
                         Accessible.name: view.w.cycleLimit
                         text: String(Fleet.maxCycles)
                         validator: IntValidator { bottom: 1; top: 100000 }
-                        onEditingFinished: Fleet.maxCycles = Number(text)
+                        onEditingFinished: {
+                            Fleet.maxCycles = Number(text)
+                            text = String(Fleet.maxCycles)
+                        }
                         anchors.verticalCenter: parent.verticalCenter
                     }
                 }
@@ -220,6 +229,15 @@ FocusScope {
             ScrollBar.vertical: M3ScrollBar {}
             Keys.onReturnPressed: Fleet.openRow(currentIndex)
             Keys.onEnterPressed: Fleet.openRow(currentIndex)
+            // The chosen row is the model's, so that it stays the same battery through sorts and filters.
+            onCurrentIndexChanged: Fleet.currentIndex = currentIndex
+            Connections {
+                target: Fleet
+                function onCurrentIndexChanged() {
+                    if (list.currentIndex !== Fleet.currentIndex && Fleet.currentIndex >= 0)
+                        list.currentIndex = Fleet.currentIndex
+                }
+            }
             Accessible.role: Accessible.Table
             Accessible.name: view.w.fleetTitle
 
