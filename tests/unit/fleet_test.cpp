@@ -54,6 +54,19 @@ const BatteryLimits kLimits{.warnBelowPercent = 80, .maxCycles = 1000};
 
 const QString kFolder = testing_support::dataPath("fleet_view");
 
+// `count` copies of the fixture desk-b.xml in `dir`, each with a GUID of its own unless `sameGuid`.
+void writeCopies(const QTemporaryDir& dir, int count, bool sameGuid = false)
+{
+    const QByteArray report = testing_support::readData("fleet_view/desk-b.xml");
+    for (int i = 0; i < count; ++i) {
+        QByteArray copy = report;
+        if (!sameGuid) {
+            copy.replace("000000000002", QByteArray::number(100000 + i).rightJustified(12, '0'));
+        }
+        testing_support::writeFile(dir.filePath(QStringLiteral("r-%1.xml").arg(i, 5, 10, QChar(u'0'))), copy);
+    }
+}
+
 } // namespace
 
 TEST(Fleet, AFolderIsReadAsTheCommandReadsItWithItsRepeatsAndItsUnreadableReports)
@@ -156,11 +169,7 @@ TEST(Fleet, TheRowsInViewExportAsTheCommandWritesThem)
 TEST(Fleet, RepeatsAreCountedAsTheyComeAndTheirLinesBounded)
 {
     QTemporaryDir dir;
-    const QByteArray report = testing_support::readData("fleet_view/desk-b.xml");
-    for (int i = 0; i < 1500; ++i) {
-        testing_support::writeFile(dir.filePath(QStringLiteral("r-%1.xml").arg(i, 5, 10, QChar(u'0'))),
-                                   report);
-    }
+    writeCopies(dir, 1500, true);
     QStringList lines;
     int count = 0;
     const FleetRows rows = readFleet({dir.path()}, &lines, &count);
@@ -173,13 +182,7 @@ TEST(Fleet, RepeatsAreCountedAsTheyComeAndTheirLinesBounded)
 TEST(Fleet, AReadingStopsWhenCancelledKeepingWhatItRead)
 {
     QTemporaryDir dir;
-    const QByteArray report = testing_support::readData("fleet_view/desk-b.xml");
-    for (int i = 0; i < 3000; ++i) {
-        // Each its own GUID, so none is a repeat.
-        QByteArray copy = report;
-        copy.replace("000000000002", QByteArray::number(100000 + i).rightJustified(12, '0'));
-        testing_support::writeFile(dir.filePath(QStringLiteral("r-%1.xml").arg(i, 5, 10, QChar(u'0'))), copy);
-    }
+    writeCopies(dir, 3000);
     FleetReading reading;
     std::size_t handed = 0;
     QObject::connect(&reading, &FleetReading::outcomes,
@@ -200,12 +203,7 @@ TEST(Fleet, AReadingStopsWhenCancelledKeepingWhatItRead)
 TEST(Fleet, ANewReadingReplacesTheOneRunning)
 {
     QTemporaryDir dir;
-    const QByteArray report = testing_support::readData("fleet_view/desk-b.xml");
-    for (int i = 0; i < 2000; ++i) {
-        QByteArray copy = report;
-        copy.replace("000000000002", QByteArray::number(100000 + i).rightJustified(12, '0'));
-        testing_support::writeFile(dir.filePath(QStringLiteral("r-%1.xml").arg(i, 5, 10, QChar(u'0'))), copy);
-    }
+    writeCopies(dir, 2000);
     FleetReading reading;
     std::vector<QString> sources;
     QObject::connect(&reading, &FleetReading::outcomes, [&](const std::vector<cli::ReportOutcome>& batch) {
