@@ -147,26 +147,28 @@ void FleetRows::add(const cli::ReportOutcome& outcome)
     }
 }
 
+bool FleetRows::keeps(const FleetRow& row, const FleetFilter& filter, const BatteryLimits& limits)
+{
+    const bool anyKind = filter.belowThreshold || filter.overCycleLimit || filter.unreadable;
+    if (anyKind &&
+        !((filter.belowThreshold && belowLimit(row, limits)) ||
+          (filter.overCycleLimit && overCycles(row, limits)) || (filter.unreadable && unreadable(row)))) {
+        return false;
+    }
+    const QString search = filter.search.trimmed();
+    return search.isEmpty() || computerOf(row).contains(search, Qt::CaseInsensitive) ||
+           (row.battery && row.battery->model && row.battery->model->contains(search, Qt::CaseInsensitive));
+}
+
 std::vector<int> FleetRows::view(FleetColumn column, bool ascending, const FleetFilter& filter,
                                  const BatteryLimits& limits) const
 {
-    const QString search = filter.search.trimmed();
-    const bool anyKind = filter.belowThreshold || filter.overCycleLimit || filter.unreadable;
     std::vector<int> kept;
     kept.reserve(rows_.size());
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const FleetRow& row = rows_[i];
-        if (anyKind &&
-            !((filter.belowThreshold && belowLimit(row, limits)) ||
-              (filter.overCycleLimit && overCycles(row, limits)) || (filter.unreadable && unreadable(row)))) {
-            continue;
+        if (keeps(rows_[i], filter, limits)) {
+            kept.push_back(int(i));
         }
-        if (!search.isEmpty() && !computerOf(row).contains(search, Qt::CaseInsensitive) &&
-            !(row.battery && row.battery->model &&
-              row.battery->model->contains(search, Qt::CaseInsensitive))) {
-            continue;
-        }
-        kept.push_back(int(i));
     }
     std::vector<SortKey> keys(rows_.size());
     for (const int i : kept) {

@@ -74,6 +74,9 @@ public:
     [[nodiscard]] std::vector<int> view(FleetColumn column, bool ascending, const FleetFilter& filter,
                                         const BatteryLimits& limits) const;
     [[nodiscard]] FleetSummary summary(const BatteryLimits& limits) const;
+    // Whether `filter` keeps the row.
+    [[nodiscard]] static bool keeps(const FleetRow& row, const FleetFilter& filter,
+                                    const BatteryLimits& limits);
 
     // The rows of `view`, in its order, through the command's own writers: the same columns, formula
     // guard and escaping as `ampora --csv` or `--json`; a report's batteries that stay next to each other

@@ -94,32 +94,15 @@ BatteryInfo readBattery(const SysfsReader& sys, const QString& folder)
     return readText(sys, QStringLiteral("class/dmi/id"), QStringLiteral("product_name"));
 }
 
-// Whether any of the machine's mains or USB supplies is online; unknown when it has none that says.
-[[nodiscard]] std::optional<bool> readOnMains(const SysfsReader& sys)
-{
+// The machine's power supplies in one listing: the folders (relative to the root) that are system batteries,
+// not a mouse's or keyboard's, in name order, one battery reached through two links listed once; and
+// whether any mains or USB supply of the machine is online, unknown when none says.
+struct Supplies {
+    QStringList batteries;
     std::optional<bool> onMains;
-    for (const SysfsEntry& entry : sys.list(kSupplies).entries) {
-        const QString folder = kSupplies + u'/' + entry.name;
-        const auto type = entry.isFolder ? readText(sys, folder, QStringLiteral("type")) : std::nullopt;
-        // A mouse's charging cable is not the machine's.
-        if ((type != QStringLiteral("Mains") && type != QStringLiteral("USB")) ||
-            readText(sys, folder, QStringLiteral("scope")) == QStringLiteral("Device")) {
-            continue;
-        }
-        const auto online = readText(sys, folder, QStringLiteral("online"));
-        if (online == QStringLiteral("1") || online == QStringLiteral("2")) { // 2: online on a USB-C mode
-            return true;
-        }
-        if (online == QStringLiteral("0")) {
-            onMains = false;
-        }
-    }
-    return onMains;
-}
+};
 
-// The power_supply folders (relative to the root) that are system batteries, not a mouse's or keyboard's,
-// in name order; one battery reached through two links is listed once.
-[[nodiscard]] QStringList batteryFolders(const SysfsReader& sys, const QString& root)
+[[nodiscard]] Supplies readSupplies(const SysfsReader& sys, const QString& root)
 {
     const SysfsListing supplies = sys.list(kSupplies);
     if (!supplies.failure.isEmpty()) {
@@ -133,24 +116,35 @@ BatteryInfo readBattery(const SysfsReader& sys, const QString& folder)
                             QStringLiteral(": it holds more than %1 entries, more than any machine has")
                                 .arg(SysfsReader::kMaxFolderEntries));
     }
-    QStringList folders;
+    Supplies found;
     std::set<QString> seen;
     for (const SysfsEntry& entry : supplies.entries) {
         const QString folder = kSupplies + u'/' + entry.name;
-        if (!entry.isFolder || readText(sys, folder, QStringLiteral("type")) != QStringLiteral("Battery")) {
+        if (!entry.isFolder) {
             continue;
         }
-        // Wireless mice and keyboards are batteries too, but of another device.
-        if (readText(sys, folder, QStringLiteral("scope")) == QStringLiteral("Device")) {
+        const auto type = readText(sys, folder, QStringLiteral("type"));
+        // Wireless mice and keyboards are batteries too, and a mouse's cable a supply, but of another device.
+        if ((type != QStringLiteral("Battery") && type != QStringLiteral("Mains") &&
+             type != QStringLiteral("USB")) ||
+            readText(sys, folder, QStringLiteral("scope")) == QStringLiteral("Device")) {
+            continue;
+        }
+        if (type != QStringLiteral("Battery")) {
+            const auto online = readText(sys, folder, QStringLiteral("online"));
+            if (online == QStringLiteral("1") || online == QStringLiteral("2")) { // 2: online on a USB-C mode
+                found.onMains = true;
+            } else if (online == QStringLiteral("0") && !found.onMains) {
+                found.onMains = false;
+            }
             continue;
         }
         const auto identity = sys.identity(folder);
-        if (!identity || !seen.insert(*identity).second) {
-            continue;
+        if (identity && seen.insert(*identity).second) {
+            found.batteries << folder;
         }
-        folders << folder;
     }
-    return folders;
+    return found;
 }
 
 // Every attribute file of one power_supply folder, in name order; sub-folders and links to them are not
@@ -276,11 +270,12 @@ BatteryReportData readSysfsBatteries(const QString& sysfsRoot, SysfsConfinement 
 {
     const SysfsReader sys(sysfsRoot, confinement);
     BatteryReportData data;
-    for (const QString& folder : batteryFolders(sys, sysfsRoot)) {
+    const Supplies supplies = readSupplies(sys, sysfsRoot);
+    for (const QString& folder : supplies.batteries) {
         data.batteries.push_back(readBattery(sys, folder));
     }
     data.productName = readProductName(sys);
-    data.onMains = readOnMains(sys);
+    data.onMains = supplies.onMains;
     return data;
 }
 
@@ -288,7 +283,7 @@ BatteryPageData readSysfsBatteryPage(const QString& sysfsRoot, SysfsConfinement 
 {
     const SysfsReader sys(sysfsRoot, confinement);
     BatteryPageData data;
-    for (const QString& folder : batteryFolders(sys, sysfsRoot)) {
+    for (const QString& folder : readSupplies(sys, sysfsRoot).batteries) {
         data.batteries.push_back(
             BatteryDetails{folder.section(u'/', -1), readBattery(sys, folder), readAttributes(sys, folder)});
     }

@@ -51,7 +51,8 @@ constexpr int kDefaultMaxCycles = 1000;
 
 FleetModel::FleetModel(vantrel::SettingsService& settings, const vantrel::VantrelLocaleController& locale,
                        QObject* parent)
-    : QAbstractListModel(parent), settings_(settings), locale_(locale)
+    : QAbstractListModel(parent), settings_(settings), locale_(locale), numbers_(locale.locale()),
+      qtLocale_(vantrel::localeCode(locale.locale()))
 {
     bool ok = false;
     const double warn = settings_.getString(kWarnBelowKey).value_or(QString()).toDouble(&ok);
@@ -67,6 +68,8 @@ FleetModel::FleetModel(vantrel::SettingsService& settings, const vantrel::Vantre
         Q_EMIT summaryChanged();
     });
     connect(&locale_, &vantrel::VantrelLocaleController::localeChanged, this, [this] {
+        numbers_ = NumberFormat(locale_.locale());
+        qtLocale_ = QLocale(vantrel::localeCode(locale_.locale()));
         Q_EMIT stringsChanged();
         Q_EMIT progressChanged();
         Q_EMIT summaryChanged();
@@ -149,7 +152,7 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const
         if (!b) {
             return QStringList{appExtraStringsFor(locale_.locale()).noBatteryInReport.toString()};
         }
-        return flagNotes(NumberFormat(locale_.locale()), *b, limits_);
+        return flagNotes(numbers_, *b, limits_);
     }
     case ErrorRole:
         return withVisibleControls(row.error);
@@ -171,14 +174,13 @@ QHash<int, QByteArray> FleetModel::roleNames() const
 
 QString FleetModel::progressText() const
 {
-    const NumberFormat numbers(locale_.locale());
     if (reading_.running()) {
         return fillPlaceholders(words().reading.view(),
-                                {numbers.integer(readCount()), numbers.integer(totalCount())});
+                                {numbers_.integer(readCount()), numbers_.integer(totalCount())});
     }
     if (cancelled_) {
         return fillPlaceholders(words().cancelled.view(),
-                                {numbers.integer(readCount()), numbers.integer(totalCount())});
+                                {numbers_.integer(readCount()), numbers_.integer(totalCount())});
     }
     return {};
 }
@@ -186,21 +188,20 @@ QString FleetModel::progressText() const
 QString FleetModel::summaryText() const
 {
     const FleetStrings& w = words();
-    const NumberFormat numbers(locale_.locale());
     const FleetSummary s = rows_.summary(limits_);
     QStringList parts{
-        fillPlaceholders(w.summaryReports.form(s.reportsRead), {numbers.integer(s.reportsRead)}),
-        fillPlaceholders(w.summaryBatteries.form(s.batteries), {numbers.integer(s.batteries)})};
+        fillPlaceholders(w.summaryReports.form(s.reportsRead), {numbers_.integer(s.reportsRead)}),
+        fillPlaceholders(w.summaryBatteries.form(s.batteries), {numbers_.integer(s.batteries)})};
     if (s.medianHealth) {
-        parts << fillPlaceholders(w.summaryMedian.view(), {numbers.percent(*s.medianHealth, 1)});
+        parts << fillPlaceholders(w.summaryMedian.view(), {numbers_.percent(*s.medianHealth, 1)});
     }
-    parts << fillPlaceholders(w.summaryBelow.view(), {numbers.integer(s.belowThreshold),
-                                                      numbers.shortestPercent(*limits_.warnBelowPercent)});
+    parts << fillPlaceholders(w.summaryBelow.view(), {numbers_.integer(s.belowThreshold),
+                                                      numbers_.shortestPercent(*limits_.warnBelowPercent)});
     if (s.reportsUnreadable > 0) {
-        parts << fillPlaceholders(w.summaryUnreadable.view(), {numbers.integer(s.reportsUnreadable)});
+        parts << fillPlaceholders(w.summaryUnreadable.view(), {numbers_.integer(s.reportsUnreadable)});
     }
     if (const int repeats = reading_.repeatCount(); repeats > 0) {
-        parts << fillPlaceholders(w.repeatsLeftOut.form(repeats), {numbers.integer(repeats)});
+        parts << fillPlaceholders(w.repeatsLeftOut.form(repeats), {numbers_.integer(repeats)});
     }
     return parts.join(QStringLiteral(" · "));
 }
@@ -264,11 +265,10 @@ void FleetModel::setMaxCycles(int cycles)
     rebuildView();
 }
 
-QVariantList FleetModel::strings() const
+QVariantMap FleetModel::strings() const
 {
     const FleetStrings& w = words();
-    const NumberFormat numbers(locale_.locale());
-    QVariantMap map{
+    return QVariantMap{
         {QStringLiteral("openReports"), w.openReports.toString()},
         {QStringLiteral("openFolder"), w.openFolder.toString()},
         {QStringLiteral("openFiles"), w.openFiles.toString()},
@@ -291,9 +291,9 @@ QVariantList FleetModel::strings() const
         {QStringLiteral("columnScanned"), w.columnScanned.toString()},
         {QStringLiteral("columnNotes"), flagStringsFor(locale_.locale()).notes.toString()},
         {QStringLiteral("filterBelow"),
-         fillPlaceholders(w.filterBelow.view(), {numbers.shortestPercent(*limits_.warnBelowPercent)})},
+         fillPlaceholders(w.filterBelow.view(), {numbers_.shortestPercent(*limits_.warnBelowPercent)})},
         {QStringLiteral("filterCycles"),
-         fillPlaceholders(w.filterCycles.view(), {numbers.integer(*limits_.maxCycles)})},
+         fillPlaceholders(w.filterCycles.view(), {numbers_.integer(*limits_.maxCycles)})},
         {QStringLiteral("filterUnreadable"), w.filterUnreadable.toString()},
         {QStringLiteral("search"), w.search.toString()},
         {QStringLiteral("warnBelow"), w.warnBelow.toString()},
@@ -304,7 +304,6 @@ QVariantList FleetModel::strings() const
         {QStringLiteral("exportSummary"), w.exportSummary.toString()},
         {QStringLiteral("exportMenu"), w.exportMenu.toString()},
     };
-    return {map};
 }
 
 void FleetModel::openPaths(const QStringList& paths)
@@ -400,13 +399,11 @@ void FleetModel::appendToView(std::size_t from)
     // While reading, new rows join at the end in the order of reading, so that the list keeps its place;
     // the order comes when the reading ends.
     std::vector<int> added;
-    const std::vector<int> kept = rows_.view(column_, ascending_, filter_, limits_);
-    for (const int i : kept) {
-        if (std::size_t(i) >= from) {
-            added.push_back(i);
+    for (std::size_t i = from; i < rows_.size(); ++i) {
+        if (FleetRows::keeps(rows_.rows()[i], filter_, limits_)) {
+            added.push_back(int(i));
         }
     }
-    std::sort(added.begin(), added.end());
     if (added.empty()) {
         return;
     }

@@ -4,10 +4,13 @@
 #include "fleet/fleet_reading.h"
 #include "fleet/fleet_rows.h"
 #include "l10n/fleet_strings.h"
+#include "l10n/number_format.h"
 
 #include <QAbstractListModel>
+#include <QLocale>
 #include <QUrl>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -65,7 +68,7 @@ class FleetModel final : public QAbstractListModel {
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY viewChanged)
     Q_PROPERTY(double warnBelow READ warnBelow WRITE setWarnBelow NOTIFY limitsChanged)
     Q_PROPERTY(int maxCycles READ maxCycles WRITE setMaxCycles NOTIFY limitsChanged)
-    Q_PROPERTY(QVariantList strings READ strings NOTIFY stringsChanged)
+    Q_PROPERTY(QVariantMap strings READ strings NOTIFY stringsChanged)
     // The report opened from a row: its cards and their stories, as the home shows them.
     Q_PROPERTY(bool rowOpen READ rowOpen NOTIFY openedChanged)
     Q_PROPERTY(QVariant openedReport READ openedReport NOTIFY openedChanged)
@@ -120,8 +123,8 @@ public:
     void setSearch(const QString& text);
     void setWarnBelow(double percent);
     void setMaxCycles(int cycles);
-    // Every text the view needs, by name: strings[FleetModel.…] would tie QML to indexes, so a map.
-    [[nodiscard]] QVariantList strings() const;
+    // Every text the view needs, by name.
+    [[nodiscard]] QVariantMap strings() const;
     [[nodiscard]] bool rowOpen() const { return rowOpen_; }
     [[nodiscard]] QVariant openedReport() const { return openedReport_; }
     [[nodiscard]] QVariantList openedStories() const { return openedStories_; }
@@ -165,6 +168,9 @@ private:
 
     vantrel::SettingsService& settings_;
     const vantrel::VantrelLocaleController& locale_;
+    // The language's numbers and dates, made once per language, not once per row.
+    NumberFormat numbers_;
+    QLocale qtLocale_;
     FleetReading reading_;
     FleetRows rows_;
     std::vector<int> view_;

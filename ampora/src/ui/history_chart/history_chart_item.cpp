@@ -191,7 +191,13 @@ void HistoryChart::paint(QPainter* painter)
 
     const qreal ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
     const int columns = int(std::ceil((right - left) * ratio));
-    const std::vector<ChartPoint> shown = decimated(s.points, s.timeMin, s.timeMax, columns);
+    // A pointer moving over the chart repaints it often; the line is thinned once per series and width.
+    if (shownSeries_ != chart_.series || shownColumns_ != columns) {
+        shown_ = decimated(s.points, s.timeMin, s.timeMax, columns);
+        shownSeries_ = chart_.series;
+        shownColumns_ = columns;
+    }
+    const std::vector<ChartPoint>& shown = shown_;
     QPen line(lineColor_, 2);
     line.setJoinStyle(Qt::BevelJoin);
     line.setCapStyle(Qt::RoundCap);

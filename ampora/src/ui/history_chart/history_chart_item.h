@@ -61,6 +61,10 @@ private:
     int currentIndex_ = -1;
     QColor lineColor_, fitColor_, gridColor_, levelColor_, markColor_;
     qreal plotLeft_ = 0, plotRight_ = 0, plotTop_ = 0, plotBottom_ = 0;
+    // The line as last painted, and what it was thinned for.
+    std::vector<ChartPoint> shown_;
+    std::shared_ptr<const ChartSeries> shownSeries_;
+    int shownColumns_ = -1;
 };
 
 // At most four points a pixel column (its first, lowest, highest and last, in time order) of `points`

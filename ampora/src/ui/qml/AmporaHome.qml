@@ -9,7 +9,7 @@ Item {
     objectName: "screenshot-root"
     // The first load has ended: the window can show with its result.
     readonly property bool settled: results.phase !== AmpoPhase.Loading
-    readonly property var fleetWords: Fleet.strings[0]
+    readonly property var fleetWords: Fleet.strings
 
     function openFolderDialog() {
         dialogs.active = true

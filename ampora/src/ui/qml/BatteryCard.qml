@@ -21,8 +21,7 @@ Rectangle {
     readonly property bool hasHealth: battery.hasHealth
     // Ampora's grade colours, following the theme's blend between light and dark as its own colours do, and
     // its contrast.
-    readonly property color gradeColor: Theme.mix(Ampora.gradeColor(grade, false, Theme.highContrast),
-                                                  Ampora.gradeColor(grade, true, Theme.highContrast), Theme.blend)
+    readonly property color gradeColor: Ampora.shownGradeColor(grade, Theme.blend, Theme.highContrast)
     readonly property string gradeLabel: {
         switch (grade) {
         case Grade.Excellent: return strings.gradeExcellent

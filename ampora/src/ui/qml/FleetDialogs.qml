@@ -6,7 +6,7 @@ import Ampora.Ui
 // The folder, file and save dialogs of the list of many reports: the desktop's own (the portal on Linux),
 // else the toolkit's (the native ones on Windows).
 Item {
-    readonly property var words: Fleet.strings[0]
+    readonly property var words: Fleet.strings
     property string exportFormat: "csv"
     property bool exportSummary: false
 

@@ -8,7 +8,7 @@ import Ampora.Ui
 FocusScope {
     id: view
     objectName: "fleetView"
-    readonly property var w: Fleet.strings[0]
+    readonly property var w: Fleet.strings
     // Column widths, shared by the heading and the rows.
     readonly property var widths: [180, 150, 160, 104, 104, 92, 120, 156, 150, 280]
     readonly property real rowWidth: widths.reduce((a, b) => a + b, 0) + 32
@@ -289,9 +289,7 @@ FocusScope {
                 required property string scanned
                 required property var notes
                 required property string error
-                readonly property color gradeColor: Theme.mix(Ampora.gradeColor(grade, false, Theme.highContrast),
-                                                              Ampora.gradeColor(grade, true, Theme.highContrast),
-                                                              Theme.blend)
+                readonly property color gradeColor: Ampora.shownGradeColor(grade, Theme.blend, Theme.highContrast)
                 width: list.contentWidth
                 height: view.rowHeight
                 color: ListView.isCurrentItem && list.activeFocus ? Theme.secondaryContainer

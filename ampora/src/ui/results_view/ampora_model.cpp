@@ -4,6 +4,7 @@
 #include "l10n/app_strings_model.h"
 #include "l10n/fill_placeholders.h"
 #include "palette/ampora_palette.h"
+#include "ui/theme/theme_model.h"
 #include "ui/ui_scope.h"
 
 #include <QQmlEngine>
@@ -19,16 +20,18 @@ AmporaModel::AmporaModel(AmpoController& controller, AppStringsModel& strings, D
     connect(controller_, &AmpoController::stateChanged, this, &AmporaModel::reportChanged);
     for (const auto changed : {&AmpoController::stateChanged, &AmpoController::momentaryChanged}) {
         connect(controller_, changed, this, [this] {
-            Q_EMIT momentaryChanged();
+            rebuildMomentary();
             Q_EMIT readAgoChanged();
             scheduleReadAgo();
         });
     }
-    connect(strings_, &AppStringsModel::changed, this, &AmporaModel::momentaryChanged);
     connect(controller_, &AmpoController::stateChanged, this, &AmporaModel::rebuildStories);
     connect(controller_, &AmpoController::historiesChanged, this, &AmporaModel::rebuildStories);
-    connect(strings_, &AppStringsModel::changed, this, &AmporaModel::rebuildStories);
-    connect(strings_, &AppStringsModel::changed, this, &AmporaModel::readAgoChanged);
+    connect(strings_, &AppStringsModel::changed, this, [this] {
+        rebuildMomentary();
+        rebuildStories();
+        Q_EMIT readAgoChanged();
+    });
     readAgoTimer_.setSingleShot(true);
     connect(&readAgoTimer_, &QTimer::timeout, this, [this] {
         Q_EMIT readAgoChanged();
@@ -36,18 +39,17 @@ AmporaModel::AmporaModel(AmpoController& controller, AppStringsModel& strings, D
     });
 }
 
-QVariantList AmporaModel::momentary() const
+void AmporaModel::rebuildMomentary()
 {
     QVariantList list;
-    const auto& data = controller_->state().data;
-    if (!data) {
-        return list;
+    if (const auto& data = controller_->state().data) {
+        for (const BatteryInfo& battery : data->batteries) {
+            list.append(QVariant::fromValue(BatteryMomentData::of(
+                battery, data->onMains, strings_->momentaryLine(battery, data->onMains))));
+        }
     }
-    for (const BatteryInfo& battery : data->batteries) {
-        list.append(QVariant::fromValue(
-            BatteryMomentData::of(battery, data->onMains, strings_->momentaryLine(battery, data->onMains))));
-    }
-    return list;
+    momentary_ = std::move(list);
+    Q_EMIT momentaryChanged();
 }
 
 QString AmporaModel::readAgo() const
@@ -124,6 +126,12 @@ AmporaModel* AmporaModel::create(QQmlEngine*, QJSEngine*)
     // The offer is for this machine's own log, which the window fills; a stand-in tree's is read only.
     return new AmporaModel(c.read(ampoProvider), c.read(appStringsProvider), c.read(dailyReadingProvider),
                            !thisMachineLogPath().isEmpty());
+}
+
+QColor AmporaModel::shownGradeColor(CardGrade::Value grade, double blend, bool highContrast)
+{
+    return vantrel::ThemeModel::mix(gradeColor(grade, false, highContrast),
+                                    gradeColor(grade, true, highContrast), blend);
 }
 
 QColor AmporaModel::gradeColor(CardGrade::Value grade, bool dark, bool highContrast)

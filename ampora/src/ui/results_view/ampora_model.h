@@ -58,7 +58,7 @@ public:
     [[nodiscard]] AmpoController* controller() const { return controller_; }
     [[nodiscard]] ReportView report() const { return ReportView::of(controller_->state().data); }
     [[nodiscard]] AppStringsModel* strings() const { return strings_; }
-    [[nodiscard]] QVariantList momentary() const;
+    [[nodiscard]] QVariantList momentary() const { return momentary_; }
     [[nodiscard]] QString readAgo() const;
     [[nodiscard]] QVariantList stories() const { return stories_; }
     [[nodiscard]] bool dailyReadingOffered() const;
@@ -68,6 +68,10 @@ public:
 
     // The grade's colour in the light or the dark scheme, as the detailed page shows it too; or, while the
     // desktop asks for more contrast, in the window's high-contrast scheme.
+    // The grade's colour as the window shows it now: between its light and dark values as the theme's colours
+    // are at `blend`, and in the high-contrast scheme while the desktop asks for it.
+    Q_INVOKABLE [[nodiscard]] static QColor shownGradeColor(ampora::CardGrade::Value grade, double blend,
+                                                            bool highContrast);
     Q_INVOKABLE [[nodiscard]] static QColor gradeColor(ampora::CardGrade::Value grade, bool dark,
                                                        bool highContrast);
 
@@ -82,6 +86,7 @@ Q_SIGNALS:
 private:
     void scheduleReadAgo();
     void rebuildStories();
+    void rebuildMomentary();
 
     AmpoController* controller_;
     AppStringsModel* strings_;
@@ -89,7 +94,9 @@ private:
     bool historyIsThisMachine_;
     bool enabling_ = false;
     QTimer readAgoTimer_;
-    // Made when the histories, the batteries or the language change, not at each read by a card.
+    // Made when the histories, the batteries, their moment or the language change, not at each read by a
+    // card.
+    QVariantList momentary_;
     QVariantList stories_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/desktop/linux/portal_file_chooser.h"
 
+#include "platform/desktop/linux/portal.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -14,8 +16,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcFileChooser, "vantrel.file-chooser", QtInfoMsg)
 
-const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.FileChooser");
 const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 // QtDBus finds the slot by its normalised signature, without spaces.
@@ -135,7 +135,7 @@ void PortalFileChooser::ask(const Question& question)
         options.insert(QStringLiteral("multiple"), question.kind == Kind::files);
         options.insert(QStringLiteral("directory"), question.kind == Kind::folder);
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
+    QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kInterface, method);
     call << parentWindow() << question.title << options;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
@@ -164,13 +164,14 @@ void PortalFileChooser::follow(const QString& path)
     forget();
     following_ = path;
     // Tied to the portal's name: a signal from any other peer on that path is not heard.
-    bus_.connect(kService, following_, kRequest, QStringLiteral("Response"), this, kResponseSlot);
+    bus_.connect(kPortalService, following_, kRequest, QStringLiteral("Response"), this, kResponseSlot);
 }
 
 void PortalFileChooser::forget()
 {
     if (!following_.isEmpty()) {
-        bus_.disconnect(kService, following_, kRequest, QStringLiteral("Response"), this, kResponseSlot);
+        bus_.disconnect(kPortalService, following_, kRequest, QStringLiteral("Response"), this,
+                        kResponseSlot);
         following_.clear();
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/desktop/linux/portal_system_appearance.h"
 
+#include "platform/desktop/linux/portal.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QLoggingCategory>
@@ -10,8 +12,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcAppearance, "vantrel.appearance", QtInfoMsg)
 
-const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kGroup = QStringLiteral("org.freedesktop.appearance");
 const QString kColorScheme = QStringLiteral("color-scheme");
@@ -65,7 +65,8 @@ PortalSystemAppearance::PortalSystemAppearance(const QDBusConnection& bus, QObje
     // clang-format off
     const char* const slot = SLOT(onSettingChanged(QString,QString,QDBusVariant));
     // clang-format on
-    if (!bus_.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this, slot)) {
+    if (!bus_.connect(kPortalService, kPortalPath, kInterface, QStringLiteral("SettingChanged"), this,
+                      slot)) {
         qCDebug(lcAppearance) << "cannot follow the portal's changes:" << bus_.lastError().message();
     }
     // The contrast first: from a portal that answers in order it is known by the time the colour scheme's
@@ -76,7 +77,7 @@ PortalSystemAppearance::PortalSystemAppearance(const QDBusConnection& bus, QObje
 
 void PortalSystemAppearance::ask(const QString& key, const QString& method)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
+    QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kInterface, method);
     call << kGroup << key;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
