@@ -445,7 +445,7 @@ void FleetModel::openRow(int row)
     // A row opened, closed or left since makes this reading's result no one's.
     const quint64 wanted = ++openings_;
     auto* watcher = new QFutureWatcher<BatteryReportData>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path, serial, heading, wanted] {
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, serial, heading, wanted] {
         watcher->deleteLater();
         if (wanted != openings_ || !active_) {
             return;
@@ -457,7 +457,6 @@ void FleetModel::openRow(int row)
                                   [&](const BatteryInfo& b) { return b.serialNumber == serial; });
             opened_ = std::move(data);
             openedReport_ = QVariant::fromValue(ReportView::of(*opened_));
-            openedSource_ = withVisibleControls(path);
             openedTitle_ = heading;
             rowOpen_ = true;
             tellOpenedStories();

@@ -73,7 +73,6 @@ class FleetModel final : public QAbstractListModel {
     Q_PROPERTY(bool rowOpen READ rowOpen NOTIFY openedChanged)
     Q_PROPERTY(QVariant openedReport READ openedReport NOTIFY openedChanged)
     Q_PROPERTY(QVariantList openedStories READ openedStories NOTIFY openedChanged)
-    Q_PROPERTY(QString openedSource READ openedSource NOTIFY openedChanged)
     Q_PROPERTY(QString openedTitle READ openedTitle NOTIFY openedChanged)
 public:
     enum Role {
@@ -128,7 +127,6 @@ public:
     [[nodiscard]] bool rowOpen() const { return rowOpen_; }
     [[nodiscard]] QVariant openedReport() const { return openedReport_; }
     [[nodiscard]] QVariantList openedStories() const { return openedStories_; }
-    [[nodiscard]] QString openedSource() const { return openedSource_; }
     [[nodiscard]] QString openedTitle() const { return openedTitle_; }
     [[nodiscard]] const FleetRows& rows() const { return rows_; }
     [[nodiscard]] const std::vector<int>& view() const { return view_; }
@@ -186,7 +184,6 @@ private:
     bool rowOpen_ = false;
     QVariant openedReport_;
     QVariantList openedStories_;
-    QString openedSource_;
     QString openedTitle_;
 };
 
