@@ -12,19 +12,23 @@ namespace quillmoss {
 namespace {
 
 struct Pending {
-    std::function<void()> shown;
+    std::function<void(SwapTime)> shown;
     // Set on the GUI thread, read on the render thread while the GUI thread waits for the sync.
     std::atomic<bool> loaded = false;
     std::atomic<bool> synced = false;
+    // µs since the epoch of the first swap of a frame synchronised after the load, 0 until then; set on the
+    // thread that swaps.
+    std::atomic<qint64> swappedAt = 0;
     QMetaObject::Connection state;
     QMetaObject::Connection histories;
     QMetaObject::Connection sync;
+    QMetaObject::Connection swapMoment;
     QMetaObject::Connection swap;
 };
 
 } // namespace
 
-void whenResultShown(QQuickView& view, std::function<void()> shown, ResultPart part)
+void whenResultShown(QQuickView& view, std::function<void(SwapTime)> shown, ResultPart part)
 {
     ampora::AmpoController& controller = vantrel::uiContainer().read(ampora::ampoProvider);
     auto pending = std::make_shared<Pending>();
@@ -53,15 +57,27 @@ void whenResultShown(QQuickView& view, std::function<void()> shown, ResultPart p
             }
         },
         Qt::DirectConnection);
+    pending->swapMoment = QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &view,
+        [pending] {
+            if (!pending->synced || pending->swappedAt != 0) {
+                return;
+            }
+            using namespace std::chrono;
+            pending->swappedAt = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+        },
+        Qt::DirectConnection);
     pending->swap = QObject::connect(
         &view, &QQuickWindow::frameSwapped, &view,
         [pending] {
-            if (!pending->synced || !pending->shown) {
+            const qint64 at = pending->swappedAt;
+            if (at == 0 || !pending->shown) {
                 return;
             }
             QObject::disconnect(pending->sync);
+            QObject::disconnect(pending->swapMoment);
             QObject::disconnect(pending->swap);
-            std::exchange(pending->shown, nullptr)();
+            std::exchange(pending->shown, nullptr)(SwapTime(std::chrono::microseconds(at)));
         },
         Qt::QueuedConnection);
     markLoaded();

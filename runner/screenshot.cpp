@@ -64,7 +64,7 @@ void saveScreenshotWhenLoaded(QQuickView& view, const QString& file, bool fleet)
     // opened, their list once it is read.
     whenResultShown(
         view,
-        [&view, file, fleet] {
+        [&view, file, fleet](SwapTime) {
             ampora::FleetModel& reports = vantrel::uiContainer().read(ampora::fleetModelProvider);
             if (!fleet || !reports.reading()) {
                 grab(view, file);

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QQuickView>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 
@@ -14,19 +15,28 @@ int main(int argc, char* argv[])
     QQuickView view;
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(1100, 760);
-    // Queued: the render thread may emit it, and the frame must be done before the process ends.
-    // Prints when, for the benchmark to tell the start-up apart from the exit.
+    // The moment is taken on the thread that swapped the frame; the print and the exit are queued, for the
+    // frame must be done before the process ends.
     QObject::connect(
         &view, &QQuickWindow::frameSwapped, &app,
         [] {
-            std::printf("%lld\n",
-                        static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                                   std::chrono::system_clock::now().time_since_epoch())
-                                                   .count()));
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
+            static std::atomic<bool> once = false;
+            if (once.exchange(true)) {
+                return;
+            }
+            const long long swapped = std::chrono::duration_cast<std::chrono::microseconds>(
+                                          std::chrono::system_clock::now().time_since_epoch())
+                                          .count();
+            QMetaObject::invokeMethod(
+                qApp,
+                [swapped] {
+                    std::printf("%lld\n", swapped);
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
         },
-        Qt::QueuedConnection);
+        Qt::DirectConnection);
     view.setSource(QUrl(QStringLiteral("qrc:/BareWindow/bare_window/Main.qml")));
     if (view.status() != QQuickView::Ready) {
         return 1;

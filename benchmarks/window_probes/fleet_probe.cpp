@@ -55,7 +55,7 @@ struct Run {
 
 void probeFleet(QQuickView& view, const QString& folder)
 {
-    whenResultShown(view, [&view, folder] {
+    whenResultShown(view, [&view, folder](SwapTime) {
         ampora::FleetModel& fleet = vantrel::uiContainer().read(ampora::fleetModelProvider);
         auto run = std::make_shared<Run>();
         run->frames = QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&view, run] {

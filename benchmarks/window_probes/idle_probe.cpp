@@ -64,7 +64,7 @@ void probeIdleAfterResult(QQuickView& view, std::chrono::milliseconds span)
     // At rest means after the cards and their histories are in.
     whenResultShown(
         view,
-        [&view, span] {
+        [&view, span](SwapTime) {
             auto* probe = new Probe(&view);
             QObject::connect(
                 &view, &QQuickWindow::frameSwapped, probe, [probe] { ++probe->frames; },

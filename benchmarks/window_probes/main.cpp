@@ -20,14 +20,15 @@ Q_IMPORT_QML_PLUGIN(Ampora_UiPlugin)
 
 namespace {
 
-// Exits 0 right after the first frame that shows the batteries, printing that moment in µs since the epoch,
-// for the start-up benchmark to tell apart from the exit.
+// Exits 0 right after the first frame that shows the batteries, printing the moment it was swapped in µs
+// since the epoch, for the start-up benchmark to tell apart from the exit.
 void exitAfterFirstResult(QQuickView& view)
 {
-    quillmoss::whenResultShown(view, [] {
-        std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                                         std::chrono::system_clock::now().time_since_epoch())
-                                                         .count()));
+    quillmoss::whenResultShown(view, [](quillmoss::SwapTime swapped) {
+        std::printf(
+            "%lld\n",
+            static_cast<long long>(
+                std::chrono::duration_cast<std::chrono::microseconds>(swapped.time_since_epoch()).count()));
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });

@@ -66,14 +66,14 @@ void step(const std::shared_ptr<Run>& run)
     }
     ++run->done;
     vantrel::uiContainer().read(ampora::ampoProvider).startLoad();
-    whenResultShown(run->view, [run] { step(run); });
+    whenResultShown(run->view, [run](SwapTime) { step(run); });
 }
 
 } // namespace
 
 void probeRefreshes(QQuickView& view, int count)
 {
-    whenResultShown(view, [run = std::make_shared<Run>(Run{view, count, 0, {}})] { step(run); });
+    whenResultShown(view, [run = std::make_shared<Run>(Run{view, count, 0, {}})](SwapTime) { step(run); });
 }
 
 } // namespace quillmoss
