@@ -12,7 +12,7 @@
 
 namespace quillmoss {
 
-HostWindow::HostWindow()
+HostWindow::HostWindow(QQmlEngine* qmlEngine) : QQuickView(qmlEngine, nullptr)
 {
     setTitle(QStringLiteral("quillmoss"));
     setGeometry(10, 10, 1280, 720);

@@ -3,6 +3,8 @@
 #include <QQuickView>
 #include <QUrl>
 
+class QQmlEngine;
+
 namespace vantrel {
 struct AppSpec;
 }
@@ -16,7 +18,8 @@ namespace quillmoss {
 class HostWindow final : public QQuickView {
     Q_OBJECT
 public:
-    HostWindow();
+    // On `qmlEngine`, which outlives the window; on an engine of its own when none is given.
+    explicit HostWindow(QQmlEngine* qmlEngine = nullptr);
 
     // Mounts the application frame with `home` as its content. False, after "Failed to create view
     // controller." on standard error, when the frame or its home content cannot be created.

@@ -5,10 +5,12 @@
 #include "runner_options.h"
 #include "screenshot.h"
 #include "ui/fleet/fleet_model.h"
+#include "ui/qml_preload.h"
 #include "ui/ui_scope.h"
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QQmlEngine>
 #include <QQuickStyle>
 #include <cstdio>
 
@@ -32,7 +34,6 @@ int run(QGuiApplication& app, const QUrl& home, const std::function<void(QQuickV
     QGuiApplication::setApplicationName(QStringLiteral("quillmoss"));
     // Lets a Wayland desktop match the window to the installed .desktop file and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.vantrel.Ampora"));
-    QGuiApplication::setWindowIcon(appIcon());
     QGuiApplication::setQuitOnLastWindowClosed(true);
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
@@ -46,7 +47,16 @@ int run(QGuiApplication& app, const QUrl& home, const std::function<void(QQuickV
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
 
-    HostWindow window;
+    // Made before the window: the frame's and the home's QML load on the engine's own thread while the
+    // window's constructor sets up the graphics driver on this one. Both outlive the window.
+    QQmlEngine engine;
+    const vantrel::QmlPreload preload(engine, home);
+    HostWindow window(&engine);
+    // The icon waits for the first frame: reading and scaling it would hold that frame back, and the
+    // desktop takes it as well a moment later.
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &app, [] { QGuiApplication::setWindowIcon(appIcon()); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (adopt) {
         adopt(window);
     }

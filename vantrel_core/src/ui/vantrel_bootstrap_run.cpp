@@ -5,6 +5,7 @@
 #include "app/data_folder.h"
 #include "platform/desktop/qt_display_control.h"
 #include "platform/desktop/qt_window_control.h"
+#include "ui/qml_preload.h"
 #include "ui/ui_scope.h"
 
 #include <QQmlEngine>
@@ -44,11 +45,10 @@ void VantrelBootstrap::run(QQuickView& view, const AppSpec& app, const QUrl& hom
     // or turns text, where distance fields would do better.
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 
-    // Our QML modules are compiled into the program, under the resource root.
-    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    addOurImportPath(*view.engine());
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setInitialProperties({{QStringLiteral("home"), home}});
-    view.setSource(QUrl(QStringLiteral("qrc:/Vantrel/Ui/VantrelApp.qml")));
+    view.setSource(appFrameUrl());
 }
 
 } // namespace vantrel
