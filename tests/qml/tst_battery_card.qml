@@ -184,17 +184,22 @@ TestCase {
 
     function test_title_and_accessible_name_data() {
         return [
-            { tag: "with maker", manufacturer: "Sanyo", title: () => Ampora.strings.batteryId + " · \u2068Sanyo\u2069",
-              name: () => Ampora.strings.batteryId + " · \u2068Sanyo\u2069, 85 %, " + Ampora.strings.gradeGood },
+            { tag: "with maker", manufacturer: "Sanyo", title: () => Ampora.strings.batteryId + " · \u200eSanyo",
+              name: () => Ampora.strings.batteryId + " · \u200eSanyo, 85 %, " + Ampora.strings.gradeGood },
             { tag: "controls in the maker's name are shown, not obeyed", manufacturer: "Evil\u202Eelif\u001b[2J",
-              title: () => Ampora.strings.batteryId + " · \u2068Evil\\u202eelif\\x1b[2J\u2069",
-              name: () => Ampora.strings.batteryId + " · \u2068Evil\\u202eelif\\x1b[2J\u2069, 85 %, "
+              title: () => Ampora.strings.batteryId + " · \u200eEvil\\u202eelif\\x1b[2J",
+              name: () => Ampora.strings.batteryId + " · \u200eEvil\\u202eelif\\x1b[2J, 85 %, "
+                          + Ampora.strings.gradeGood },
+            { tag: "a maker written right to left, digits first, keeps its order",
+              manufacturer: "123 \u05e9\u05dc\u05d5\u05dd",
+              title: () => Ampora.strings.batteryId + " · \u200f123 \u05e9\u05dc\u05d5\u05dd",
+              name: () => Ampora.strings.batteryId + " · \u200f123 \u05e9\u05dc\u05d5\u05dd, 85 %, "
                           + Ampora.strings.gradeGood },
             { tag: "without maker", manufacturer: null, title: () => Ampora.strings.batteryId,
               name: () => Ampora.strings.batteryId + ", 85 %, " + Ampora.strings.gradeGood },
             { tag: "without health", manufacturer: "LG", design: null,
-              title: () => Ampora.strings.batteryId + " · \u2068LG\u2069",
-              name: () => Ampora.strings.batteryId + " · \u2068LG\u2069, —, " + Ampora.strings.gradeUnknown }
+              title: () => Ampora.strings.batteryId + " · \u200eLG",
+              name: () => Ampora.strings.batteryId + " · \u200eLG, —, " + Ampora.strings.gradeUnknown }
         ]
     }
 

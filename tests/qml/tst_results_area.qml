@@ -149,7 +149,7 @@ TestCase {
         let lastY = -1
         for (let i = 0; i < 3; ++i) {
             const card = cards.itemAt(i)
-            verify(findChild(card, "cardTitle").text.endsWith(["First", "Second", "Third"][i] + "\u2069"))
+            verify(findChild(card, "cardTitle").text.endsWith(["First", "Second", "Third"][i]))
             verify(card.y > lastY)
             lastY = card.y
         }

@@ -1,5 +1,7 @@
 #include "logic/models/visible_text.h"
 
+#include <optional>
+
 namespace ampora {
 
 void appendCharacter(QString& out, char32_t c)
@@ -32,6 +34,23 @@ QString withVisibleControls(QStringView text)
         }
     });
     return out;
+}
+
+QString ledByItsDirection(QStringView text)
+{
+    std::optional<QChar> mark;
+    forEachCharacter(text, [&mark](char32_t c) {
+        if (mark) {
+            return;
+        }
+        const QChar::Direction direction = QChar::direction(c);
+        if (direction == QChar::DirL) {
+            mark = QChar(0x200E);
+        } else if (direction == QChar::DirR || direction == QChar::DirAL) {
+            mark = QChar(0x200F);
+        }
+    });
+    return mark ? *mark + text.toString() : text.toString();
 }
 
 } // namespace ampora

@@ -29,4 +29,9 @@ void appendCharacter(QString& out, char32_t c);
 // becomes a visible escape ("\x1b", "\u202e"), so none can run, forge a line or turn what follows around.
 [[nodiscard]] QString withVisibleControls(QStringView text);
 
+// `text` led by the mark of its own first strong direction (U+200E or U+200F; none where it has no strong
+// character). At the end of a line of the other direction it then keeps its order as an isolate would,
+// with a mark the usual fonts carry: an isolate's characters send a line to a fallback font.
+[[nodiscard]] QString ledByItsDirection(QStringView text);
+
 } // namespace ampora

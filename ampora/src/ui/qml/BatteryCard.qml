@@ -31,10 +31,10 @@ Rectangle {
         default: return strings.gradeUnknown
         }
     }
-    // The maker's name comes from the report: isolated, so that its writing direction cannot reorder
-    // the words around it.
+    // The maker's name comes from the report: led by the mark of its own direction, so that a name written
+    // right to left keeps its order after the words before it.
     readonly property string title: battery.manufacturer
-                                    ? strings.batteryId + " · \u2068" + battery.manufacturer + "\u2069"
+                                    ? strings.batteryId + " · " + battery.manufacturerMarked
                                     : strings.batteryId
     readonly property string healthText: battery.healthText
 
@@ -250,14 +250,18 @@ Rectangle {
             }
         }
 
-        Item { width: 1; height: 14; visible: storyView.visible }
-        BatteryStory {
+        Item { width: 1; height: 14; visible: storyView.active }
+        // Made once the battery has a story: the histories are read after the cards first show, and a first
+        // frame need not make what it does not draw.
+        Loader {
             id: storyView
-            objectName: "batteryStory"
-            visible: card.story !== null
-            storyData: card.story
-            offerDailyReading: card.offerDailyReading
+            active: card.story !== null
             width: parent.width
+            sourceComponent: BatteryStory {
+                objectName: "batteryStory"
+                storyData: card.story
+                offerDailyReading: card.offerDailyReading
+            }
         }
     }
 }

@@ -25,6 +25,7 @@ BatteryCardData BatteryCardData::of(const BatteryInfo& battery, bool severalBatt
     const std::optional<double> health = battery.healthPercent();
     BatteryCardData card;
     card.manufacturer = shown(battery.manufacturer);
+    card.manufacturerMarked = ledByItsDirection(card.manufacturer);
     QStringList tellers;
     if (battery.model) {
         tellers << shown(battery.model);

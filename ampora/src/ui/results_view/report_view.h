@@ -29,6 +29,7 @@ Q_ENUM_NS(Value)
 struct BatteryCardData {
     Q_GADGET
     Q_PROPERTY(QString manufacturer MEMBER manufacturer)
+    Q_PROPERTY(QString manufacturerMarked MEMBER manufacturerMarked)
     Q_PROPERTY(QString subtitle MEMBER subtitle)
     Q_PROPERTY(QString chemistry MEMBER chemistry)
     Q_PROPERTY(bool hasHealth MEMBER hasHealth)
@@ -41,6 +42,9 @@ struct BatteryCardData {
     Q_PROPERTY(QString cycleCountText MEMBER cycleCountText)
 public:
     QString manufacturer; // empty when the report names none
+    // The same, led by the mark of its own direction, for the end of the title: a maker written right to
+    // left keeps its order after the left-to-right words before it.
+    QString manufacturerMarked;
     // Under the title: the battery's model, and its slot where the machine has several ("5B10W13930 · BAT1");
     // empty when neither is known.
     QString subtitle;

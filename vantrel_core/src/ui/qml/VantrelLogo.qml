@@ -34,6 +34,8 @@ Item {
         anchors.centerIn: parent
         text: "V"
         color: Theme.onPrimary
+        // The theme's face: the desktop's default one would be loaded for this letter alone.
+        font.family: Theme.titleLarge.family
         font.pixelSize: 0.62 * logo.size
         font.weight: 800
         lineHeight: 1.0
