@@ -10,6 +10,8 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <cstdio>
@@ -18,8 +20,9 @@ namespace quillmoss {
 
 QIcon appIcon()
 {
-    return QIcon::fromTheme(QStringLiteral("com.vantrel.Ampora"),
-                            QIcon(QStringLiteral(":/icons/ampora-256.png")));
+    // The embedded image, read as an image: an icon-theme lookup and Qt's search for an icon engine would
+    // cost the first frame some milliseconds, and desktops take the icon from the installed .desktop file.
+    return QIcon(QPixmap::fromImage(QImage(QStringLiteral(":/icons/ampora-256.png"))));
 }
 
 int run(QGuiApplication& app, const QUrl& home, const std::function<void(QQuickView&)>& adopt,
@@ -52,8 +55,7 @@ int run(QGuiApplication& app, const QUrl& home, const std::function<void(QQuickV
     QQmlEngine engine;
     const vantrel::QmlPreload preload(engine, home);
     HostWindow window(&engine);
-    // The icon waits for the first frame: reading and scaling it would hold that frame back, and the
-    // desktop takes it as well a moment later.
+    // The icon waits for the first frame: handing it to the window system would hold that frame back.
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &app, [] { QGuiApplication::setWindowIcon(appIcon()); },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));

@@ -7,6 +7,7 @@
 #include "logic/history/history_log.h"
 #include "platform/desktop/system_appearance.h"
 #include "services/settings/memory_settings_service.h"
+#include "ui/qml_preload.h"
 #include "ui/ui_scope.h"
 
 #include <QCoro/QCoroSignal>
@@ -364,11 +365,7 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("Ampora.Testing", 1, 0, "Fakes", fakes_.get());
     }
 
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        // Our modules are compiled in, under the resource root.
-        engine->addImportPath(QStringLiteral("qrc:/"));
-    }
+    void qmlEngineAvailable(QQmlEngine* engine) { vantrel::prepareEngine(*engine); }
 
     // Before the application goes: the controllers and fakes are QObjects.
     void cleanupTestCase()

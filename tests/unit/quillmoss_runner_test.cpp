@@ -6,6 +6,7 @@
 #include "quillmoss_run.h"
 #include "runner_options.h"
 #include "services/settings/memory_settings_service.h"
+#include "ui/icon_provider.h"
 #include "ui/theme/theme_model.h"
 
 #include <QDir>
@@ -242,6 +243,32 @@ TEST(RunnerIcon, TheWindowCarriesTheAppIconAtEverySizeUpTo256)
         // Transparent corners (the rounded square) and an opaque middle.
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
         EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255);
+    }
+}
+
+TEST(RunnerIcons, OurIconsDrawAtTheSizeAskedAndNoOtherNameReadsAnything)
+{
+    vantrel::IconProvider icons;
+    QSize size;
+    for (const QSize asked : {QSize(48, 48), QSize(), QSize(5000, 5000)}) {
+        SCOPED_TRACE(asked.width());
+        const QImage image = icons.requestImage(u"refresh"_s, &size, asked);
+        const QSize expected = !asked.isValid() ? QSize(24, 24) : asked.boundedTo(QSize(1024, 1024));
+        ASSERT_EQ(image.size(), expected);
+        EXPECT_EQ(size, expected);
+        int opaque = 0;
+        for (int y = 0; y < image.height(); y += 4) {
+            for (int x = 0; x < image.width(); x += 4) {
+                opaque += qAlpha(image.pixel(x, y)) > 200 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(opaque, 0) << "nothing was drawn";
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    }
+    for (const QString& name : {u""_s, u"no_such_icon"_s, u"../icons/refresh"_s, u"refresh.svg"_s,
+                                u"Refresh"_s, u":/icons/refresh"_s, QString(65, u'a')}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(icons.requestImage(name, &size, QSize(24, 24)).isNull());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/qml_preload.h"
 
+#include "ui/icon_provider.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -10,14 +12,17 @@ QUrl appFrameUrl()
     return QUrl(QStringLiteral("qrc:/Vantrel/Ui/VantrelApp.qml"));
 }
 
-void addOurImportPath(QQmlEngine& engine)
+void prepareEngine(QQmlEngine& engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/"));
+    if (engine.imageProvider(QStringLiteral("icons")) == nullptr) {
+        engine.addImageProvider(QStringLiteral("icons"), new IconProvider);
+    }
 }
 
 QmlPreload::QmlPreload(QQmlEngine& engine, const QUrl& home)
 {
-    addOurImportPath(engine);
+    prepareEngine(engine);
     frame_ = std::make_unique<QQmlComponent>(&engine, appFrameUrl(), QQmlComponent::Asynchronous);
     // The frame loads its home only when it is created: named here, its types load alongside.
     home_ = std::make_unique<QQmlComponent>(&engine, home, QQmlComponent::Asynchronous);

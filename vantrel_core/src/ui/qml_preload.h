@@ -10,7 +10,8 @@ namespace vantrel {
 
 // The application frame's QML and a home's, begun loading on the engine's own loader thread and kept in its
 // cache while this lives: a view that mounts them on `engine` later finds their types loaded. Made before the
-// view, the loading overlaps the view's own set-up of the graphics driver, which takes as long on this thread.
+// view, the loading overlaps the view's own set-up of the graphics driver, which takes as long on this
+// thread.
 class QmlPreload {
 public:
     QmlPreload(QQmlEngine& engine, const QUrl& home);
@@ -26,7 +27,8 @@ private:
 // The application frame that VantrelBootstrap::run mounts.
 [[nodiscard]] QUrl appFrameUrl();
 
-// Where an engine finds our QML modules: compiled into the program, under the resource root.
-void addOurImportPath(QQmlEngine& engine);
+// What an engine needs for our views: our QML modules, compiled into the program under the resource root,
+// and our icons ("image://icons/NAME"). Once per engine or more.
+void prepareEngine(QQmlEngine& engine);
 
 } // namespace vantrel

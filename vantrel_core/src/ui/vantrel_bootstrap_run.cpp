@@ -45,7 +45,7 @@ void VantrelBootstrap::run(QQuickView& view, const AppSpec& app, const QUrl& hom
     // or turns text, where distance fields would do better.
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 
-    addOurImportPath(*view.engine());
+    prepareEngine(*view.engine());
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setInitialProperties({{QStringLiteral("home"), home}});
     view.setSource(appFrameUrl());

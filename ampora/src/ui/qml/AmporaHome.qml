@@ -94,6 +94,7 @@ Item {
         objectName: "reportDrop"
         anchors.fill: parent
         keys: ["text/uri-list"]
+        onEntered: dropHint.active = true
         onDropped: event => {
             if (event.hasUrls) {
                 Fleet.open(event.urls)
@@ -101,23 +102,28 @@ Item {
             }
         }
     }
-    Rectangle {
-        objectName: "dropHint"
-        visible: drop.containsDrag
+    // Made at the first drag over the window, then kept: its text would cost the first frame a font.
+    Loader {
+        id: dropHint
         anchors.fill: parent
         anchors.margins: 8
-        radius: 16
-        color: Qt.rgba(Theme.primaryContainer.r, Theme.primaryContainer.g, Theme.primaryContainer.b, 0.92)
-        border.width: 2
-        border.color: Theme.primary
-        Text {
-            anchors.centerIn: parent
-            width: parent.width - 48
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: home.fleetWords.dropHint
-            font: Theme.titleMedium
-            color: Theme.onPrimaryContainer
+        active: false
+        sourceComponent: Rectangle {
+            objectName: "dropHint"
+            visible: drop.containsDrag
+            radius: 16
+            color: Qt.rgba(Theme.primaryContainer.r, Theme.primaryContainer.g, Theme.primaryContainer.b, 0.92)
+            border.width: 2
+            border.color: Theme.primary
+            Text {
+                anchors.centerIn: parent
+                width: parent.width - 48
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: home.fleetWords.dropHint
+                font: Theme.titleMedium
+                color: Theme.onPrimaryContainer
+            }
         }
     }
 }

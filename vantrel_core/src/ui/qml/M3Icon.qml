@@ -2,11 +2,11 @@ import QtQuick
 import QtQuick.Controls.impl
 import Vantrel.Ui
 
-// One icon of the outlined Material set, tinted.
+// One icon of the outlined Material set, tinted; drawn by our icon provider at the size and pixel ratio shown.
 IconImage {
     property string glyph
     property real size: 24
-    source: glyph ? "qrc:/icons/" + glyph + ".svg" : ""
+    source: glyph ? "image://icons/" + glyph : ""
     sourceSize: Qt.size(size, size)
     width: size
     height: size
