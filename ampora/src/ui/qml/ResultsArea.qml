@@ -131,19 +131,24 @@ Item {
             objectName: "loadingView"
             Accessible.role: Accessible.StaticText
             Accessible.name: area.strings.loading
-            Column {
+            // Made once the window shows: a first load that ends before then puts its result in the window's
+            // first frame, and the indicator would only have cost that frame.
+            Loader {
                 anchors.centerIn: parent
-                spacing: 16
-                M3CircularProgress {
-                    objectName: "loadingIndicator"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                }
-                Text {
-                    objectName: "loadingText"
-                    text: area.strings.loading
-                    font: Theme.bodyMedium
-                    color: Theme.onSurface
-                    anchors.horizontalCenter: parent.horizontalCenter
+                active: area.Window.window === null || area.Window.window.visible
+                sourceComponent: Column {
+                    spacing: 16
+                    M3CircularProgress {
+                        objectName: "loadingIndicator"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                    }
+                    Text {
+                        objectName: "loadingText"
+                        text: area.strings.loading
+                        font: Theme.bodyMedium
+                        color: Theme.onSurface
+                        anchors.horizontalCenter: parent.horizontalCenter
+                    }
                 }
             }
         }
