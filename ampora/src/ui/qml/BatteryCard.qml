@@ -124,7 +124,8 @@ Rectangle {
             spacing: 6
             M3Icon {
                 id: momentIcon
-                glyph: card.moment && card.moment.iconName ? card.moment.iconName : "battery_unknown"
+                // None until the line is known: the row is hidden, and an icon drawn for it would be thrown away.
+                glyph: card.moment ? card.moment.iconName : ""
                 size: 18
                 color: Theme.onSurfaceVariant
                 anchors.verticalCenter: momentTextItem.verticalCenter
