@@ -6,6 +6,8 @@
 #include "screenshot.h"
 #include "ui/fleet/fleet_model.h"
 #include "ui/qml_preload.h"
+#include "ui/theme/drawn_weights.h"
+#include "ui/theme/theme_model.h"
 #include "ui/ui_scope.h"
 
 #include <QGuiApplication>
@@ -50,6 +52,9 @@ int run(QGuiApplication& app, const QUrl& home, const std::function<void(QQuickV
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
 
+    // Which faces draw the type scale's in-between weights is asked while the window sets up the graphics
+    // driver, on a thread of its own.
+    vantrel::DrawnWeights::prefetch([] { return vantrel::ThemeModel::family(); });
     // Made before the window: the frame's and the home's QML load on the engine's own thread while the
     // window's constructor sets up the graphics driver on this one. Both outlive the window.
     QQmlEngine engine;

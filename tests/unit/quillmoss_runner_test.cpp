@@ -7,10 +7,12 @@
 #include "runner_options.h"
 #include "services/settings/memory_settings_service.h"
 #include "ui/icon_provider.h"
+#include "ui/theme/drawn_weights.h"
 #include "ui/theme/theme_model.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QProcess>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -244,6 +246,30 @@ TEST(RunnerIcon, TheWindowCarriesTheAppIconAtEverySizeUpTo256)
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
         EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255);
     }
+}
+
+// The weight a text asks for in place of 600 or 800 must draw exactly what that weight draws.
+TEST(ThemeWeights, TheDrawnWeightDrawsTheSameAsTheWeightItStandsFor)
+{
+    const QString family = vantrel::ThemeModel::family();
+    const auto drawn = [&family](int weight) {
+        QFont font(family);
+        font.setPixelSize(36);
+        font.setWeight(QFont::Weight(weight));
+        QImage image(400, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, u"82 % 24 000 mWh"_s);
+        return image;
+    };
+    for (const int weight : {600, 800}) {
+        SCOPED_TRACE(weight);
+        const int instead = vantrel::DrawnWeights::drawnWeight(family, weight);
+        EXPECT_TRUE(drawn(instead) == drawn(weight)) << "asked for " << instead;
+    }
+    EXPECT_EQ(vantrel::DrawnWeights::drawnWeight(family, 400), 400) << "only the in-between weights move";
 }
 
 TEST(RunnerIcons, OurIconsDrawAtTheSizeAskedAndNoOtherNameReadsAnything)

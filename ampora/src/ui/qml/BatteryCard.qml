@@ -153,7 +153,7 @@ Rectangle {
                 text: card.healthText
                 font.family: Theme.displaySmall.family
                 font.pixelSize: Theme.displaySmall.pixelSize
-                font.weight: Font.ExtraBold
+                font.weight: Theme.drawnWeight(Font.ExtraBold)
                 lineHeight: 1.0
                 color: card.gradeColor
                 width: Math.ceil(implicitWidth)

@@ -64,7 +64,7 @@ Column {
         font.family: Theme.titleSmall.family
         font.pixelSize: Theme.titleSmall.pixelSize
         font.letterSpacing: Theme.titleSmall.letterSpacing
-        font.weight: Font.DemiBold
+        font.weight: Theme.drawnWeight(Font.DemiBold)
         color: Theme.onSurface
         Accessible.role: Accessible.Heading
         Accessible.name: text

@@ -2,6 +2,7 @@
 
 #include "app/theme_mode/theme_mode_controller.h"
 #include "platform/desktop/system_appearance.h"
+#include "ui/theme/drawn_weights.h"
 #include "ui/ui_scope.h"
 
 #include <QFontDatabase>
@@ -150,11 +151,36 @@ bool ThemeModel::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+QString ThemeModel::family()
+{
+#ifndef Q_OS_WIN
+    // Material's own face where the desktop has it; CJK glyphs fall back through fontconfig.
+    if (QFontDatabase::hasFamily(QStringLiteral("Roboto"))) {
+        return QStringLiteral("Roboto");
+    }
+#endif
+    return QGuiApplication::font().family();
+}
+
+QString ThemeModel::currentFamily() const
+{
+#ifndef Q_OS_WIN
+    if (hasRoboto_) {
+        return QStringLiteral("Roboto");
+    }
+#endif
+    return QGuiApplication::font().family();
+}
+
+int ThemeModel::drawnWeight(int weight) const
+{
+    return DrawnWeights::drawnWeight(currentFamily(), weight);
+}
+
 QFont ThemeModel::font(int pixelSize, int weight, double letterSpacing) const
 {
     QFont f = QGuiApplication::font();
 #ifndef Q_OS_WIN
-    // Material's own face where the desktop has it; CJK glyphs fall back through fontconfig.
     if (hasRoboto_) {
         f.setFamily(QStringLiteral("Roboto"));
     }

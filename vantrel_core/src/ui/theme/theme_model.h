@@ -135,6 +135,10 @@ public:
     [[nodiscard]] double dividerSpace() const { return light_.dividerSpace; }
     // Reads the system's fonts again; runs on its own when the application's fonts change.
     void reloadFonts();
+    // The family the type scale is set in: Material's own where the desktop has it, else the desktop's.
+    [[nodiscard]] static QString family();
+    // The weight to ask for in place of `weight` (600 or 800) for the same look at less cost (DrawnWeights).
+    Q_INVOKABLE [[nodiscard]] int drawnWeight(int weight) const;
     [[nodiscard]] QFont displaySmall() const { return font(36, 400, 0); }
     [[nodiscard]] QFont headlineSmall() const { return font(24, 400, 0); }
     [[nodiscard]] QFont titleLarge() const { return font(22, 400, 0); }
@@ -161,6 +165,7 @@ private:
     void follow();
     void followContrast();
     [[nodiscard]] QColor colour(Argb ColorScheme::*role) const;
+    [[nodiscard]] QString currentFamily() const;
     [[nodiscard]] QFont font(int pixelSize, int weight, double letterSpacing) const;
 
     ThemeModeController& mode_;
