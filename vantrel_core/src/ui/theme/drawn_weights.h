@@ -6,10 +6,11 @@
 namespace vantrel {
 
 // For the type scale's in-between weights (600 and 800): the weight of the installed style that Qt draws each
-// with in the theme's family, where asking for that weight draws the very same. A text that asks for it shares
-// its font engine, glyph cache and texture with the family's other texts of that size and style; asking for
-// 600 where the family has no such face would make each of them anew, on the GUI thread and the render thread,
-// to draw the same glyphs. A weight it does not cover, or a family Qt does not find, stays as it is.
+// with in the theme's family, where asking for that weight draws the very same. A text that asks for it
+// shares its font engine, glyph cache and texture with the family's other texts of that size and style;
+// asking for 600 where the family has no such face would make each of them anew, on the GUI thread and the
+// render thread, to draw the same glyphs. A weight it does not cover, or a family Qt does not find, stays as
+// it is.
 class DrawnWeights {
 public:
     // Starts finding them on a thread of their own, off the window's first frame, for the family that
