@@ -54,7 +54,8 @@ int run(QGuiApplication& app, const QUrl& home, const std::function<void(QQuickV
 
     // Which faces draw the type scale's in-between weights is asked while the window sets up the graphics
     // driver, on a thread of its own.
-    vantrel::DrawnWeights::prefetch([] { return vantrel::ThemeModel::family(); });
+    const vantrel::DrawnWeights::Prefetch weights =
+        vantrel::DrawnWeights::prefetch([] { return vantrel::ThemeModel::family(); });
     // Made before the window: the frame's and the home's QML load on the engine's own thread while the
     // window's constructor sets up the graphics driver on this one. Both outlive the window.
     QQmlEngine engine;

@@ -44,10 +44,12 @@ std::optional<std::shared_future<Found>> pending;
 
 } // namespace
 
-void DrawnWeights::prefetch(std::function<QString()> family)
+DrawnWeights::Prefetch DrawnWeights::prefetch(std::function<QString()> family)
 {
     const QMutexLocker lock(&mutex);
     pending = std::async(std::launch::async, [family = std::move(family)] { return find(family()); }).share();
+    std::shared_future<Found> found = *pending;
+    return Prefetch(std::async(std::launch::deferred, [found] { found.wait(); }).share());
 }
 
 int DrawnWeights::drawnWeight(const QString& family, int weight)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <future>
 
 namespace vantrel {
 
@@ -13,9 +14,23 @@ namespace vantrel {
 // it is.
 class DrawnWeights {
 public:
+    // Waits, when it goes, for the finding it stands for: that thread reads fonts, which the application's
+    // end would pull away from under it.
+    class Prefetch {
+    public:
+        explicit Prefetch(std::shared_future<void> done) : done_(std::move(done)) {}
+        ~Prefetch() { done_.wait(); }
+        Prefetch(const Prefetch&) = delete;
+        Prefetch& operator=(const Prefetch&) = delete;
+
+    private:
+        std::shared_future<void> done_;
+    };
+
     // Starts finding them on a thread of their own, off the window's first frame, for the family that
-    // `family` names there (it may read the font database, which can take a while to fill).
-    static void prefetch(std::function<QString()> family);
+    // `family` names there (it may read the font database, which can take a while to fill). Keep what it
+    // returns while the application lives.
+    [[nodiscard]] static Prefetch prefetch(std::function<QString()> family);
 
     // What to ask for instead of `weight`; waits for a prefetch under way, finds them here without one.
     [[nodiscard]] static int drawnWeight(const QString& family, int weight);
