@@ -66,6 +66,11 @@ void probeFleet(QQuickView& view, const QString& folder)
         run->clock.start();
         run->sinceFrame.start();
         fleet.openPaths({folder});
+        if (!fleet.reading()) {
+            std::fprintf(stderr, "window_probes: %s gave no reports to read\n", qPrintable(folder));
+            QCoreApplication::exit(1);
+            return;
+        }
         QObject::connect(&fleet, &ampora::FleetModel::progressChanged, &view, [&view, &fleet, run] {
             if (fleet.reading() || !run->frames) {
                 return;

@@ -72,14 +72,12 @@ using SortKey = std::variant<std::monostate, double, QString>;
 
 [[nodiscard]] bool belowLimit(const FleetRow& row, const BatteryLimits& limits)
 {
-    return row.battery && limits.warnBelowPercent && row.battery->healthPercent() &&
-           *row.battery->healthPercent() < *limits.warnBelowPercent;
+    return row.battery && belowWarning(*row.battery, limits);
 }
 
 [[nodiscard]] bool overCycles(const FleetRow& row, const BatteryLimits& limits)
 {
-    return row.battery && limits.maxCycles && row.battery->cycleCount &&
-           *row.battery->cycleCount > *limits.maxCycles;
+    return row.battery && overMaxCycles(*row.battery, limits);
 }
 
 // The rows of `view` as the reports they came from, consecutive rows of one report together.

@@ -26,8 +26,6 @@ std::optional<double> BatteryInfo::wearPercent() const
     return 100.0 - *health;
 }
 
-namespace {
-
 bool belowWarning(const BatteryInfo& b, const BatteryLimits& limits)
 {
     const auto health = b.healthPercent();
@@ -38,8 +36,6 @@ bool overMaxCycles(const BatteryInfo& b, const BatteryLimits& limits)
 {
     return limits.maxCycles && b.cycleCount && *b.cycleCount > *limits.maxCycles;
 }
-
-} // namespace
 
 std::vector<BatteryFlag> batteryFlags(const BatteryInfo& b, const BatteryLimits& limits)
 {

@@ -93,6 +93,9 @@ struct BatteryLimits {
 // The flag's name as scripts see it ("clampedOverDesign", …).
 [[nodiscard]] const char* batteryFlagName(BatteryFlag flag);
 
+// Each limit alone: the health under the warning level, the cycles over their most.
+[[nodiscard]] bool belowWarning(const BatteryInfo& battery, const BatteryLimits& limits);
+[[nodiscard]] bool overMaxCycles(const BatteryInfo& battery, const BatteryLimits& limits);
 // True when the battery is past either limit.
 [[nodiscard]] bool pastLimits(const BatteryInfo& battery, const BatteryLimits& limits);
 

@@ -36,6 +36,11 @@ QString withVisibleControls(QStringView text)
     return out;
 }
 
+QString visibleOrEmpty(const std::optional<QString>& text)
+{
+    return text ? withVisibleControls(*text) : QString();
+}
+
 QString ledByItsDirection(QStringView text)
 {
     std::optional<QChar> mark;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 namespace ampora {
 
@@ -28,6 +29,8 @@ void appendCharacter(QString& out, char32_t c);
 // Text from outside (a report, the kernel, a file name) as it may be shown anywhere: each acting control
 // becomes a visible escape ("\x1b", "\u202e"), so none can run, forge a line or turn what follows around.
 [[nodiscard]] QString withVisibleControls(QStringView text);
+// The same for a field a report may leave out; empty when it does.
+[[nodiscard]] QString visibleOrEmpty(const std::optional<QString>& text);
 
 // `text` led by the mark of its own first strong direction (U+200E or U+200F; none where it has no strong
 // character). At the end of a line of the other direction it then keeps its order as an isolate would,

@@ -8,8 +8,10 @@
 #include "l10n/number_format.h"
 #include "logic/history/battery_story.h"
 #include "logic/models/battery_figures.h"
+#include "logic/models/report_errors.h"
 #include "logic/models/visible_text.h"
 #include "logic/report/report_file.h"
+#include "logic/report/report_page_store.h"
 #include "services/settings/settings_service.h"
 #include "ui/results_view/battery_story_view.h"
 #include "ui/results_view/report_view.h"
@@ -19,7 +21,6 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QQmlEngine>
-#include <QSaveFile>
 #include <QVariantMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <sstream>
@@ -31,11 +32,6 @@ const QString kWarnBelowKey = QStringLiteral("fleetWarnBelow");
 const QString kMaxCyclesKey = QStringLiteral("fleetMaxCycles");
 constexpr double kDefaultWarnBelow = 80;
 constexpr int kDefaultMaxCycles = 1000;
-
-[[nodiscard]] QString shown(const std::optional<QString>& text)
-{
-    return text ? withVisibleControls(*text) : QString();
-}
 
 [[nodiscard]] QString localPath(const QVariant& v)
 {
@@ -113,14 +109,14 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const
         return withVisibleControls(row.error.isEmpty() ? FleetRows::computerOf(row)
                                                        : QFileInfo(row.report->source).fileName());
     case ModelRole:
-        return b ? shown(b->model) : QString();
+        return b ? visibleOrEmpty(b->model) : QString();
     case BatteryRole: {
         QStringList parts;
         if (b && b->manufacturer) {
-            parts << shown(b->manufacturer);
+            parts << visibleOrEmpty(b->manufacturer);
         }
         if (b && b->serialNumber) {
-            parts << shown(b->serialNumber);
+            parts << visibleOrEmpty(b->serialNumber);
         }
         return parts.join(QStringLiteral(" · "));
     }
@@ -141,9 +137,7 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const
     case ScannedRole: {
         const QDateTime when =
             row.report->scanTime ? QDateTime::fromString(*row.report->scanTime, Qt::ISODate) : QDateTime();
-        return when.isValid() ? QLocale(vantrel::localeCode(locale_.locale()))
-                                    .toString(when.toLocalTime(), QLocale::ShortFormat)
-                              : QString();
+        return when.isValid() ? qtLocale_.toString(when.toLocalTime(), QLocale::ShortFormat) : QString();
     }
     case NotesRole: {
         if (!row.error.isEmpty()) {
@@ -156,8 +150,6 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const
     }
     case ErrorRole:
         return withVisibleControls(row.error);
-    case SourceRole:
-        return withVisibleControls(row.report->source);
     default:
         return {};
     }
@@ -168,8 +160,7 @@ QHash<int, QByteArray> FleetModel::roleNames() const
     return {{ComputerRole, "computer"}, {ModelRole, "model"},   {BatteryRole, "battery"},
             {HealthRole, "health"},     {GradeRole, "grade"},   {WearRole, "wear"},
             {CyclesRole, "cycles"},     {DesignRole, "design"}, {FullChargeRole, "fullCharge"},
-            {ScannedRole, "scanned"},   {NotesRole, "notes"},   {ErrorRole, "error"},
-            {SourceRole, "source"}};
+            {ScannedRole, "scanned"},   {NotesRole, "notes"},   {ErrorRole, "error"}};
 }
 
 QString FleetModel::progressText() const
@@ -474,11 +465,8 @@ void FleetModel::tellOpenedStories()
     if (opened_) {
         const std::vector<BatteryStory> stories =
             batteryStories(*opened_, opened_->history, QDateTime::currentDateTimeUtc());
-        for (std::size_t i = 0; i < opened_->batteries.size(); ++i) {
-            openedStories_.append(QVariant::fromValue(
-                BatteryStoryData::of(opened_->batteries[i], &stories[i], locale_.locale(),
-                                     QDate::currentDate(), BatteryStoryData::Source::reportFile)));
-        }
+        openedStories_ = BatteryStoryData::listOf(*opened_, &stories, locale_.locale(), QDate::currentDate(),
+                                                  BatteryStoryData::Source::reportFile);
     }
     Q_EMIT openedChanged();
 }
@@ -506,15 +494,15 @@ void FleetModel::exportTo(const QUrl& url, const QString& format, bool summary)
     } else {
         rows_.write(view_, outputFormat, limits_, out);
     }
-    const std::string bytes = out.str();
     // Whole or not at all, and never through a link a script left at the name.
-    QSaveFile file(path);
-    const bool ok = !QFileInfo(path).isSymLink() && file.open(QIODevice::WriteOnly) &&
-                    file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit();
-    const QString native = QDir::toNativeSeparators(path);
-    Q_EMIT exportDone(ok, ok ? fillPlaceholders(words().exported.view(), {native})
-                             : fillPlaceholders(words().exportFailed.view(),
-                                                {QFileInfo(path).isSymLink() ? native : file.errorString()}));
+    try {
+        writeFileAtomically(path, QByteArray::fromStdString(out.str()));
+    } catch (const PlatformError& e) {
+        Q_EMIT exportDone(false,
+                          fillPlaceholders(words().exportFailed.view(), {QString::fromUtf8(e.what())}));
+        return;
+    }
+    Q_EMIT exportDone(true, fillPlaceholders(words().exported.view(), {QDir::toNativeSeparators(path)}));
 }
 
 const vantrel::Provider<FleetModel> fleetModelProvider{[](vantrel::ProviderContainer& c) {

@@ -88,7 +88,6 @@ public:
         ScannedRole,
         NotesRole,
         ErrorRole,
-        SourceRole,
     };
 
     FleetModel(vantrel::SettingsService& settings, const vantrel::VantrelLocaleController& locale,
@@ -129,7 +128,6 @@ public:
     [[nodiscard]] QVariantList openedStories() const { return openedStories_; }
     [[nodiscard]] QString openedTitle() const { return openedTitle_; }
     [[nodiscard]] const FleetRows& rows() const { return rows_; }
-    [[nodiscard]] const std::vector<int>& view() const { return view_; }
 
     // Reads the files and folders (local URLs or paths), in place of what was shown; the fleet view shows.
     Q_INVOKABLE void open(const QVariantList& urls);

@@ -35,7 +35,6 @@ FocusScope {
     }
 
     Item {
-        id: listPlace
         anchors.fill: parent
         visible: !Fleet.rowOpen
 
@@ -81,9 +80,9 @@ FocusScope {
                         sourceComponent: M3Menu {
                             objectName: "exportMenu"
                             onClosed: Qt.callLater(() => exportMenu.active = false)
-                            M3MenuItem { text: view.w.exportCsv; onTriggered: view.saveAs("csv", false) }
-                            M3MenuItem { text: view.w.exportJson; onTriggered: view.saveAs("json", false) }
-                            M3MenuItem { text: view.w.exportSummary; onTriggered: view.saveAs("csv", true) }
+                            M3MenuItem { text: view.w.exportCsv; onTriggered: view.exportWanted("csv", false) }
+                            M3MenuItem { text: view.w.exportJson; onTriggered: view.exportWanted("json", false) }
+                            M3MenuItem { text: view.w.exportSummary; onTriggered: view.exportWanted("csv", true) }
                         }
                     }
                 }
@@ -359,13 +358,9 @@ FocusScope {
 
     // The home asks where to save: it holds the window's one set of dialogs.
     signal exportWanted(string format, bool summary)
-    function saveAs(format, summary) {
-        exportWanted(format, summary)
-    }
 
     // One report opened from its row: its cards, as this PC's are shown, and the way back.
     Loader {
-        id: opened
         objectName: "openedReport"
         anchors.fill: parent
         active: Fleet.rowOpen

@@ -8,11 +8,6 @@
 namespace ampora {
 namespace {
 
-[[nodiscard]] QString shown(const std::optional<QString>& text)
-{
-    return text ? withVisibleControls(*text) : QString();
-}
-
 [[nodiscard]] QString capacityText(const std::optional<std::int64_t>& value, CapacityUnit unit)
 {
     return value ? capacityFigure(*value, unit) : QString();
@@ -24,17 +19,17 @@ BatteryCardData BatteryCardData::of(const BatteryInfo& battery, bool severalBatt
 {
     const std::optional<double> health = battery.healthPercent();
     BatteryCardData card;
-    card.manufacturer = shown(battery.manufacturer);
+    card.manufacturer = visibleOrEmpty(battery.manufacturer);
     card.manufacturerMarked = ledByItsDirection(card.manufacturer);
     QStringList tellers;
     if (battery.model) {
-        tellers << shown(battery.model);
+        tellers << visibleOrEmpty(battery.model);
     }
     if (severalBatteries && battery.slot) {
-        tellers << shown(battery.slot);
+        tellers << visibleOrEmpty(battery.slot);
     }
     card.subtitle = tellers.join(QStringLiteral(" · "));
-    card.chemistry = shown(battery.chemistry);
+    card.chemistry = visibleOrEmpty(battery.chemistry);
     card.hasHealth = health.has_value();
     card.healthText = healthFigure(health);
     card.healthFraction = health ? std::clamp(*health / 100, 0.0, 1.0) : 0.0;
@@ -75,7 +70,7 @@ ReportView ReportView::of(const std::optional<BatteryReportData>& data)
     if (!data) {
         return view;
     }
-    view.productName = shown(data->productName);
+    view.productName = visibleOrEmpty(data->productName);
     view.hasBatteries = data->hasBatteries();
     for (const BatteryInfo& battery : data->batteries) {
         view.batteries.append(QVariant::fromValue(BatteryCardData::of(battery, data->batteries.size() > 1)));

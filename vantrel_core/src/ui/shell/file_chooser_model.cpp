@@ -8,7 +8,6 @@ namespace vantrel {
 
 FileChooserModel::FileChooserModel(FileChooser& chooser, QObject* parent) : QObject(parent), chooser_(chooser)
 {
-    QQmlEngine::setObjectOwnership(&chooser_, QQmlEngine::CppOwnership);
     connect(&chooser_, &FileChooser::chosen, this,
             [this](const QList<QUrl>& urls) { Q_EMIT chosen(kind_, urls); });
     connect(&chooser_, &FileChooser::unavailable, this, [this] { Q_EMIT fallback(kind_); });
