@@ -310,6 +310,25 @@ TEST_F(AmpoControllerTest, AMomentaryReadWaitsForNothingButALoadAndLosesToALoadB
     EXPECT_EQ(controller().state().data->batteries[0].chargePercent, 90);
 }
 
+TEST_F(AmpoControllerTest, AReadAskedForWhileOneIsUnderWayFollowsItOnce)
+{
+    service_->onLoad = [] { return oneBattery(40, ChargeStatus::discharging, false); };
+    testing_support::run(controller().load());
+    const int before = service_->momentaryReads;
+    // The first read samples before the charger is in; the change it missed comes with the one after it.
+    int reads = 0;
+    service_->onMomentary = [&reads](BatteryReportData last) {
+        last.batteries[0].chargeStatus = ++reads == 1 ? ChargeStatus::discharging : ChargeStatus::charging;
+        return last;
+    };
+    auto first = controller().refreshMomentary();
+    testing_support::run(controller().refreshMomentary());
+    testing_support::run(controller().refreshMomentary());
+    testing_support::run(std::move(first));
+    EXPECT_EQ(service_->momentaryReads - before, 2) << "asked twice meanwhile, read once more";
+    EXPECT_EQ(controller().state().data->batteries[0].chargeStatus, ChargeStatus::charging);
+}
+
 TEST_F(AmpoControllerTest, TheWatchReadsOnceAfterABurstOfEventsAndEveryPeriodWhileReady)
 {
     auto events = std::make_unique<FakePowerEvents>();

@@ -76,7 +76,12 @@ QCoro::Task<void> AmpoController::readHistories(const BatteryReportService& serv
 
 QCoro::Task<void> AmpoController::refreshMomentary()
 {
-    if (state_.phase != AmpoPhase::ready || !state_.data || refreshing_) {
+    if (state_.phase != AmpoPhase::ready || !state_.data) {
+        co_return;
+    }
+    if (refreshing_) {
+        // The read under way may have sampled before what this call was asked for: one more follows it.
+        again_ = true;
         co_return;
     }
     refreshing_ = true;
@@ -91,6 +96,8 @@ QCoro::Task<void> AmpoController::refreshMomentary()
         qCDebug(lcController) << "reading the batteries' state again failed";
     }
     refreshing_ = false;
+    // A new load reads everything anyway; a failed read is not tried again at once.
+    const bool again = std::exchange(again_, false);
     if (!fresh || load != loads_ || state_.phase != AmpoPhase::ready) {
         co_return;
     }
@@ -101,6 +108,9 @@ QCoro::Task<void> AmpoController::refreshMomentary()
         Q_EMIT momentaryChanged();
     } else {
         Q_EMIT stateChanged();
+    }
+    if (again) {
+        co_await refreshMomentary();
     }
 }
 

@@ -93,6 +93,8 @@ private:
     // Counts loads, so a refresh that a load overtook leaves its result.
     quint64 loads_ = 0;
     bool refreshing_ = false;
+    // Asked for again while a read was under way.
+    bool again_ = false;
 };
 
 } // namespace ampora

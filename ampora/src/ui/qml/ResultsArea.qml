@@ -9,6 +9,10 @@ Item {
     readonly property var strings: Ampora.strings
     readonly property int phase: Ampora.controller.phase
     readonly property var report: Ampora.report
+    // Read once per change for all the cards: each read of a list property makes a new array.
+    readonly property var momentary: Ampora.momentary
+    readonly property var stories: Ampora.stories
+    readonly property bool offerDailyReading: Ampora.dailyReadingOffered
     readonly property bool scrolled: loader.item !== null && loader.item.contentY !== undefined
                                      && loader.item.contentY > 0
 
@@ -265,10 +269,10 @@ Item {
                         readonly property int cardIndex: index
                         battery: area.report.batteries[index]
                         strings: area.strings
-                        moment: index < Ampora.momentary.length ? Ampora.momentary[index] : null
+                        moment: index < area.momentary.length ? area.momentary[index] : null
                         readAgo: Ampora.readAgo
-                        story: index < Ampora.stories.length ? Ampora.stories[index] : null
-                        offerDailyReading: Ampora.dailyReadingOffered
+                        story: index < area.stories.length ? area.stories[index] : null
+                        offerDailyReading: area.offerDailyReading
                         width: column.width
                         onActiveFocusChanged: if (activeFocus) flick.reveal(this)
                     }

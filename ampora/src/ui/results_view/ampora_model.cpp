@@ -96,11 +96,8 @@ void AmporaModel::rebuildStories()
         const std::vector<BatteryStory> told =
             state.histories ? batteryStories(*state.data, *state.histories, state.readAt)
                             : std::vector<BatteryStory>{};
-        const QDate today = QDate::currentDate();
-        for (std::size_t i = 0; i < state.data->batteries.size(); ++i) {
-            stories.append(QVariant::fromValue(BatteryStoryData::of(
-                state.data->batteries[i], state.histories ? &told[i] : nullptr, strings_->locale(), today)));
-        }
+        stories = BatteryStoryData::listOf(*state.data, state.histories ? &told : nullptr, strings_->locale(),
+                                           QDate::currentDate());
     }
     stories_ = std::move(stories);
     Q_EMIT storiesChanged();
@@ -113,9 +110,12 @@ void AmporaModel::scheduleReadAgo()
         readAgoTimer_.stop();
         return;
     }
-    // Wakes when the words change (at the minute, then the hour), never to repaint the same text.
+    // Wakes when the words change (at the minute, then the hour), never to repaint the same text; a few
+    // seconds late, so that the reading due each minute comes first and the line never says "1 minute ago"
+    // just before it says "just now" again.
+    constexpr std::chrono::seconds kAfterTheMinutesReading{5};
     const qint64 wait = secondsUntilReadAgoChanges(readAt.secsTo(QDateTime::currentDateTimeUtc()));
-    readAgoTimer_.start(std::chrono::seconds(wait));
+    readAgoTimer_.start(std::chrono::seconds(wait) + kAfterTheMinutesReading);
 }
 
 AmporaModel* AmporaModel::create(QQmlEngine*, QJSEngine*)
@@ -128,18 +128,23 @@ AmporaModel* AmporaModel::create(QQmlEngine*, QJSEngine*)
                            !thisMachineLogPath().isEmpty());
 }
 
-QColor AmporaModel::shownGradeColor(CardGrade::Value grade, double blend, bool highContrast)
-{
-    return vantrel::ThemeModel::mix(gradeColor(grade, false, highContrast),
-                                    gradeColor(grade, true, highContrast), blend);
-}
+namespace {
 
-QColor AmporaModel::gradeColor(CardGrade::Value grade, bool dark, bool highContrast)
+// The grade's colour in the light or the dark scheme, or in the high-contrast one.
+[[nodiscard]] QColor cardGradeColor(CardGrade::Value grade, bool dark, bool highContrast)
 {
     const vantrel::Contrast contrast = highContrast ? vantrel::Contrast::high : vantrel::Contrast::standard;
     // A number from QML that names no grade reads as unknown, whose colour the palette gives any other.
     return QColor::fromRgba(
         ampora::gradeColor(static_cast<HealthGrade>(grade), amporaScheme(dark, contrast), contrast));
+}
+
+} // namespace
+
+QColor AmporaModel::shownGradeColor(CardGrade::Value grade, double blend, bool highContrast)
+{
+    return vantrel::ThemeModel::mix(cardGradeColor(grade, false, highContrast),
+                                    cardGradeColor(grade, true, highContrast), blend);
 }
 
 } // namespace ampora

@@ -66,14 +66,10 @@ public:
     Q_INVOKABLE void enableDailyReading();
     [[nodiscard]] static double badgeTint() { return kBadgeTint; }
 
-    // The grade's colour in the light or the dark scheme, as the detailed page shows it too; or, while the
-    // desktop asks for more contrast, in the window's high-contrast scheme.
     // The grade's colour as the window shows it now: between its light and dark values as the theme's colours
     // are at `blend`, and in the high-contrast scheme while the desktop asks for it.
     Q_INVOKABLE [[nodiscard]] static QColor shownGradeColor(ampora::CardGrade::Value grade, double blend,
                                                             bool highContrast);
-    Q_INVOKABLE [[nodiscard]] static QColor gradeColor(ampora::CardGrade::Value grade, bool dark,
-                                                       bool highContrast);
 
 Q_SIGNALS:
     void reportChanged();

@@ -110,4 +110,15 @@ BatteryStoryData BatteryStoryData::of(const BatteryInfo& battery, const BatteryS
     return data;
 }
 
+QVariantList BatteryStoryData::listOf(const BatteryReportData& report, const std::vector<BatteryStory>* told,
+                                      vantrel::VantrelLocale locale, const QDate& today, Source source)
+{
+    QVariantList stories;
+    for (std::size_t i = 0; i < report.batteries.size(); ++i) {
+        stories.append(QVariant::fromValue(
+            of(report.batteries[i], told != nullptr ? &(*told)[i] : nullptr, locale, today, source)));
+    }
+    return stories;
+}
+
 } // namespace ampora

@@ -5,7 +5,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <vector>
 
 namespace ampora {
 
@@ -51,6 +53,12 @@ public:
 
     // `story` none: the history is still being read.
     [[nodiscard]] static BatteryStoryData of(const BatteryInfo& battery, const BatteryStory* story,
+                                             vantrel::VantrelLocale locale, const QDate& today,
+                                             Source source = Source::thisMachine);
+    // One for each of the report's batteries, from `told` in the same order; without histories read yet
+    // (null), each says only its notes and age.
+    [[nodiscard]] static QVariantList listOf(const BatteryReportData& report,
+                                             const std::vector<BatteryStory>* told,
                                              vantrel::VantrelLocale locale, const QDate& today,
                                              Source source = Source::thisMachine);
 };
