@@ -16,13 +16,11 @@ struct Pending {
     // Set on the GUI thread, read on the render thread while the GUI thread waits for the sync.
     std::atomic<bool> loaded = false;
     std::atomic<bool> synced = false;
-    // µs since the epoch of the first swap of a frame synchronised after the load, 0 until then; set on the
-    // thread that swaps.
-    std::atomic<qint64> swappedAt = 0;
+    // Whether a frame synchronised after the load has been swapped; set on the thread that swaps.
+    std::atomic<bool> stamped = false;
     QMetaObject::Connection state;
     QMetaObject::Connection histories;
     QMetaObject::Connection sync;
-    QMetaObject::Connection swapMoment;
     QMetaObject::Connection swap;
 };
 
@@ -57,29 +55,24 @@ void whenResultShown(QQuickView& view, std::function<void(SwapTime)> shown, Resu
             }
         },
         Qt::DirectConnection);
-    pending->swapMoment = QObject::connect(
-        &view, &QQuickWindow::frameSwapped, &view,
-        [pending] {
-            if (!pending->synced || pending->swappedAt != 0) {
-                return;
-            }
-            using namespace std::chrono;
-            pending->swappedAt = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-        },
-        Qt::DirectConnection);
+    // Stamped on the thread that swapped the frame; the callback runs on the GUI thread.
     pending->swap = QObject::connect(
         &view, &QQuickWindow::frameSwapped, &view,
-        [pending] {
-            const qint64 at = pending->swappedAt;
-            if (at == 0 || !pending->shown) {
+        [&view, pending] {
+            if (!pending->synced || pending->stamped.exchange(true)) {
                 return;
             }
-            QObject::disconnect(pending->sync);
-            QObject::disconnect(pending->swapMoment);
-            QObject::disconnect(pending->swap);
-            std::exchange(pending->shown, nullptr)(SwapTime(std::chrono::microseconds(at)));
+            const SwapTime at = std::chrono::system_clock::now();
+            QMetaObject::invokeMethod(
+                &view,
+                [pending, at] {
+                    QObject::disconnect(pending->sync);
+                    QObject::disconnect(pending->swap);
+                    std::exchange(pending->shown, nullptr)(at);
+                },
+                Qt::QueuedConnection);
         },
-        Qt::QueuedConnection);
+        Qt::DirectConnection);
     markLoaded();
 }
 

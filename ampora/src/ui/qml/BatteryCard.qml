@@ -153,7 +153,7 @@ Rectangle {
                 text: card.healthText
                 font.family: Theme.displaySmall.family
                 font.pixelSize: Theme.displaySmall.pixelSize
-                font.weight: Theme.drawnWeight(Font.ExtraBold)
+                font.weight: Theme.extraBold
                 lineHeight: 1.0
                 color: card.gradeColor
                 width: Math.ceil(implicitWidth)

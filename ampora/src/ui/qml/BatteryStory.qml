@@ -64,7 +64,7 @@ Column {
         font.family: Theme.titleSmall.family
         font.pixelSize: Theme.titleSmall.pixelSize
         font.letterSpacing: Theme.titleSmall.letterSpacing
-        font.weight: Theme.drawnWeight(Font.DemiBold)
+        font.weight: Theme.semiBold
         color: Theme.onSurface
         Accessible.role: Accessible.Heading
         Accessible.name: text

@@ -27,7 +27,7 @@ Item {
         font.family: Theme.bodyMedium.family
         font.pixelSize: Theme.bodyMedium.pixelSize
         font.letterSpacing: Theme.bodyMedium.letterSpacing
-        font.weight: Theme.drawnWeight(Font.DemiBold)
+        font.weight: Theme.semiBold
         color: Theme.onSurface
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignRight

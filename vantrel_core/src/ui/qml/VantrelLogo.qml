@@ -37,7 +37,7 @@ Item {
         // The theme's face: the desktop's default one would be loaded for this letter alone.
         font.family: Theme.titleLarge.family
         font.pixelSize: 0.62 * logo.size
-        font.weight: Theme.drawnWeight(800)
+        font.weight: Theme.extraBold
         lineHeight: 1.0
     }
 }

@@ -54,21 +54,30 @@ DrawnWeights::Prefetch DrawnWeights::prefetch(std::function<QString()> family)
 
 int DrawnWeights::drawnWeight(const QString& family, int weight)
 {
-    std::shared_future<Found> answer;
+    std::optional<std::shared_future<Found>> answer;
     {
         const QMutexLocker lock(&mutex);
-        if (!pending || pending->get().family != family) {
-            pending = std::async(std::launch::deferred, [family] { return find(family); }).share();
-        }
-        answer = *pending;
+        answer = pending;
     }
-    const Found& found = answer.get();
+    // Waited for without the lock: the prefetch's thread may still be reading fonts.
+    if (!answer || answer->get().family != family) {
+        answer = std::async(std::launch::deferred, [family] { return find(family); }).share();
+        const QMutexLocker lock(&mutex);
+        pending = answer;
+    }
+    const Found& found = answer->get();
     for (std::size_t i = 0; i < kInBetween.size(); ++i) {
         if (kInBetween[i] == weight) {
             return found.weights[i];
         }
     }
     return weight;
+}
+
+void DrawnWeights::forget()
+{
+    const QMutexLocker lock(&mutex);
+    pending.reset();
 }
 
 } // namespace vantrel

@@ -34,6 +34,9 @@ public:
 
     // What to ask for instead of `weight`; waits for a prefetch under way, finds them here without one.
     [[nodiscard]] static int drawnWeight(const QString& family, int weight);
+
+    // Lets what was found go, for the fonts installed changed.
+    static void forget();
 };
 
 } // namespace vantrel

@@ -139,6 +139,7 @@ QColor ThemeModel::tooltipText() const
 
 void ThemeModel::reloadFonts()
 {
+    DrawnWeights::forget();
     hasRoboto_ = QFontDatabase::hasFamily(QStringLiteral("Roboto"));
     Q_EMIT fontsChanged();
 }
@@ -151,40 +152,49 @@ bool ThemeModel::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+namespace {
+
+// Material's own face where the desktop has it; CJK glyphs fall back through fontconfig. Windows keeps its
+// own.
+[[nodiscard]] bool usesRoboto(bool hasRoboto)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(hasRoboto);
+    return false;
+#else
+    return hasRoboto;
+#endif
+}
+
+} // namespace
+
 QString ThemeModel::family()
 {
-#ifndef Q_OS_WIN
-    // Material's own face where the desktop has it; CJK glyphs fall back through fontconfig.
-    if (QFontDatabase::hasFamily(QStringLiteral("Roboto"))) {
-        return QStringLiteral("Roboto");
-    }
-#endif
-    return QGuiApplication::font().family();
+    return usesRoboto(QFontDatabase::hasFamily(QStringLiteral("Roboto"))) ? QStringLiteral("Roboto")
+                                                                          : QGuiApplication::font().family();
 }
 
 QString ThemeModel::currentFamily() const
 {
-#ifndef Q_OS_WIN
-    if (hasRoboto_) {
-        return QStringLiteral("Roboto");
-    }
-#endif
-    return QGuiApplication::font().family();
+    return usesRoboto(hasRoboto_) ? QStringLiteral("Roboto") : QGuiApplication::font().family();
 }
 
-int ThemeModel::drawnWeight(int weight) const
+int ThemeModel::semiBold() const
 {
-    return DrawnWeights::drawnWeight(currentFamily(), weight);
+    return DrawnWeights::drawnWeight(currentFamily(), QFont::DemiBold);
+}
+
+int ThemeModel::extraBold() const
+{
+    return DrawnWeights::drawnWeight(currentFamily(), QFont::ExtraBold);
 }
 
 QFont ThemeModel::font(int pixelSize, int weight, double letterSpacing) const
 {
     QFont f = QGuiApplication::font();
-#ifndef Q_OS_WIN
-    if (hasRoboto_) {
+    if (usesRoboto(hasRoboto_)) {
         f.setFamily(QStringLiteral("Roboto"));
     }
-#endif
     // Set, so that no style's upper-case button font shows through.
     f.setCapitalization(QFont::MixedCase);
     f.setPixelSize(pixelSize);

@@ -76,6 +76,8 @@ class ThemeModel final : public QObject {
     Q_PROPERTY(QFont labelLarge READ labelLarge NOTIFY fontsChanged)
     Q_PROPERTY(QFont labelMedium READ labelMedium NOTIFY fontsChanged)
     Q_PROPERTY(QFont labelSmall READ labelSmall NOTIFY fontsChanged)
+    Q_PROPERTY(int semiBold READ semiBold NOTIFY fontsChanged)
+    Q_PROPERTY(int extraBold READ extraBold NOTIFY fontsChanged)
 public:
     ThemeModel(ThemeModeController& mode, SystemAppearance& appearance, QObject* parent = nullptr);
     static ThemeModel* create(QQmlEngine* engine, QJSEngine* js);
@@ -137,8 +139,9 @@ public:
     void reloadFonts();
     // The family the type scale is set in: Material's own where the desktop has it, else the desktop's.
     [[nodiscard]] static QString family();
-    // The weight to ask for in place of `weight` (600 or 800) for the same look at less cost (DrawnWeights).
-    Q_INVOKABLE [[nodiscard]] int drawnWeight(int weight) const;
+    // The weights to ask for in place of 600 and 800, for the same look at less cost (DrawnWeights).
+    [[nodiscard]] int semiBold() const;
+    [[nodiscard]] int extraBold() const;
     [[nodiscard]] QFont displaySmall() const { return font(36, 400, 0); }
     [[nodiscard]] QFont headlineSmall() const { return font(24, 400, 0); }
     [[nodiscard]] QFont titleLarge() const { return font(22, 400, 0); }
