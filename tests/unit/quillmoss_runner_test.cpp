@@ -291,8 +291,20 @@ TEST(RunnerIcons, OurIconsDrawAtTheSizeAskedAndNoOtherNameReadsAnything)
         EXPECT_GT(opaque, 0) << "nothing was drawn";
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
     }
+    // Every size the views give an icon, at the display scales people use, has a rendering of its own: a
+    // scaled one would be blurred.
+    for (const int logical : {13, 16, 18, 20, 24, 40}) {
+        for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+            const int pixels = qRound(logical * scale);
+            SCOPED_TRACE(pixels);
+            const QImage rendered(u":/icons/refresh/%1.png"_s.arg(pixels));
+            ASSERT_FALSE(rendered.isNull()) << logical << " at " << scale;
+            EXPECT_TRUE(icons.requestImage(u"refresh"_s, &size, QSize(pixels, pixels)) ==
+                        rendered.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+    }
     for (const QString& name : {u""_s, u"no_such_icon"_s, u"../icons/refresh"_s, u"refresh.svg"_s,
-                                u"Refresh"_s, u":/icons/refresh"_s, QString(65, u'a')}) {
+                                u"refresh/24"_s, u"Refresh"_s, u":/icons/refresh"_s, QString(65, u'a')}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(icons.requestImage(name, &size, QSize(24, 24)).isNull());
     }
