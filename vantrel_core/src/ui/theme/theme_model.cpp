@@ -9,10 +9,37 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 
+#ifdef Q_OS_WIN
+#include "platform/desktop/win32/message_font.h"
+#endif
+
 namespace vantrel {
 namespace {
 
 constexpr int kBlendMs = 200;
+
+// The face the theme writes in, empty for the application's own: Material's where the desktop has it (CJK
+// glyphs fall back through fontconfig). On Windows the system's own, as Windows' own windows write: its
+// message font, else Segoe UI, its face since Vista; "MS Shell Dlg" (Qt's default there, and Wine's message
+// font) is only a name the font mapper answers with whatever face it likes, a serif one under Wine.
+[[nodiscard]] QString themeFace()
+{
+#ifdef Q_OS_WIN
+    QString message = QString::fromStdU16String(messageFontFace());
+    if (message.startsWith(QStringLiteral("MS Shell Dlg"), Qt::CaseInsensitive)) {
+        message.clear();
+    }
+    const QString candidates[] = {message, QStringLiteral("Segoe UI"), QStringLiteral("Roboto")};
+#else
+    const QString candidates[] = {QStringLiteral("Roboto")};
+#endif
+    for (const QString& face : candidates) {
+        if (!face.isEmpty() && QFontDatabase::hasFamily(face)) {
+            return face;
+        }
+    }
+    return {};
+}
 
 [[nodiscard]] QColor mixed(Argb from, Argb to, double t)
 {
@@ -58,7 +85,7 @@ ThemeModel::ThemeModel(ThemeModeController& mode, SystemAppearance& appearance, 
     connect(&appearance_, &SystemAppearance::prefersHighContrastChanged, this, &ThemeModel::followContrast);
     connect(&mode_, &ThemeModeController::modeChanged, this, &ThemeModel::settledChanged);
     connect(&appearance_, &SystemAppearance::answeredChanged, this, &ThemeModel::settledChanged);
-    hasRoboto_ = QFontDatabase::hasFamily(QStringLiteral("Roboto"));
+    face_ = themeFace();
     // Fonts installed or removed while we run come as a database change, a new default font as an event.
     connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &ThemeModel::reloadFonts);
     qGuiApp->installEventFilter(this);
@@ -140,7 +167,7 @@ QColor ThemeModel::tooltipText() const
 void ThemeModel::reloadFonts()
 {
     DrawnWeights::forget();
-    hasRoboto_ = QFontDatabase::hasFamily(QStringLiteral("Roboto"));
+    face_ = themeFace();
     Q_EMIT fontsChanged();
 }
 
@@ -152,31 +179,15 @@ bool ThemeModel::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-namespace {
-
-// Material's own face where the desktop has it; CJK glyphs fall back through fontconfig. Windows keeps its
-// own.
-[[nodiscard]] bool usesRoboto(bool hasRoboto)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(hasRoboto);
-    return false;
-#else
-    return hasRoboto;
-#endif
-}
-
-} // namespace
-
 QString ThemeModel::family()
 {
-    return usesRoboto(QFontDatabase::hasFamily(QStringLiteral("Roboto"))) ? QStringLiteral("Roboto")
-                                                                          : QGuiApplication::font().family();
+    const QString face = themeFace();
+    return face.isEmpty() ? QGuiApplication::font().family() : face;
 }
 
 QString ThemeModel::currentFamily() const
 {
-    return usesRoboto(hasRoboto_) ? QStringLiteral("Roboto") : QGuiApplication::font().family();
+    return face_.isEmpty() ? QGuiApplication::font().family() : face_;
 }
 
 int ThemeModel::semiBold() const
@@ -192,8 +203,8 @@ int ThemeModel::extraBold() const
 QFont ThemeModel::font(int pixelSize, int weight, double letterSpacing) const
 {
     QFont f = QGuiApplication::font();
-    if (usesRoboto(hasRoboto_)) {
-        f.setFamily(QStringLiteral("Roboto"));
+    if (!face_.isEmpty()) {
+        f.setFamily(face_);
     }
     // Set, so that no style's upper-case button font shows through.
     f.setCapitalization(QFont::MixedCase);

@@ -179,8 +179,8 @@ private:
     const VantrelThemeData highContrastDark_ = VantrelTheme::dark(Contrast::high);
     bool dark_ = false;
     bool highContrast_ = false;
-    // Material's own face, when the system has it.
-    bool hasRoboto_ = false;
+    // The face the theme writes in; empty for the application's own.
+    QString face_;
     // 0 shows the light theme, 1 the dark one; in between while blending.
     double blend_ = 0;
     QVariantAnimation animation_;
