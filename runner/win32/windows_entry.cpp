@@ -1,9 +1,11 @@
 #include "win32/windows_entry.h"
 
+#include "cli/terminal_text.h"
 #include "win32/arguments.h"
 
 #include <QCoreApplication>
 #include <QWindow>
+#include <cstdio>
 
 namespace quillmoss::win32 {
 namespace {
@@ -28,11 +30,33 @@ private:
     HWND window_;
 };
 
+// Qt sends its messages to the debugger unless a console is attached, so a window started from a script or a
+// terminal whose standard error goes to a file or a pipe said nothing there (under Wine, not even with
+// QT_FORCE_STDERR_LOGGING). Where standard error leads somewhere, the messages go there instead, escaped as
+// the command escapes outside text, since they may repeat a file's name.
+void toStandardError(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const QString line = qFormatLogMessage(type, context, message);
+    if (!line.isNull()) {
+        std::fprintf(stderr, "%s\n", ampora::cli::terminalSafe(line).toUtf8().constData());
+        std::fflush(stderr);
+    }
+}
+
+void logToStandardError()
+{
+    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    if (error != nullptr && error != INVALID_HANDLE_VALUE && GetFileType(error) != FILE_TYPE_UNKNOWN) {
+        qInstallMessageHandler(toStandardError);
+    }
+}
+
 } // namespace
 
 WindowsEntry::WindowsEntry(const char* programName)
 {
     attachConsole();
+    logToStandardError();
     arguments_.emplace_back(programName != nullptr ? programName : "quillmoss");
     for (std::string& argument : collectArguments()) {
         arguments_.push_back(std::move(argument));

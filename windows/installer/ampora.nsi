@@ -4,7 +4,8 @@
 ; Per user by default, without elevation, under %LOCALAPPDATA%\Programs\Vantrel\Ampora; /AllUsers installs for
 ; every user under Program Files (from an elevated prompt). The language chosen (or /LANG=xx with /S) is kept
 ; as InstallerLanguage under Software\Vantrel\ampora, where the app reads it on its first start.
-Unicode true
+; A 64-bit setup, as the programs are: it runs where they run, and reads and writes the 64-bit registry.
+Target amd64-unicode
 ManifestDPIAware true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
@@ -12,7 +13,6 @@ SetCompressor /SOLID lzma
 !include MUI2.nsh
 !include FileFunc.nsh
 !include LogicLib.nsh
-!include x64.nsh
 
 !define PRODUCT "Ampora"
 !define PUBLISHER "Vantrel"
@@ -167,18 +167,12 @@ FunctionEnd
       Quit
     ${EndIf}
     SetShellVarContext all
-    SetRegView 64
   ${Else}
     SetShellVarContext current
   ${EndIf}
 !macroend
 
 Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "Ampora needs 64-bit Windows." /SD IDOK
-    SetErrorLevel 1
-    Quit
-  ${EndIf}
   !insertmacro ChooseScope ""
   ${If} $allUsers == 1
     StrCpy $INSTDIR "$PROGRAMFILES64\Vantrel\Ampora"
@@ -219,7 +213,6 @@ Section "Ampora"
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   IntFmt $0 "0x%08X" $0
   ${If} $allUsers == 1
-    SetRegView 64
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"

@@ -11,6 +11,7 @@ int main(int argc, char* argv[])
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
         ampora::cli::writeMessage(std::cerr, message);
     });
+    ampora::cli::writeStandardOutputAsBytes();
     const QCoreApplication app(argc, argv);
     return ampora::cli::runCli(QCoreApplication::arguments().mid(1), std::cout, std::cerr,
                                ampora::cli::standardOutputWidth());

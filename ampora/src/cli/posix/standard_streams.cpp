@@ -114,6 +114,8 @@ private:
 
 } // namespace
 
+void writeStandardOutputAsBytes() {}
+
 std::optional<qsizetype> standardOutputWidth()
 {
     const bool terminal = isatty(STDOUT_FILENO) == 1;

@@ -9,6 +9,12 @@
 
 namespace ampora::cli {
 
+void writeStandardOutputAsBytes()
+{
+    std::fflush(stdout);
+    _setmode(_fileno(stdout), _O_BINARY);
+}
+
 std::optional<qsizetype> standardOutputWidth()
 {
     const bool terminal = _isatty(_fileno(stdout)) != 0;

@@ -11,6 +11,8 @@ namespace ampora {
 namespace {
 
 Q_LOGGING_CATEGORY(lcController, "ampora.controller")
+// What each read of the batteries came to; silent unless asked for (QT_LOGGING_RULES).
+Q_LOGGING_CATEGORY(lcReads, "ampora.controller.reads", QtWarningMsg)
 
 } // namespace
 
@@ -43,6 +45,7 @@ QCoro::Task<void> AmpoController::load()
             co_return;
         }
         container_.read(recorder_).record(data);
+        qCInfo(lcReads) << "read" << data.batteries.size() << "batteries";
         setState(AmpoState{
             .phase = AmpoPhase::ready, .data = std::move(data), .error = std::nullopt, .readAt = clock_()});
         co_await readHistories(*service, load);
@@ -51,7 +54,9 @@ QCoro::Task<void> AmpoController::load()
         failure = std::current_exception();
     }
     if (load == loads_) {
-        setState(AmpoState{.phase = AmpoPhase::failed, .data = std::nullopt, .error = failureText(failure)});
+        const QString reason = failureText(failure);
+        qCInfo(lcReads).noquote() << "could not read the batteries:" << reason;
+        setState(AmpoState{.phase = AmpoPhase::failed, .data = std::nullopt, .error = reason});
     }
 }
 

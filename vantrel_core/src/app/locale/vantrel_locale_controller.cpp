@@ -11,6 +11,8 @@ namespace vantrel {
 namespace {
 
 Q_LOGGING_CATEGORY(lcLocale, "vantrel.locale")
+// Which language the interface speaks and why; silent unless asked for (QT_LOGGING_RULES).
+Q_LOGGING_CATEGORY(lcLocaleChoice, "vantrel.locale.choice", QtWarningMsg)
 
 const QString kLocaleKey = QStringLiteral("locale");
 
@@ -49,6 +51,9 @@ VantrelLocale VantrelLocaleController::build()
             resolveLocale(std::nullopt, installer, std::nullopt, sources.systemLocaleName());
         (void)settings.setString(kLocaleKey, localeCode(detected));
     }
+    qCInfo(lcLocaleChoice).noquote() << "interface language" << localeCode(result)
+                                     << "(stored:" << stored.value_or(QStringLiteral("none"))
+                                     << "installer:" << installer.value_or(QStringLiteral("none")) << ')';
     return result;
 }
 

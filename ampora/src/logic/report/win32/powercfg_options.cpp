@@ -9,15 +9,15 @@
 namespace ampora {
 namespace {
 
-template <typename GetFolder>
-[[nodiscard]] QString systemProgram(GetFolder getFolder, const QString& name)
+template <typename GetFolder> [[nodiscard]] QString systemProgram(GetFolder getFolder, const QString& name)
 {
     std::array<wchar_t, MAX_PATH> folder{};
     const UINT length = getFolder(folder.data(), static_cast<UINT>(folder.size()));
     if (length == 0 || length >= folder.size()) {
         return name; // no folder to name: the system's search is all that is left
     }
-    return QDir::fromNativeSeparators(QString::fromWCharArray(folder.data(), static_cast<qsizetype>(length))) +
+    return QDir::fromNativeSeparators(
+               QString::fromWCharArray(folder.data(), static_cast<qsizetype>(length))) +
            u'/' + name;
 }
 
