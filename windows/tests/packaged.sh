@@ -77,7 +77,8 @@ cp "$stage_build/powercfg.exe" "$system32/powercfg.exe"
 export AMPORA_POWERCFG_REPORT
 AMPORA_POWERCFG_REPORT=$(winpath "$PWD/tests/data/report_two_batteries.xml")
 export AMPORA_POWERCFG_MODE=report
-wine "$win_ampora" >"$out/machine.txt" 2>&1 || true
+# The setup's German is the command's language too; the table is read in English here.
+VANTREL_LOCALE=en wine "$win_ampora" >"$out/machine.txt" 2>&1 || true
 check "ampora.exe without files shows this machine's batteries" \
   grep -q '^this PC .*Contoso Book 14 & Pen .* 84.7% .*Good' "$out/machine.txt"
 wine "$win_ampora" --html "$(winpath "$out")\\page.html" >/dev/null 2>&1 || true
@@ -107,7 +108,7 @@ failure_case() { # NAME MODE|missing EXPECTED
   local command_status=0
   window "$name" >"$out/$name.status" &
   local window_job=$!
-  timeout 200 wine "$win_ampora" >"$out/$name.txt" 2>&1 || command_status=$?
+  VANTREL_LOCALE=en timeout 200 wine "$win_ampora" >"$out/$name.txt" 2>&1 || command_status=$?
   wait "$window_job"
   check "powercfg $name: the command says so" grep -q "$expected" "$out/$name.txt"
   check "powercfg $name: the command exits non-zero" test "$command_status" != 0 -a "$command_status" != 124
