@@ -218,10 +218,11 @@ TestCase {
         Fleet.warnBelow = 80
     }
 
-    // A dash is a file like any other here: the window never reads standard input.
-    function test_a_dash_is_a_missing_file() {
+    // A dash is a file like any other here: the window never reads standard input; and a path that reads as
+    // an address with a scheme (a Windows drive letter) is still a path, so it is read, not passed over.
+    function test_names_that_look_like_something_else_are_files() {
         createTemporaryObject(homeComponent, testCase, { width: testCase.width, height: testCase.height })
-        Fleet.open(["-"])
-        tryVerify(() => !Fleet.reading && Fleet.count === 1, 10000)
+        Fleet.open(["-", "C:\\Reports\\laptop.xml", "Z:/reports/laptop.xml"])
+        tryVerify(() => !Fleet.reading && Fleet.count === 3, 10000)
     }
 }

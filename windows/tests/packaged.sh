@@ -21,7 +21,7 @@ dist=$app_build/dist
 # Wine keeps QT_* variables of the Unix side from Windows programs, so the window's own log is switched on
 # in the prefix's environment instead.
 wine reg add 'HKCU\Environment' /v QT_LOGGING_RULES /f \
-  /d 'vantrel.locale.choice.info=true;ampora.controller.reads.info=true' >/dev/null 2>&1
+  /d 'vantrel.locale.choice.info=true;ampora.controller.reads.info=true;ampora.fleet.reads.info=true' >/dev/null 2>&1
 # Qt's Direct3D 11 shaders are HLSL source compiled at run time, which Wine's compiler rejects (a white
 # window), and its threaded render loop never ends under Wine: OpenGL (Wine's, on Mesa) and the basic loop.
 export QSG_RHI_BACKEND=opengl QSG_RENDER_LOOP=basic
@@ -87,9 +87,10 @@ check "ampora.exe --html FILE writes powercfg's page" grep -q 'Battery report' "
 # --- The window's first start: no settings yet, so the setup's language.
 settings_dir=$appdata/Vantrel/ampora
 rm -rf "$settings_dir"
-window() { # NAME: a screenshot of the window into OUT_DIR/NAME.png, its log into OUT_DIR/NAME.log
+window() { # NAME [REPORT...]: a screenshot of the window into OUT_DIR/NAME.png, its log into OUT_DIR/NAME.log
   local name=$1 status=0
-  timeout 200 wine "$instdir/quillmoss.exe" --screenshot "$(winpath "$out")\\$name.png" >"$out/$name.log" 2>&1 ||
+  shift
+  timeout 200 wine "$instdir/quillmoss.exe" --screenshot "$(winpath "$out")\\$name.png" "$@" >"$out/$name.log" 2>&1 ||
     status=$?
   echo "$status"
 }
@@ -99,6 +100,12 @@ check "it speaks German, the setup's language" \
   grep -q 'interface language de (stored: none installer: de' "$out/first-start.log"
 check "it shows the batteries" grep -q 'read 2 batteries' "$out/first-start.log"
 check "and keeps the language in settings.json" grep -q '"locale": "de"' "$settings_dir/settings.json"
+
+# --- Reports named on the command line open as the list of reports.
+status=$(window reports tests/data/report_two_batteries.xml "$(winpath "$PWD/tests/data/one_battery_report.xml")")
+check "reports named to the window, relative and absolute, are read into its list" \
+  grep -q 'read 2 reports, 3 rows' "$out/reports.log"
+check "and its picture is saved" test "$status" = 0 -a -s "$out/reports.png"
 
 # --- powercfg missing, failing and never ending: the failure view and the command's message, never a hang.
 failure_case() { # NAME MODE|missing EXPECTED

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QVariantMap>
 #include <QtConcurrent/QtConcurrentRun>
@@ -28,6 +29,9 @@
 namespace ampora {
 namespace {
 
+// What each reading of a list of reports came to; silent unless asked for (QT_LOGGING_RULES).
+Q_LOGGING_CATEGORY(lcFleetReads, "ampora.fleet.reads", QtWarningMsg)
+
 const QString kWarnBelowKey = QStringLiteral("fleetWarnBelow");
 const QString kMaxCyclesKey = QStringLiteral("fleetMaxCycles");
 constexpr double kDefaultWarnBelow = 80;
@@ -35,12 +39,12 @@ constexpr int kDefaultMaxCycles = 1000;
 
 [[nodiscard]] QString localPath(const QVariant& v)
 {
-    const QUrl url = v.toUrl();
-    if (url.isLocalFile()) {
-        return url.toLocalFile();
+    // A plain path, as the window's arguments give it; read as an address, "C:\\…" would have the scheme "c".
+    if (v.typeId() == QMetaType::QString && !v.toString().startsWith(u"file:", Qt::CaseInsensitive)) {
+        return v.toString();
     }
-    // A plain path, as the window's arguments give it.
-    return url.scheme().isEmpty() ? v.toString() : QString();
+    const QUrl url = v.toUrl();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
 } // namespace
@@ -59,6 +63,8 @@ FleetModel::FleetModel(vantrel::SettingsService& settings, const vantrel::Vantre
     connect(&reading_, &FleetReading::progressChanged, this, &FleetModel::progressChanged);
     connect(&reading_, &FleetReading::finished, this, [this](bool cancelled) {
         cancelled_ = cancelled;
+        qCInfo(lcFleetReads) << "read" << reading_.read() << "reports," << rows_.size() << "rows"
+                             << (cancelled ? "(stopped)" : "");
         rebuildView(); // in its order now that all is in
         Q_EMIT progressChanged();
         Q_EMIT summaryChanged();
