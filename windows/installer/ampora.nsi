@@ -201,40 +201,29 @@ Section "Ampora"
   !include "${FILES}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
+  ; SHCTX is HKLM for every user and HKCU for this one (SetShellVarContext in ChooseScope).
   !insertmacro LanguageCode $LANGUAGE $code
-  ${If} $allUsers == 1
-    WriteRegStr HKLM "${APP_KEY}" "InstallerLanguage" $code
-  ${Else}
-    WriteRegStr HKCU "${APP_KEY}" "InstallerLanguage" $code
-  ${EndIf}
+  WriteRegStr SHCTX "${APP_KEY}" "InstallerLanguage" $code
 
   CreateShortcut "$SMPROGRAMS\Ampora.lnk" "$INSTDIR\quillmoss.exe" "" "$INSTDIR\quillmoss.exe" 0
 
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   IntFmt $0 "0x%08X" $0
   ${If} $allUsers == 1
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\quillmoss.exe,0"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe" /AllUsers'
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /AllUsers /S'
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+    StrCpy $1 " /AllUsers"
   ${Else}
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\quillmoss.exe,0"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
-    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
-    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
-    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+    StrCpy $1 ""
   ${EndIf}
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\quillmoss.exe,0"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"$1'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe"$1 /S'
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
 Function un.onInit
@@ -250,15 +239,8 @@ Section "Uninstall"
   RMDir "$INSTDIR"
   RMDir "$INSTDIR\.."
   Delete "$SMPROGRAMS\Ampora.lnk"
-  ${If} $allUsers == 1
-    DeleteRegValue HKLM "${APP_KEY}" "InstallerLanguage"
-    DeleteRegKey /ifempty HKLM "${APP_KEY}"
-    DeleteRegKey /ifempty HKLM "Software\Vantrel"
-    DeleteRegKey HKLM "${UNINSTALL_KEY}"
-  ${Else}
-    DeleteRegValue HKCU "${APP_KEY}" "InstallerLanguage"
-    DeleteRegKey /ifempty HKCU "${APP_KEY}"
-    DeleteRegKey /ifempty HKCU "Software\Vantrel"
-    DeleteRegKey HKCU "${UNINSTALL_KEY}"
-  ${EndIf}
+  DeleteRegValue SHCTX "${APP_KEY}" "InstallerLanguage"
+  DeleteRegKey /ifempty SHCTX "${APP_KEY}"
+  DeleteRegKey /ifempty SHCTX "Software\Vantrel"
+  DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd
