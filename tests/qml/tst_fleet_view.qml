@@ -225,4 +225,24 @@ TestCase {
         Fleet.open(["-", "C:\\Reports\\laptop.xml", "Z:/reports/laptop.xml"])
         tryVerify(() => !Fleet.reading && Fleet.count === 3, 10000)
     }
+
+    // The folder menu and the export menu open beside their buttons, as the header's own do: over them, they
+    // hid the button and, for the folder menu, the theme and language buttons beside it.
+    function test_the_list_menus_open_beside_their_buttons() {
+        const home = openHome()
+        for (const names of [["openReportsButton", "openMenu"], ["exportButton", "exportMenu"]]) {
+            const button = findChild(home, names[0])
+            verify(button, names[0])
+            mouseClick(button)
+            let menu = null
+            tryVerify(() => (menu = findChild(home, names[1])) !== null && menu.opened, 5000, names[1])
+            const buttonBottom = button.mapToItem(null, 0, button.height).y
+            const menuTop = menu.background.mapToItem(null, 0, 0).y
+            verify(menuTop >= buttonBottom - 1, names[1] + " covers its button: " + menuTop + " < " + buttonBottom)
+            keyClick(Qt.Key_Escape)
+            // Gone once closed, which its exit takes a moment to be.
+            tryVerify(() => findChild(home, names[1]) === null, 5000, names[1] + " stays")
+            verify(Fleet.count > 0 && findChild(home, "fleetList").visible, "Escape on " + names[1] + " left the list")
+        }
+    }
 }

@@ -35,7 +35,7 @@ Item {
             Loader {
                 id: openMenu
                 active: false
-                onLoaded: item.popup(openButton)
+                onLoaded: item.popupBeside(openButton)
                 sourceComponent: M3Menu {
                     objectName: "openMenu"
                     onClosed: Qt.callLater(() => openMenu.active = false)

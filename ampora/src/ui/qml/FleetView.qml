@@ -76,7 +76,7 @@ FocusScope {
                     Loader {
                         id: exportMenu
                         active: false
-                        onLoaded: item.popup(exportButton)
+                        onLoaded: item.popupBeside(exportButton)
                         sourceComponent: M3Menu {
                             objectName: "exportMenu"
                             onClosed: Qt.callLater(() => exportMenu.active = false)
