@@ -135,14 +135,17 @@ before=$(grep -o '"themeMode": *"[a-z]*"' "$settings_dir/settings.json" || echo 
 wine "$instdir/quillmoss.exe" >"$out/theme.log" 2>&1 &
 window_pid=$!
 if wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Ampora' | head -n1) && [[ -n $wid ]]; then
-  sleep 3
   width=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
-  # The theme button, second of the four at the header's end.
-  xdotool mousemove --window "$wid" $((width - 108)) 32 click 1
-  for _ in $(seq 20); do
-    after=$(grep -o '"themeMode": *"[a-z]*"' "$settings_dir/settings.json" 2>/dev/null || echo none)
-    [[ $after != "$before" ]] && break
-    sleep 0.5
+  # The theme button, second of the four at the header's end; clicked again while the window may still be
+  # setting up (a busy machine), until the change is written.
+  after=$before
+  for _ in $(seq 10); do
+    xdotool mousemove --window "$wid" $((width - 108)) 32 click 1
+    for _ in $(seq 6); do
+      after=$(grep -o '"themeMode": *"[a-z]*"' "$settings_dir/settings.json" 2>/dev/null || echo none)
+      [[ $after != "$before" ]] && break 2
+      sleep 0.5
+    done
   done
   check "a theme change is written to settings.json ($before -> $after)" test "$after" != "$before"
   xdotool key --window "$wid" ctrl+q

@@ -2,6 +2,7 @@
 
 #include "app/theme_mode/theme_mode_controller.h"
 #include "platform/desktop/system_appearance.h"
+#include "platform/desktop/ui_faces.h"
 #include "ui/theme/drawn_weights.h"
 #include "ui/ui_scope.h"
 
@@ -9,32 +10,16 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 
-#ifdef Q_OS_WIN
-#include "platform/desktop/win32/message_font.h"
-#endif
-
 namespace vantrel {
 namespace {
 
 constexpr int kBlendMs = 200;
 
-// The face the theme writes in, empty for the application's own: Material's where the desktop has it (CJK
-// glyphs fall back through fontconfig). On Windows the system's own, as Windows' own windows write: its
-// message font, else Segoe UI, its face since Vista; "MS Shell Dlg" (Qt's default there, and Wine's message
-// font) is only a name the font mapper answers with whatever face it likes, a serif one under Wine.
+// The face the theme writes in, empty for the application's own.
 [[nodiscard]] QString themeFace()
 {
-#ifdef Q_OS_WIN
-    QString message = QString::fromStdU16String(messageFontFace());
-    if (message.startsWith(QStringLiteral("MS Shell Dlg"), Qt::CaseInsensitive)) {
-        message.clear();
-    }
-    const QString candidates[] = {message, QStringLiteral("Segoe UI"), QStringLiteral("Roboto")};
-#else
-    const QString candidates[] = {QStringLiteral("Roboto")};
-#endif
-    for (const QString& face : candidates) {
-        if (!face.isEmpty() && QFontDatabase::hasFamily(face)) {
+    for (const QString& face : uiFaceCandidates()) {
+        if (QFontDatabase::hasFamily(face)) {
             return face;
         }
     }

@@ -1,0 +1,10 @@
+#include "platform/desktop/ui_faces.h"
+
+namespace vantrel {
+
+QStringList uiFaceCandidates()
+{
+    return {QStringLiteral("Roboto")};
+}
+
+} // namespace vantrel
