@@ -1,8 +1,14 @@
 // The list of many saved reports: read as the command reads a folder, sorted, filtered, searched, summed
 // up and exported through the command's writers; a long reading can be stopped.
+#include "app/app_providers.h"
+#include "app/provider_container.h"
 #include "fleet/fleet_reading.h"
 #include "fleet/fleet_rows.h"
+#include "logic/ampora_app_spec.h"
+#include "scoped_env.h"
+#include "services/settings/memory_settings_service.h"
 #include "test_support.h"
+#include "ui/fleet/fleet_model.h"
 
 #include <QDir>
 #include <QFile>
@@ -222,4 +228,57 @@ TEST(Fleet, ANewReadingReplacesTheOneRunning)
     for (const QString& source : sources) {
         EXPECT_TRUE(source.startsWith(kFolder)) << source.toStdString();
     }
+}
+
+namespace {
+
+// The window's list without the window, in the language VANTREL_LOCALE names.
+class FleetList {
+public:
+    FleetList()
+        : container_({
+              {vantrel::appSpecProvider, std::make_shared<vantrel::AppSpec>(amporaAppSpec())},
+              {vantrel::settingsServiceProvider,
+               std::shared_ptr<vantrel::SettingsService>(std::make_shared<vantrel::MemorySettingsService>())},
+          })
+    {}
+
+    [[nodiscard]] FleetModel& read(const QString& folder)
+    {
+        FleetModel& fleet = container_.read(fleetModelProvider);
+        fleet.open({QUrl::fromLocalFile(folder)});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !fleet.reading(); }, 10'000));
+        return fleet;
+    }
+
+    // What the list says when `row` does not open.
+    [[nodiscard]] static QString openFailure(FleetModel& fleet, int row)
+    {
+        QSignalSpy failed(&fleet, &FleetModel::openRowFailed);
+        fleet.openRow(row);
+        EXPECT_TRUE(failed.wait(10'000));
+        EXPECT_FALSE(fleet.rowOpen());
+        return failed.value(0).value(0).toString();
+    }
+
+private:
+    vantrel::ProviderContainer container_;
+};
+
+} // namespace
+
+// A report torn since the list read it says why when its row is opened, as the command would say it.
+TEST(Fleet, ARowWhoseReportCannotBeReadAnyMoreSaysWhy)
+{
+    const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
+    QTemporaryDir dir;
+    const QString report = dir.filePath(QStringLiteral("desk-b.xml"));
+    testing_support::writeFile(report, testing_support::readData("fleet_view/desk-b.xml"));
+    FleetList list;
+    FleetModel& fleet = list.read(dir.path());
+    ASSERT_EQ(fleet.count(), 1);
+    testing_support::writeFile(report, "<BatteryReport><Battery>");
+    const QString failure = FleetList::openFailure(fleet, 0);
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("Could not open this report: unreadable report: line 1, ")))
+        << failure.toStdString();
 }

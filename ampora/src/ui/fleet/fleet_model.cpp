@@ -18,6 +18,7 @@
 #include "ui/ui_scope.h"
 
 #include <QDir>
+#include <QException>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QLoggingCategory>
@@ -447,6 +448,7 @@ void FleetModel::openRow(int row)
         if (wanted != openings_ || !active_) {
             return;
         }
+        QString why;
         try {
             BatteryReportData data = watcher->result();
             // The row's battery first, so the card opened is the one chosen.
@@ -457,10 +459,14 @@ void FleetModel::openRow(int row)
             openedTitle_ = heading;
             rowOpen_ = true;
             tellOpenedStories();
-        } catch (const std::exception& e) {
-            Q_EMIT openRowFailed(
-                fillPlaceholders(words().openFailed.view(), {QString::fromStdString(e.what())}));
+            return;
+        } catch (const QUnhandledException& e) {
+            // QtConcurrent wraps what the reading threw; its what() says only "std::exception".
+            why = failureText(e.exception() ? e.exception() : std::current_exception());
+        } catch (...) {
+            why = failureText(std::current_exception());
         }
+        Q_EMIT openRowFailed(fillPlaceholders(words().openFailed.view(), {why}));
     });
     watcher->setFuture(QtConcurrent::run([path] { return readBatteryReportFile(path); }));
 }
