@@ -45,7 +45,7 @@ void BM_ParseReport(benchmark::State& state)
 {
     const QString path = reportOfSize(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ampora::readBatteryReportFile(path));
+        benchmark::DoNotOptimize(ampora::readBatteryReportFile(path, ampora::ReportRoot::any));
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
     state.counters["peak_rss_MB"] = peakRssMegabytes();
@@ -67,7 +67,7 @@ void BM_ParseHistoryReport(benchmark::State& state)
     }
     std::size_t samples = 0;
     for (auto _ : state) {
-        const ampora::BatteryReportData data = ampora::readBatteryReportFile(path);
+        const ampora::BatteryReportData data = ampora::readBatteryReportFile(path, ampora::ReportRoot::any);
         samples = 0;
         for (const auto& h : data.history) {
             samples += h.samples.size();

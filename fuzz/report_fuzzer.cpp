@@ -1,5 +1,6 @@
 // A battery report's bytes through both readers: decoded by mark and parsed whole, and streamed from a
-// device. Both must agree, fail only with a format error, and give trimmed texts and health within 0–100.
+// device, with and without the rule that the root be BatteryReport. Both must agree, fail only with a format
+// error, and give trimmed texts and health within 0–100.
 #include "fuzz_check.h"
 #include "logic/parser/battery_report_parser.h"
 #include "logic/parser/report_decoder.h"
@@ -37,32 +38,48 @@ void checkReport(const ampora::BatteryReportData& data)
     }
 }
 
+std::optional<ampora::BatteryReportData> readWhole(const QByteArray& bytes, ampora::ReportRoot root)
+{
+    try {
+        ampora::BatteryReportData data =
+            ampora::parseBatteryReportXml(ampora::decodeReportBytes(bytes), root);
+        checkReport(data);
+        return data;
+    } catch (const ampora::XmlFormatError& e) {
+        FUZZ_CHECK(*e.what() != '\0'); // the user reads this message
+        return std::nullopt;
+    }
+}
+
+std::optional<ampora::BatteryReportData> readStreamed(const QByteArray& bytes, ampora::ReportRoot root)
+{
+    QBuffer device;
+    device.setData(bytes);
+    FUZZ_CHECK(device.open(QIODevice::ReadOnly));
+    try {
+        ampora::BatteryReportData data = ampora::parseBatteryReportStream(device, root);
+        checkReport(data);
+        return data;
+    } catch (const ampora::XmlFormatError& e) {
+        FUZZ_CHECK(*e.what() != '\0');
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-
-    std::optional<ampora::BatteryReportData> whole;
-    try {
-        whole = ampora::parseBatteryReportXml(ampora::decodeReportBytes(bytes));
-        checkReport(*whole);
-    } catch (const ampora::XmlFormatError& e) {
-        FUZZ_CHECK(*e.what() != '\0'); // the user reads this message
-    }
-
-    std::optional<ampora::BatteryReportData> streamed;
-    QBuffer device;
-    device.setData(bytes);
-    FUZZ_CHECK(device.open(QIODevice::ReadOnly));
-    try {
-        streamed = ampora::parseBatteryReportStream(device);
-        checkReport(*streamed);
-    } catch (const ampora::XmlFormatError& e) {
-        FUZZ_CHECK(*e.what() != '\0');
-    }
-
+    const auto whole = readWhole(bytes, ampora::ReportRoot::any);
+    const auto streamed = readStreamed(bytes, ampora::ReportRoot::any);
     FUZZ_CHECK(whole.has_value() == streamed.has_value());
     FUZZ_CHECK(!whole || *whole == *streamed);
+
+    // The rule for a user's files only refuses: what it lets through reads as without it.
+    const auto wholeReport = readWhole(bytes, ampora::ReportRoot::batteryReport);
+    const auto streamedReport = readStreamed(bytes, ampora::ReportRoot::batteryReport);
+    FUZZ_CHECK(wholeReport.has_value() == streamedReport.has_value());
+    FUZZ_CHECK(!wholeReport || (whole && *wholeReport == *whole));
     return 0;
 }

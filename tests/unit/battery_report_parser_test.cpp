@@ -320,7 +320,7 @@ TEST(BatteryReportParser, RefusesTagsWithThousandsOfAttributesBeforeTheReaderSee
     const QString path = dir.filePath(QStringLiteral("report.xml"));
     testing_support::writeFile(path, cases[0].document.toUtf8());
     try {
-        (void)readBatteryReportFile(path);
+        (void)readBatteryReportFile(path, ReportRoot::batteryReport);
         ADD_FAILURE() << "read";
     } catch (const BatteryReportException& e) {
         EXPECT_EQ(e.message(),
@@ -489,6 +489,84 @@ TEST(BatteryReportParser, ScanTimeIsUtcAndTheLocalTimeOnlyStandsInForIt)
     }
 }
 
+// A file a user hands over is a report only under a BatteryReport root, matched by its name as written like
+// every element; without the rule (this machine's own powercfg output) any root reads as before.
+TEST(BatteryReportParser, AUsersFileIsAReportOnlyUnderABatteryReportRoot)
+{
+    const struct {
+        const char* name;
+        const char* document;
+        bool report;
+    } cases[] = {
+        {"without a namespace", "<BatteryReport><Battery><Id>1</Id></Battery></BatteryReport>", true},
+        {"in powercfg's namespace, after a comment",
+         "<?xml version=\"1.0\"?><!-- saved --><BatteryReport xmlns=\"http://schemas.microsoft.com/battery/"
+         "2012\"><Battery><Id>1</Id></Battery></BatteryReport>",
+         true},
+        {"a Maven pom",
+         "<?xml version=\"1.0\"?>\n<project xmlns=\"http://maven.apache.org/POM/4.0.0\"><modelVersion>4.0.0"
+         "</modelVersion></project>",
+         false},
+        {"an SVG holding a Battery",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\"><Battery><Id>1</Id></Battery></svg>", false},
+        {"another case", "<batteryreport><Battery><Id>1</Id></Battery></batteryreport>", false},
+        {"a prefixed name",
+         "<b:BatteryReport xmlns:b=\"http://schemas.microsoft.com/battery/2012\"><Battery><Id>1</Id>"
+         "</Battery></b:BatteryReport>",
+         false},
+        {"a report wrapped in another root",
+         "<Reports><BatteryReport><Battery><Id>1</Id></Battery></BatteryReport></Reports>", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = QString::fromUtf8(c.document);
+        for (const bool stream : {false, true}) {
+            SCOPED_TRACE(stream ? "streamed" : "in memory");
+            const auto read = [&](ReportRoot root) {
+                QByteArray bytes = text.toUtf8();
+                QBuffer device(&bytes);
+                EXPECT_TRUE(device.open(QIODevice::ReadOnly));
+                return stream ? parseBatteryReportStream(device, root) : parseBatteryReportXml(text, root);
+            };
+            const BatteryReportData any = read(ReportRoot::any);
+            if (c.report) {
+                EXPECT_EQ(read(ReportRoot::batteryReport), any);
+                EXPECT_EQ(any.batteries.size(), 1u);
+                continue;
+            }
+            try {
+                (void)read(ReportRoot::batteryReport);
+                ADD_FAILURE() << "read as a report";
+            } catch (const NotBatteryReportError& e) {
+                EXPECT_STREQ(e.what(), "not a battery report");
+            }
+        }
+    }
+}
+
+// The root decides before the rest is read: a large foreign file is neither read through nor judged by what
+// follows its root.
+TEST(BatteryReportParser, AForeignRootIsRefusedBeforeTheRestIsRead)
+{
+    QByteArray bytes =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\">" + QByteArray("<g>&&</g>").repeated(1 << 20);
+    QBuffer device(&bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    EXPECT_THROW((void)parseBatteryReportStream(device, ReportRoot::batteryReport), NotBatteryReportError);
+    EXPECT_LT(device.pos(), 64 * 1024);
+
+    // Without the rule the same file is only malformed.
+    ASSERT_TRUE(device.seek(0));
+    try {
+        (void)parseBatteryReportStream(device, ReportRoot::any);
+        ADD_FAILURE() << "parsed";
+    } catch (const NotBatteryReportError&) {
+        ADD_FAILURE() << "refused for its root";
+    } catch (const XmlFormatError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("line 1"));
+    }
+}
+
 // powercfg's default report is HTML; saved under an .xml name it must say what it is, however it starts.
 TEST(BatteryReportParser, AnHtmlReportSaysItIsOne)
 {
@@ -503,15 +581,19 @@ TEST(BatteryReportParser, AnHtmlReportSaysItIsOne)
     };
     for (const QString& text : cases) {
         SCOPED_TRACE(text.left(40).toStdString());
-        QByteArray bytes = text.toUtf8();
-        QBuffer device(&bytes);
-        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
-        for (const bool stream : {false, true}) {
-            try {
-                (void)(stream ? parseBatteryReportStream(device) : parse(text));
-                ADD_FAILURE() << "parsed";
-            } catch (const HtmlReportError& e) {
-                EXPECT_STREQ(e.what(), "this is the HTML report; save it with /xml");
+        // A user's file too: its root is not BatteryReport either, yet it is told as the HTML report.
+        for (const ReportRoot root : {ReportRoot::any, ReportRoot::batteryReport}) {
+            QByteArray bytes = text.toUtf8();
+            QBuffer device(&bytes);
+            ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+            for (const bool stream : {false, true}) {
+                try {
+                    (void)(stream ? parseBatteryReportStream(device, root)
+                                  : parseBatteryReportXml(text, root));
+                    ADD_FAILURE() << "parsed";
+                } catch (const HtmlReportError& e) {
+                    EXPECT_STREQ(e.what(), "this is the HTML report; save it with /xml");
+                }
             }
         }
     }

@@ -287,14 +287,15 @@ TEST(AmporaSummary, TableFitsTheTerminalAndEscapesWhatReportsSay)
     const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
     QTemporaryDir dir;
     const QString report = dir.filePath(QStringLiteral("x.xml"));
-    testing_support::writeFile(report, "<R><ComputerName>PC\xc2\x9b"
-                                       "2J-" +
-                                           QByteArray("long-").repeated(20) +
-                                           "</ComputerName><SystemProductName>Contoso\xe2\x80\xae" +
-                                           QByteArray("Book ").repeated(20) +
-                                           "</SystemProductName><Battery><Id>1</Id>"
-                                           "<DesignCapacity>50000</DesignCapacity>"
-                                           "<FullChargeCapacity>40000</FullChargeCapacity></Battery></R>");
+    testing_support::writeFile(
+        report, "<BatteryReport><ComputerName>PC\xc2\x9b"
+                "2J-" +
+                    QByteArray("long-").repeated(20) +
+                    "</ComputerName><SystemProductName>Contoso\xe2\x80\xae" +
+                    QByteArray("Book ").repeated(20) +
+                    "</SystemProductName><Battery><Id>1</Id>"
+                    "<DesignCapacity>50000</DesignCapacity>"
+                    "<FullChargeCapacity>40000</FullChargeCapacity></Battery></BatteryReport>");
     for (const qsizetype width : {70, 100}) {
         SCOPED_TRACE(width);
         const Result r = runWith({QStringLiteral("--summary"), report}, width);

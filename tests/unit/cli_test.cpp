@@ -301,6 +301,13 @@ TEST(AmporaCli, EveryUnreadableReportSaysWhyOnStandardError)
         {"bom.xml", QByteArray("\xef\xbb\xbf\n"), "empty file"},
         {"utf16-blank.xml", QByteArray("\xff\xfe \0\n\0", 6), "empty file"},
         {"cut.xml", QByteArray("<BatteryReport><Battery>"), "unreadable report: "},
+        {"pom.xml",
+         QByteArray("<?xml version=\"1.0\"?>\n<project xmlns=\"http://maven.apache.org/POM/4.0.0\">"
+                    "<modelVersion>4.0.0</modelVersion></project>\n"),
+         "not a battery report"},
+        {"drawing.xml",
+         QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"><Battery><Id>1</Id></Battery></svg>"),
+         "not a battery report"},
         {"missing.xml", QByteArray(), "cannot read: No such file or directory"},
     };
     for (const auto& c : cases) {
@@ -317,6 +324,30 @@ TEST(AmporaCli, EveryUnreadableReportSaysWhyOnStandardError)
     }
 }
 
+// A folder of XML that is not all reports: the others are unreadable, not machines without a battery, and
+// the reason is ours, so the table and its messages say it in the interface language while --json keeps it
+// English for scripts.
+TEST(AmporaCli, AFileThatIsNotAReportIsUnreadableAndSaidInTheInterfaceLanguage)
+{
+    const testing_support::ScopedEnv german("VANTREL_LOCALE", "de");
+    QTemporaryDir dir;
+    const QString pom = dir.filePath(QStringLiteral("pom.xml"));
+    testing_support::writeFile(pom, "<project><modelVersion>4.0.0</modelVersion></project>");
+    QFile::copy(dataPath("one_battery_report.xml"), dir.filePath(QStringLiteral("report.xml")));
+
+    const Result table = runWith({pom});
+    EXPECT_EQ(table.code, 1);
+    EXPECT_EQ(table.err, "ampora: " + pom.toStdString() + ": kein Batteriebericht\n");
+    EXPECT_NE(table.out.find("kein Batteriebericht"), std::string::npos) << table.out;
+
+    const Result summary = runWith({QStringLiteral("--json"), QStringLiteral("--summary"), dir.path()});
+    EXPECT_EQ(summary.code, 1);
+    const auto json = nlohmann::json::parse(summary.out);
+    EXPECT_EQ(json.at("reportsRead"), 1);
+    EXPECT_EQ(json.at("reportsUnreadable"), 1);
+    EXPECT_EQ(summary.err, "ampora: " + pom.toStdString() + ": not a battery report\n");
+}
+
 TEST(AmporaCli, TableFitsTheTerminalAndKeepsItsRowsInLine)
 {
     const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
@@ -326,12 +357,12 @@ TEST(AmporaCli, TableFitsTheTerminalAndKeepsItsRowsInLine)
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString report = folder + QStringLiteral("/laptop-0007.xml");
     const QByteArray product = QByteArray("Contoso ").repeated(25) + "电池电池";
-    testing_support::writeFile(report, "<R><SystemProductName>" + product +
+    testing_support::writeFile(report, "<BatteryReport><SystemProductName>" + product +
                                            "</SystemProductName><Battery><Id>1</Id><Manufacturer>" +
                                            QByteArray("Sunwoda ").repeated(10) +
                                            "</Manufacturer><DesignCapacity>50000</DesignCapacity>"
                                            "<FullChargeCapacity>40000</FullChargeCapacity>"
-                                           "<CycleCount>300</CycleCount></Battery></R>");
+                                           "<CycleCount>300</CycleCount></Battery></BatteryReport>");
     const QString missing = folder + QStringLiteral("/laptop-0008.xml");
 
     for (const qsizetype width : {80, 120, 200}) {

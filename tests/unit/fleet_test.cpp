@@ -4,6 +4,8 @@
 #include "app/provider_container.h"
 #include "fleet/fleet_reading.h"
 #include "fleet/fleet_rows.h"
+#include "l10n/fill_placeholders.h"
+#include "l10n/fleet_strings.h"
 #include "logic/ampora_app_spec.h"
 #include "scoped_env.h"
 #include "services/settings/memory_settings_service.h"
@@ -281,4 +283,29 @@ TEST(Fleet, ARowWhoseReportCannotBeReadAnyMoreSaysWhy)
     const QString failure = FleetList::openFailure(fleet, 0);
     EXPECT_TRUE(failure.startsWith(QStringLiteral("Could not open this report: unreadable report: line 1, ")))
         << failure.toStdString();
+}
+
+// The list says of a file that is not a battery report what the command says, in the interface language;
+// a report that has become such a file since the list read it says so when its row is opened.
+TEST(Fleet, AFileThatIsNotAReportSaysSoInTheInterfaceLanguage)
+{
+    const testing_support::ScopedEnv german("VANTREL_LOCALE", "de");
+    QTemporaryDir dir;
+    const QString report = dir.filePath(QStringLiteral("desk-b.xml"));
+    testing_support::writeFile(report, testing_support::readData("fleet_view/desk-b.xml"));
+    const QByteArray pom = "<project><modelVersion>4.0.0</modelVersion></project>";
+    testing_support::writeFile(dir.filePath(QStringLiteral("pom.xml")), pom);
+    FleetList list;
+    FleetModel& fleet = list.read(dir.path());
+    ASSERT_EQ(fleet.count(), 2);
+    // Worst health first, the unreadable last.
+    EXPECT_EQ(fleet.data(fleet.index(1), FleetModel::ErrorRole).toString(),
+              QStringLiteral("kein Batteriebericht"));
+    EXPECT_TRUE(fleet.summaryText().contains(QStringLiteral("1 nicht lesbar")))
+        << fleet.summaryText().toStdString();
+
+    testing_support::writeFile(report, pom);
+    EXPECT_EQ(FleetList::openFailure(fleet, 0),
+              fillPlaceholders(fleetStringsFor(vantrel::VantrelLocale::de).openFailed.view(),
+                               {QStringLiteral("kein Batteriebericht")}));
 }

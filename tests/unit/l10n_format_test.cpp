@@ -104,6 +104,7 @@ TEST(ReadReasons, OursAreTranslatedOthersPassThrough)
     const std::pair<QString, QString> cases[] = {
         {ampora::cli::kLinkLeadsOut, german.linkLeadsOut.toString()},
         {ampora::cli::kSpecialFile, german.notRegularFile.toString()},
+        {ampora::cli::kNotAReport, QStringLiteral("kein Batteriebericht")},
         {ampora::cli::streamTimeoutReason(60),
          QStringLiteral("der Datenstrom endete nicht innerhalb von 60\u00A0s")},
         {QStringLiteral("No such file or directory"), QStringLiteral("No such file or directory")},

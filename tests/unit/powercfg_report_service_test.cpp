@@ -72,6 +72,17 @@ TEST_F(PowercfgReportServiceTest, ReadsTheReportTheToolWroteWhateverItsExitCode)
     EXPECT_TRUE(QFile::exists(xml)); // left in place after the load
 }
 
+// This machine's own report is read as it always was, whatever its root: only a file a user hands over must
+// be a BatteryReport.
+TEST_F(PowercfgReportServiceTest, ItsOwnReportIsReadWhateverItsRoot)
+{
+    const QString written = dir_.filePath(QStringLiteral("written.xml"));
+    testing_support::writeFile(written, "<Report><Battery><Id>1</Id><DesignCapacity>50000</DesignCapacity>"
+                                        "</Battery></Report>");
+    setTool(written, 0);
+    EXPECT_EQ(run(service().load()).batteries.size(), 1u);
+}
+
 TEST_F(PowercfgReportServiceTest, FailuresCarryTheirDefinedTexts)
 {
     setTool(QString(), 1);

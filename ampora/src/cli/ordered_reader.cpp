@@ -27,10 +27,12 @@ namespace {
 BatteryReportData readDevice(QIODevice& device, const CliStrings& words)
 {
     try {
-        return readBatteryReport(device);
+        return readBatteryReport(device, ReportRoot::batteryReport);
     } catch (const ReportReadError& e) {
         throw PlatformError(
             fillPlaceholders(words.cannotRead.view(), {readReason(QString::fromStdString(e.what()), words)}));
+    } catch (const BatteryReportException& e) {
+        throw BatteryReportException(readReason(e.message(), words));
     }
 }
 

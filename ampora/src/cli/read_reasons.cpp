@@ -19,6 +19,7 @@ QString readReason(const QString& reason, const CliStrings& words)
         {&kNotAFile, &words.notAFile},
         {&kLinkLeadsOut, &words.linkLeadsOut},
         {&kSpecialFile, &words.notRegularFile},
+        {&kNotAReport, &words.notAReport},
     };
     for (const auto& [english, text] : fixed) {
         if (reason == *english) {

@@ -68,6 +68,7 @@ struct CliStrings {
     vantrel::UiText notAFolder;
     vantrel::UiText notAFile;
     vantrel::UiText linkLeadsOut;
+    vantrel::UiText notAReport;
     vantrel::UiText streamTimeout; // %1: seconds
 };
 

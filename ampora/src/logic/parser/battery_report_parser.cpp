@@ -284,7 +284,7 @@ void collectError(ErrorSink* sink, const xmlError* error)
 // tree is built. Nothing may throw through libxml2's C frames: a failure is kept and the parser stopped.
 class ReportWalk {
 public:
-    explicit ReportWalk(const std::string& head) : head_(head)
+    ReportWalk(const std::string& head, ReportRoot root) : head_(head), root_(root)
     {
         xmlSAXVersion(&sax_, 2); // the standard handlers keep what the document type declares
         sax_.startElement = nullptr;
@@ -423,6 +423,10 @@ private:
         if (stack_.empty() && looksLikeHtml(head_)) {
             throw HtmlReportError(kHtmlReportMessage); // well-formed XHTML reaches its root
         }
+        // Decided at the root, so the rest of a large foreign file is never read.
+        if (stack_.empty() && root_ == ReportRoot::batteryReport && std::strcmp(name, "BatteryReport") != 0) {
+            throw NotBatteryReportError();
+        }
         for (std::size_t f = 0; f < kReportFieldCount; ++f) {
             if (!reportFields_[f] && std::strcmp(name, kReportFieldNames[f]) == 0) {
                 collectors_.push_back(&reportFields_[f].emplace());
@@ -514,6 +518,7 @@ private:
     }
 
     const std::string& head_;
+    const ReportRoot root_;
     xmlSAXHandler sax_{};
     xmlParserCtxtPtr ctxt_ = nullptr;
     ErrorSink errors_;
@@ -549,7 +554,7 @@ private:
 
 } // namespace
 
-BatteryReportData parseBatteryReportXml(QStringView text)
+BatteryReportData parseBatteryReportXml(QStringView text, ReportRoot root)
 {
     initLibxml();
     const QByteArray utf8 = toWellFormedUtf8(text);
@@ -559,18 +564,18 @@ BatteryReportData parseBatteryReportXml(QStringView text)
         throw XmlFormatError(guard.error());
     }
     const std::string head(all.substr(0, kHeadBytes));
-    ReportWalk walk(head);
+    ReportWalk walk(head, root);
     walk.feed(all);
     return walk.finish();
 }
 
-BatteryReportData parseBatteryReportStream(QIODevice& device)
+BatteryReportData parseBatteryReportStream(QIODevice& device, ReportRoot root)
 {
     initLibxml();
     ReportByteDecoder decoder;
     MarkupGuard guard;
     std::string head; // the first decoded text, for the HTML check
-    ReportWalk walk(head);
+    ReportWalk walk(head, root);
     std::array<char, kPieceBytes> chunk; // NOLINT: filled by every read before use
     std::string buffer;
     buffer.reserve(3 * kPieceBytes); // UTF-16 grows by half in UTF-8, and a held sequence may precede

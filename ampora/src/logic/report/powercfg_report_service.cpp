@@ -88,7 +88,8 @@ QCoro::Task<BatteryReportData> PowercfgReportService::load() const
         throw BatteryReportException(QStringLiteral("powercfg exited with ") + QString::number(*exitCode) +
                                      QStringLiteral(" and produced no report"));
     }
-    BatteryReportData data = readBatteryReportFile(path);
+    // This machine's own powercfg output, not a file a user chose: read as it always was.
+    BatteryReportData data = readBatteryReportFile(path, ReportRoot::any);
     if (options_.powerStatus) {
         withSystemPowerStatus(data, options_.powerStatus());
     }

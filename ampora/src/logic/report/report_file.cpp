@@ -73,13 +73,15 @@ private:
 
 } // namespace
 
-BatteryReportData readBatteryReport(QIODevice& device)
+BatteryReportData readBatteryReport(QIODevice& device, ReportRoot root)
 {
     ContentWatch watch(device);
     watch.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     try {
-        return parseBatteryReportStream(watch);
+        return parseBatteryReportStream(watch, root);
     } catch (const HtmlReportError& e) {
+        throw BatteryReportException(QString::fromStdString(e.what()));
+    } catch (const NotBatteryReportError& e) {
         throw BatteryReportException(QString::fromStdString(e.what()));
     } catch (const XmlFormatError& e) {
         // The reader's own words for an empty file ("Extra content at the end…") would mislead.
@@ -91,14 +93,14 @@ BatteryReportData readBatteryReport(QIODevice& device)
     }
 }
 
-BatteryReportData readBatteryReportFile(const QString& path)
+BatteryReportData readBatteryReportFile(const QString& path, ReportRoot root)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throwUnreadableFile(path, file.errorString());
     }
     try {
-        return readBatteryReport(file);
+        return readBatteryReport(file, root);
     } catch (const ReportReadError& e) {
         throwUnreadableFile(path, QString::fromStdString(e.what()));
     }

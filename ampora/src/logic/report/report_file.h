@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/models/battery_info.h"
+#include "logic/parser/battery_report_parser.h"
 
 #include <QIODevice>
 #include <QString>
@@ -9,11 +10,12 @@ namespace ampora {
 
 // Reads one battery report file as the report service does: a malformed document throws
 // BatteryReportException ("unreadable report: …"), a file that cannot be read throws PlatformError.
-[[nodiscard]] BatteryReportData readBatteryReportFile(const QString& path);
+[[nodiscard]] BatteryReportData readBatteryReportFile(const QString& path, ReportRoot root);
 
 // Reads one report from an open device (a file, standard input) in constant memory. Throws
 // BatteryReportException: "empty file" when it holds nothing but white space and a byte-order mark,
-// "unreadable report: …" when it is malformed; ReportReadError when the device fails.
-[[nodiscard]] BatteryReportData readBatteryReport(QIODevice& device);
+// "unreadable report: …" when it is malformed, "not a battery report" for another root under
+// ReportRoot::batteryReport; ReportReadError when the device fails.
+[[nodiscard]] BatteryReportData readBatteryReport(QIODevice& device, ReportRoot root);
 
 } // namespace ampora

@@ -2,6 +2,7 @@
 
 #include "app/app_providers.h"
 #include "app/locale/vantrel_locale_controller.h"
+#include "cli/read_reasons.h"
 #include "l10n/cli_strings.h"
 #include "l10n/fill_placeholders.h"
 #include "l10n/flag_strings.h"
@@ -466,9 +467,12 @@ void FleetModel::openRow(int row)
         } catch (...) {
             why = failureText(std::current_exception());
         }
-        Q_EMIT openRowFailed(fillPlaceholders(words().openFailed.view(), {why}));
+        // The file may have changed since the list read it; its reason is told as the list tells it.
+        const QString reason = cli::readReason(why, cliStringsFor(locale_.locale()));
+        Q_EMIT openRowFailed(fillPlaceholders(words().openFailed.view(), {reason}));
     });
-    watcher->setFuture(QtConcurrent::run([path] { return readBatteryReportFile(path); }));
+    watcher->setFuture(
+        QtConcurrent::run([path] { return readBatteryReportFile(path, ReportRoot::batteryReport); }));
 }
 
 void FleetModel::tellOpenedStories()
