@@ -110,6 +110,12 @@ TEST(ReadReasons, OursAreTranslatedOthersPassThrough)
         {QStringLiteral("No such file or directory"), QStringLiteral("No such file or directory")},
         {QStringLiteral("the stream did not end within 60 s, or so"),
          QStringLiteral("the stream did not end within 60 s, or so")},
+        {QStringLiteral("the stream did not end within  s"),
+         QStringLiteral("the stream did not end within  s")},
+        {QStringLiteral("the stream did not end within 1234567890 s"),
+         QStringLiteral("the stream did not end within 1234567890 s")},
+        {QStringLiteral("the stream did not end within 6x s"),
+         QStringLiteral("the stream did not end within 6x s")},
     };
     for (const auto& [reason, shown] : cases) {
         EXPECT_EQ(ampora::cli::readReason(reason, german), shown) << reason.toStdString();

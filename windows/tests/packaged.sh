@@ -44,7 +44,7 @@ check "its manifest runs as the invoker" grep -q 'level="asInvoker"' <<<"$manife
 
 # --- The setup, silent, for this user, in German.
 instdir=$local_appdata/Programs/Vantrel/Ampora
-wine "$setup" /S /LANG=de >/dev/null 2>&1 || bad "the setup exited with $?"
+timeout 120 wine "$setup" /S /LANG=de >/dev/null 2>&1 || bad "the setup exited with $?"
 missing=$(cd "$dist" && find . -type f | while read -r f; do [[ -f $instdir/$f ]] || echo "$f"; done)
 check "every file of dist/ is installed under %LOCALAPPDATA%\\Programs\\Vantrel\\Ampora" test -z "$missing"
 check "the uninstaller is installed" test -f "$instdir/uninstall.exe"
@@ -59,13 +59,13 @@ check "with its size" test -n "$(regvalue "$uninstall_key" EstimatedSize)"
 
 # --- The command, installed, over the fixtures: the same output as on Linux.
 win_ampora=$instdir/ampora.exe
-check "ampora.exe --version" test "$(wine "$win_ampora" --version)" = "$("$linux_ampora" --version)"
+check "ampora.exe --version" test "$(timeout 60 wine "$win_ampora" --version)" = "$("$linux_ampora" --version)"
 fixtures=(tests/data/*.xml)
 for format in --json --csv; do
   set +e
   "$linux_ampora" "$format" "${fixtures[@]}" >"$out/linux$format" 2>/dev/null
   linux_status=$?
-  wine "$win_ampora" "$format" "${fixtures[@]}" 2>/dev/null >"$out/windows$format"
+  timeout 120 wine "$win_ampora" "$format" "${fixtures[@]}" 2>/dev/null >"$out/windows$format"
   windows_status=${PIPESTATUS[0]}
   set -e
   check "ampora.exe $format over the fixtures equals Linux's, byte for byte" cmp -s "$out/linux$format" "$out/windows$format"
@@ -78,10 +78,10 @@ export AMPORA_POWERCFG_REPORT
 AMPORA_POWERCFG_REPORT=$(winpath "$PWD/tests/data/report_two_batteries.xml")
 export AMPORA_POWERCFG_MODE=report
 # The setup's German is the command's language too; the table is read in English here.
-VANTREL_LOCALE=en wine "$win_ampora" >"$out/machine.txt" 2>&1 || true
+VANTREL_LOCALE=en timeout 120 wine "$win_ampora" >"$out/machine.txt" 2>&1 || true
 check "ampora.exe without files shows this machine's batteries" \
   grep -q '^this PC .*Contoso Book 14 & Pen .* 84.7% .*Good' "$out/machine.txt"
-wine "$win_ampora" --html "$(winpath "$out")\\page.html" >/dev/null 2>&1 || true
+timeout 120 wine "$win_ampora" --html "$(winpath "$out")\\page.html" >/dev/null 2>&1 || true
 check "ampora.exe --html FILE writes powercfg's page" grep -q 'Battery report' "$out/page.html"
 
 # --- The window's first start: no settings yet, so the setup's language.
@@ -158,7 +158,7 @@ kill "$window_pid" 2>/dev/null || true
 rm -f "$system32/powercfg.exe"
 
 # --- The uninstaller removes what the setup placed, and keeps the settings.
-wine "$instdir/uninstall.exe" /S >/dev/null 2>&1 || true
+timeout 120 wine "$instdir/uninstall.exe" /S >/dev/null 2>&1 || true
 # It copies itself to the temporary folder and works from there, so its end is waited for.
 for _ in $(seq 60); do [[ -e $instdir ]] || break; sleep 0.5; done
 check "the uninstaller removes the installation folder" test ! -e "$instdir"
@@ -169,14 +169,14 @@ check "and keeps the user's settings" test -f "$settings_dir/settings.json"
 
 # --- For every user, from an administrator, in Japanese.
 machine_dir=$(unixpath 'C:\Program Files\Vantrel\Ampora')
-wine "$setup" /S /AllUsers /LANG=ja >/dev/null 2>&1 || bad "the per-machine setup exited with $?"
+timeout 120 wine "$setup" /S /AllUsers /LANG=ja >/dev/null 2>&1 || bad "the per-machine setup exited with $?"
 check "/AllUsers installs under Program Files" test -f "$machine_dir/quillmoss.exe"
 check "InstallerLanguage ja in HKLM" test "$(regvalue 'HKLM\Software\Vantrel\ampora' InstallerLanguage)" = ja
-wine "$machine_dir/uninstall.exe" /AllUsers /S >/dev/null 2>&1 || true
+timeout 120 wine "$machine_dir/uninstall.exe" /AllUsers /S >/dev/null 2>&1 || true
 for _ in $(seq 60); do [[ -e $machine_dir ]] || break; sleep 0.5; done
 check "its uninstaller removes it" test ! -e "$machine_dir"
 check "and its InstallerLanguage" test -z "$(regvalue 'HKLM\Software\Vantrel\ampora' InstallerLanguage)"
-wine "$setup" /S /LANG=xx >/dev/null 2>&1 && bad "an unknown /LANG was taken" || ok "an unknown /LANG is refused"
+timeout 120 wine "$setup" /S /LANG=xx >/dev/null 2>&1 && bad "an unknown /LANG was taken" || ok "an unknown /LANG is refused"
 
 echo "packaged: $failures failed"
 ((failures == 0))

@@ -2,7 +2,7 @@
 
 #include "l10n/fill_placeholders.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace ampora::cli {
 
@@ -26,9 +26,19 @@ QString readReason(const QString& reason, const CliStrings& words)
             return text->toString();
         }
     }
-    static const QRegularExpression timeout(QStringLiteral("^the stream did not end within (\\d{1,9}) s$"));
-    if (const QRegularExpressionMatch match = timeout.match(reason); match.hasMatch()) {
-        return fillPlaceholders(words.streamTimeout.view(), {match.captured(1)});
+    // Matched by hand: this runs on the reading threads, where a regular expression leaves Qt's JIT stack in
+    // thread-local storage, whose clean-up at the thread's end crashed ampora.exe (mingw-w64, under Wine).
+    const QStringView head = u"the stream did not end within ";
+    const QStringView tail = u" s";
+    if (reason.startsWith(head) && reason.endsWith(tail)) {
+        const QStringView seconds =
+            QStringView(reason).sliced(head.size(), reason.size() - head.size() - tail.size());
+        const bool digits =
+            !seconds.isEmpty() && seconds.size() <= 9 &&
+            std::all_of(seconds.begin(), seconds.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (digits) {
+            return fillPlaceholders(words.streamTimeout.view(), {seconds.toString()});
+        }
     }
     return reason;
 }
