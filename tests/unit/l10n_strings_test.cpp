@@ -170,10 +170,10 @@ static_assert(sizeof(BatteryPageStrings) == std::size(kPageTexts) * sizeof(vantr
     return static_cast<std::size_t>(found - std::begin(kPageTexts));
 }
 
-[[nodiscard]] std::array<QStringView, 5> allTexts(const VantrelToolkitStrings& t)
+[[nodiscard]] std::array<QStringView, 6> allTexts(const VantrelToolkitStrings& t)
 {
-    const auto& [a, b, c, d, e] = t;
-    return {a.view(), b.view(), c.view(), d.view(), e.view()};
+    const auto& [a, b, c, d, e, f] = t;
+    return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view()};
 }
 
 [[nodiscard]] std::string code(VantrelLocale l)

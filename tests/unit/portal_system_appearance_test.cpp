@@ -1,5 +1,6 @@
 #include "platform/desktop/linux/portal_file_chooser.h"
 #include "platform/desktop/linux/portal_system_appearance.h"
+#include "private_bus.h"
 #include "test_support.h"
 
 #include <QCoreApplication>
@@ -8,17 +9,15 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDeadlineTimer>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <optional>
 
+using testing_support::kPortalPath;
+using testing_support::kPortalService;
 using vantrel::PortalSystemAppearance;
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kGroup = QStringLiteral("org.freedesktop.appearance");
 const QString kKey = QStringLiteral("color-scheme");
@@ -128,87 +127,24 @@ private:
     QDBusMessage held_;
 };
 
-// Stands in for xdg-desktop-portal's file chooser: names the request object from the caller's token, as the
-// portal does, and keeps what it was asked; the test then answers on that object.
-class FakeFileChooser : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.FileChooser")
-public:
-    QString method;
-    QVariantMap options;
-    QString handle;
-
-public Q_SLOTS:
-    QDBusObjectPath OpenFile(const QString&, const QString&, const QVariantMap& asked)
-    {
-        return take(QStringLiteral("OpenFile"), asked);
-    }
-    QDBusObjectPath SaveFile(const QString&, const QString&, const QVariantMap& asked)
-    {
-        return take(QStringLiteral("SaveFile"), asked);
-    }
-
-private:
-    QDBusObjectPath take(const QString& name, const QVariantMap& asked)
-    {
-        method = name;
-        options = asked;
-        QString sender = message().service().mid(1);
-        sender.replace(u'.', u'_');
-        handle = QStringLiteral("/org/freedesktop/portal/desktop/request/") + sender + u'/' +
-                 asked.value(QStringLiteral("handle_token")).toString();
-        return QDBusObjectPath(handle);
-    }
-};
-
 // A private session bus of our own, with no services that it could start.
 class PortalTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder_ = new QTemporaryDir;
-        const QString config = folder_->filePath(QStringLiteral("bus.conf"));
-        testing_support::writeFile(
-            config,
-            QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
-                           "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                           "<busconfig><type>session</type><listen>unix:dir=%1</listen>"
-                           "<auth>EXTERNAL</auth><policy context=\"default\">"
-                           "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
-                           "<allow own=\"*\"/></policy></busconfig>\n")
-                .arg(folder_->path())
-                .toUtf8());
-        daemon_ = new QProcess;
-        daemon_->start(QStringLiteral(DBUS_DAEMON),
-                       {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-                        QStringLiteral("--print-address=1")});
-        while (address_.isEmpty() && daemon_->waitForReadyRead(10000)) {
-            address_ = QString::fromUtf8(daemon_->readAllStandardOutput()).trimmed();
-        }
-    }
+    static void SetUpTestSuite() { bus_ = new testing_support::PrivateBus; }
 
     static void TearDownTestSuite()
     {
-        daemon_->kill();
-        daemon_->waitForFinished();
-        delete daemon_;
-        delete folder_;
+        delete bus_;
+        bus_ = nullptr;
     }
 
-    void SetUp() override { ASSERT_FALSE(address_.isEmpty()) << "dbus-daemon did not start"; }
+    void SetUp() override { ASSERT_TRUE(bus_->running()) << "dbus-daemon did not start"; }
 
-    void TearDown() override
-    {
-        for (const QString& name : connections_) {
-            QDBusConnection::disconnectFromBus(name);
-        }
-    }
+    void TearDown() override { bus_->closeAll(); }
 
-    [[nodiscard]] QDBusConnection connect()
+    [[nodiscard]] static QDBusConnection connect()
     {
-        const QString name = QStringLiteral("portal-test-%1").arg(++counter_);
-        connections_.append(name);
-        QDBusConnection bus = QDBusConnection::connectToBus(address_, name);
+        QDBusConnection bus = bus_->connect();
         EXPECT_TRUE(bus.isConnected()) << bus.lastError().message().toStdString();
         return bus;
     }
@@ -217,15 +153,16 @@ protected:
     QDBusConnection publish(FakePortal& portal)
     {
         QDBusConnection bus = connect();
-        EXPECT_TRUE(bus.registerObject(kPath, &portal, QDBusConnection::ExportAllSlots));
-        EXPECT_TRUE(bus.registerService(kService));
+        EXPECT_TRUE(bus.registerObject(kPortalPath, &portal, QDBusConnection::ExportAllSlots));
+        EXPECT_TRUE(bus.registerService(kPortalService));
         return bus;
     }
 
     static void changeTo(QDBusConnection& portalBus, const QString& group, const QString& key,
                          const QVariant& value)
     {
-        QDBusMessage signal = QDBusMessage::createSignal(kPath, kInterface, QStringLiteral("SettingChanged"));
+        QDBusMessage signal =
+            QDBusMessage::createSignal(kPortalPath, kInterface, QStringLiteral("SettingChanged"));
         signal << group << key << QVariant::fromValue(QDBusVariant(value));
         EXPECT_TRUE(portalBus.send(signal));
     }
@@ -251,11 +188,7 @@ protected:
         }
     }
 
-    static inline QTemporaryDir* folder_ = nullptr;
-    static inline QProcess* daemon_ = nullptr;
-    static inline QString address_;
-    static inline int counter_ = 0;
-    QStringList connections_;
+    static inline testing_support::PrivateBus* bus_ = nullptr;
 };
 
 TEST_F(PortalTest, LightUntilThePortalAnswersThenItsAnswer)
@@ -309,7 +242,7 @@ TEST_F(PortalTest, LightUntilThePortalAnswersThenItsAnswer)
         EXPECT_EQ(darkChanges, 1);
         EXPECT_EQ(contrastChanges, c.highContrast ? 1 : 0);
         EXPECT_EQ(portal.asked, c.asked);
-        portalBus.unregisterService(kService);
+        portalBus.unregisterService(kPortalService);
     }
 }
 
@@ -409,19 +342,16 @@ TEST_F(PortalTest, NoPortalMeansLightAndNoMoreContrastAndAPortalThatComesLaterIs
 // are taken from its answer.
 TEST_F(PortalTest, TheFileChooserTakesThePortalsAnswerAndNobodyElses)
 {
-    FakeFileChooser portal;
+    testing_support::FakeFileChooserPortal portal;
     QDBusConnection portalBus = connect();
-    ASSERT_TRUE(portalBus.registerObject(kPath, &portal, QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(portalBus.registerService(kService));
+    ASSERT_TRUE(portalBus.registerObject(kPortalPath, &portal, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(portalBus.registerService(kPortalService));
     QDBusConnection ours = connect();
     vantrel::PortalFileChooser chooser(ours);
     QSignalSpy chosen(&chooser, &vantrel::FileChooser::chosen);
     const auto answer = [](QDBusConnection& from, const QString& path, uint response,
                            const QStringList& uris) {
-        QDBusMessage signal = QDBusMessage::createSignal(
-            path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
-        signal << response << QVariantMap{{QStringLiteral("uris"), uris}};
-        EXPECT_TRUE(from.send(signal));
+        EXPECT_TRUE(testing_support::answerPortal(from, path, response, uris));
     };
 
     chooser.ask({.kind = vantrel::FileChooser::Kind::folder, .title = QStringLiteral("Reports")});

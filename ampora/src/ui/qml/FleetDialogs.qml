@@ -4,7 +4,7 @@ import Vantrel.Ui
 import Ampora.Ui
 
 // The folder, file and save dialogs of the list of many reports: the desktop's own (the portal on Linux),
-// else the toolkit's (the native ones on Windows).
+// else the toolkit's (the native ones on Windows), or a message where neither can be shown.
 Item {
     readonly property var words: Fleet.strings
     property string exportFormat: "csv"
@@ -35,13 +35,13 @@ Item {
         }
         function onFallback(kind) {
             if (kind === FileChooser.Folder) {
-                folderDialog.open()
+                folderHost.open()
             } else if (kind === FileChooser.Files) {
-                filesDialog.open()
+                filesHost.open()
             } else {
                 saveDialog.nameFilters = [exportFormat.toUpperCase() + " (*." + exportFormat + ")"]
                 saveDialog.defaultSuffix = exportFormat
-                saveDialog.open()
+                saveHost.open()
             }
         }
     }
@@ -51,6 +51,7 @@ Item {
         title: words.dialogFolderTitle
         onAccepted: Fleet.open([selectedFolder])
     }
+    ToolkitDialogHost { id: folderHost; dialog: folderDialog }
     FileDialog {
         id: filesDialog
         title: words.dialogFilesTitle
@@ -58,10 +59,12 @@ Item {
         nameFilters: [words.reportFilter]
         onAccepted: Fleet.open(selectedFiles)
     }
+    ToolkitDialogHost { id: filesHost; dialog: filesDialog }
     FileDialog {
         id: saveDialog
         title: words.exportMenu
         fileMode: FileDialog.SaveFile
         onAccepted: Fleet.exportTo(selectedFile, exportFormat, exportSummary)
     }
+    ToolkitDialogHost { id: saveHost; dialog: saveDialog }
 }

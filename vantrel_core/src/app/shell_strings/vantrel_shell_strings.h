@@ -21,13 +21,15 @@ struct VantrelShellStrings {
 };
 
 // Texts the shell's standard pieces need in every language, which Qt does not ship for all sixteen:
-// the about box's licence button and page, and the tooltip of a pop-up menu's button.
+// the about box's licence button and page, the tooltip of a pop-up menu's button, and the messages when an
+// address or a file dialog cannot be opened.
 struct VantrelToolkitStrings {
     UiText viewLicenses;
     UiText close;
     UiText licensesTitle;
     UiText showMenu;
     UiText openFailed; // %1: an address no program opened
+    UiText fileDialogFailed;
 };
 
 extern const VantrelShellStrings vantrelShellStringsEn;

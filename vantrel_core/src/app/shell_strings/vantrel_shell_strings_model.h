@@ -25,6 +25,7 @@ class VantrelShellStringsModel final : public QObject {
     Q_PROPERTY(QString close READ close NOTIFY changed)
     Q_PROPERTY(QString licensesTitle READ licensesTitle NOTIFY changed)
     Q_PROPERTY(QString showMenu READ showMenu NOTIFY changed)
+    Q_PROPERTY(QString fileDialogFailed READ fileDialogFailed NOTIFY changed)
 public:
     // Follows `locale` for as long as both live.
     explicit VantrelShellStringsModel(const VantrelLocaleController& locale, QObject* parent = nullptr);
@@ -44,6 +45,7 @@ public:
     [[nodiscard]] QString close() const { return toolkit_->close.toString(); }
     [[nodiscard]] QString licensesTitle() const { return toolkit_->licensesTitle.toString(); }
     [[nodiscard]] QString showMenu() const { return toolkit_->showMenu.toString(); }
+    [[nodiscard]] QString fileDialogFailed() const { return toolkit_->fileDialogFailed.toString(); }
 
 Q_SIGNALS:
     void changed();
