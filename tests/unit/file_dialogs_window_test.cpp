@@ -1,6 +1,6 @@
 // The real window's folder, file and save dialogs as a user opens them: the desktop portal's (on a private
-// bus), and a message at the window's bottom where Qt's own cannot be made because a QML module it needs is
-// missing.
+// bus), Qt's own where the desktop has no portal, in the theme's look, and a message at the window's bottom
+// where Qt's own cannot be made because a QML module it needs is missing.
 #include "app/app_providers.h"
 #include "app/provider_container.h"
 #include "di/ampora_providers.h"
@@ -59,6 +59,30 @@ enum class Ask { ctrlO, folderEntry, filesEntry, exportEntry };
         return "Export the list as CSV…";
     }
     return "";
+}
+
+[[nodiscard]] std::vector<QQuickItem*> itemsUnder(QQuickItem* root)
+{
+    std::vector<QQuickItem*> items;
+    if (root == nullptr) {
+        return items;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        items.push_back(child);
+        const std::vector<QQuickItem*> below = itemsUnder(child);
+        items.insert(items.end(), below.begin(), below.end());
+    }
+    return items;
+}
+
+[[nodiscard]] QQuickItem* itemWith(QQuickItem* root, const char* property, const QVariant& value)
+{
+    for (QQuickItem* item : itemsUnder(root)) {
+        if (item->isVisible() && item->property(property) == value) {
+            return item;
+        }
+    }
+    return nullptr;
 }
 
 // The real window over two batteries and the dialogs' `desktop`, in the light or the dark theme.
@@ -281,6 +305,81 @@ TEST(FileDialogsWindow, EveryDialogIsThePortalsWhereThereIsOneAndItsAnswerIsTake
         if (!c.file.isEmpty()) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(c.file); }));
         }
+    }
+}
+
+// Qt's own folder dialog stands in, drawn in the theme rather than in Material 2's pink upper case, and
+// choosing a folder in it reads the folder into the list.
+TEST(FileDialogsWindow, WithoutAPortalQtsOwnFolderDialogOpensInTheThemeAndReadsTheFolderChosen)
+{
+    const struct {
+        const char* story;
+        Ask ask;
+        Desktop desktop;
+        bool dark;
+    } cases[] = {
+        {"Ctrl+O on a session bus with no portal, light", Ask::ctrlO, Desktop::noPortal, false},
+        {"the menu entry with no session bus, dark", Ask::folderEntry, Desktop::noBus, true},
+        {"Ctrl+O with no session bus, dark", Ask::ctrlO, Desktop::noBus, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        DialogsWindow window(c.desktop, c.dark);
+        ASSERT_TRUE(window.shown);
+        ASSERT_EQ(window.evaluate(QStringLiteral("Theme.dark")).toBool(), c.dark);
+        window.ask(c.ask);
+        QObject* popup = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return (popup = window.toolkitPopup("QQuickFolderDialogImpl")) != nullptr; }, 10'000));
+
+        const auto theme = [&](const char* name) {
+            return window.evaluate(QStringLiteral("Theme.") + QString::fromLatin1(name));
+        };
+        const auto colour = [](const QVariant& v) { return v.value<QColor>().name(QColor::HexArgb); };
+        auto* background = popup->property("background").value<QQuickItem*>();
+        ASSERT_NE(background, nullptr);
+        EXPECT_EQ(colour(background->property("color")), colour(theme("surfaceContainerHigh")));
+        EXPECT_EQ(background->property("radius").toDouble(), 28);
+        auto* frame = popup->property("contentItem").value<QQuickItem*>()->parentItem();
+        auto* title = itemWith(frame, "text", popup->property("title"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->property("font").value<QFont>().pixelSize(),
+                  theme("headlineSmall").value<QFont>().pixelSize());
+        EXPECT_EQ(colour(title->property("color")), colour(theme("onSurface")));
+        QQuickItem* open = itemWith(frame, "text", QStringLiteral("Open"));
+        ASSERT_NE(open, nullptr);
+        const QFont label = open->property("font").value<QFont>();
+        EXPECT_EQ(label.capitalization(), QFont::MixedCase);
+        EXPECT_EQ(label.pixelSize(), theme("labelLarge").value<QFont>().pixelSize());
+        EXPECT_EQ(colour(open->property("contentItem").value<QQuickItem*>()->property("color")),
+                  colour(theme("primary")));
+        EXPECT_EQ(open->property("background").value<QQuickItem*>()->property("radius").toDouble(),
+                  theme("buttonRadius").toDouble());
+        // Every text on the dialog's own surface is the theme's: none is left for the other brightness.
+        for (QQuickItem* text : itemsUnder(frame)) {
+            if (text->isVisible() && text->inherits("QQuickText") &&
+                !text->property("text").toString().isEmpty()) {
+                const QColor color = text->property("color").value<QColor>();
+                SCOPED_TRACE(text->property("text").toString().toStdString());
+                EXPECT_EQ(color.lightnessF() > 0.5, c.dark);
+            }
+        }
+
+        // Into tests/data, then the folder of reports picked and opened, as a user would.
+        popup->setProperty("currentFolder", QUrl::fromLocalFile(QStringLiteral(DATA_DIR)));
+        QQuickItem* folder = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            folder = itemWith(popup->property("contentItem").value<QQuickItem*>(), "fileName",
+                              QStringLiteral("fleet_view"));
+            return folder != nullptr;
+        }));
+        window.click(folder);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return open->isEnabled(); }));
+        window.click(open);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return window.fleet->active() && !window.fleet->reading() && window.fleet->count() == 5; },
+            10'000));
     }
 }
 

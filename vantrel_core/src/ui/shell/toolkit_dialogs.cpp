@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 namespace vantrel {
 namespace {
@@ -43,6 +44,26 @@ QString ToolkitDialogs::fault(QObject* dialog)
     const QString why = errors.isEmpty() ? component.errorString() : errors.constFirst().description();
     qCWarning(lcToolkitDialogs) << "the toolkit's dialog cannot be made:" << why;
     return why;
+}
+
+QObject* ToolkitDialogs::popupOf(QObject* dialog) const
+{
+    if (dialog == nullptr) {
+        return nullptr;
+    }
+    // Qt puts the popup in the dialog's window when it shows it, and keeps it there for the next time.
+    const auto* window = qobject_cast<QQuickWindow*>(dialog->property("parentWindow").value<QWindow*>());
+    if (window == nullptr) {
+        return nullptr;
+    }
+    const char* const popupClass = isFolderDialog(dialog) ? "QQuickFolderDialogImpl" : "QQuickFileDialogImpl";
+    for (QObject* child : window->children()) {
+        if (child->inherits(popupClass) && child->property("visible").toBool()) {
+            QQmlEngine::setObjectOwnership(child, QQmlEngine::CppOwnership);
+            return child;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace vantrel
