@@ -148,6 +148,20 @@ if wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Ampora' | head 
     done
   done
   check "a theme change is written to settings.json ($before -> $after)" test "$after" != "$before"
+  # Ctrl+O: the system's folder dialog, a window of its own, and Escape back to the list's window.
+  windows_before=$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)
+  xdotool key --window "$wid" ctrl+o
+  dialog=""
+  for _ in $(seq 30); do
+    dialog=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$wid" | head -n1 || true)
+    (($(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l) > windows_before)) && break
+    dialog=""
+    sleep 0.5
+  done
+  check "Ctrl+O opens the system's folder dialog" test -n "$dialog"
+  [[ -n $dialog ]] && xdotool key --window "$dialog" Escape
+  sleep 1
+  check "and Escape closes it, the window still there" kill -0 "$window_pid"
   xdotool key --window "$wid" ctrl+q
 else
   bad "the window did not show"
