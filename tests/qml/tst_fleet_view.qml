@@ -245,4 +245,24 @@ TestCase {
             verify(Fleet.count > 0 && findChild(home, "fleetList").visible, "Escape on " + names[1] + " left the list")
         }
     }
+
+    // A report that names neither its computer nor its product is shown by its file's name, cut in its middle
+    // where it is too long, its folder over it; every such row showed the same start of a long path.
+    function test_a_report_without_names_shows_its_file_name_and_its_folder() {
+        const home = createTemporaryObject(homeComponent, testCase, { width: 700, height: testCase.height })
+        const folder = Qt.resolvedUrl("../data/fleet_names")
+        Fleet.open([folder])
+        tryVerify(() => !Fleet.reading && Fleet.count === 1, 10000)
+        const list = findChild(home, "fleetList")
+        tryVerify(() => list.count === 1)
+        list.currentIndex = 0
+        const row = list.currentItem
+        compare(row.computer, "a-long-name-of-a-saved-battery-report-from-the-lab.xml")
+        verify(row.folder.endsWith("fleet_names"), row.folder)
+        waitForItemPolished(list)
+        mouseMove(row, 24, row.height / 2)
+        let tip = null
+        tryVerify(() => (tip = findChild(row, "folderToolTip")) !== null && tip.visible)
+        compare(tip.text, row.folder)
+    }
 }

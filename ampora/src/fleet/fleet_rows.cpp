@@ -2,6 +2,7 @@
 
 #include "cli/summary_writer.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <set>
 
@@ -110,6 +111,12 @@ template <typename F> void forEachReport(const std::vector<FleetRow>& rows, cons
 
 } // namespace
 
+bool FleetRows::namesComputer(const FleetRow& row)
+{
+    return (row.report->computerName && !row.report->computerName->isEmpty()) ||
+           (row.report->productName && !row.report->productName->isEmpty());
+}
+
 QString FleetRows::computerOf(const FleetRow& row)
 {
     if (row.report->computerName && !row.report->computerName->isEmpty()) {
@@ -118,7 +125,8 @@ QString FleetRows::computerOf(const FleetRow& row)
     if (row.report->productName && !row.report->productName->isEmpty()) {
         return *row.report->productName;
     }
-    return row.report->source;
+    // The file's name, not its path: in a folder of such reports every path begins the same.
+    return QFileInfo(row.report->source).fileName();
 }
 
 void FleetRows::add(const cli::ReportOutcome& outcome)

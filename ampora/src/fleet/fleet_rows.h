@@ -87,8 +87,10 @@ public:
     void writeSummary(const std::vector<int>& view, cli::OutputFormat format, const BatteryLimits& limits,
                       std::ostream& out) const;
 
-    // The computer a row names: the report's computer, else its product, else its source.
+    // The computer a row names: the report's computer, else its product, else its file's name.
     [[nodiscard]] static QString computerOf(const FleetRow& row);
+    // Whether the report names its computer or its product; else computerOf() is its file's name.
+    [[nodiscard]] static bool namesComputer(const FleetRow& row);
 
 private:
     std::vector<FleetRow> rows_;

@@ -116,6 +116,10 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const
         // An unreadable report names no computer: its file's name stands there, the reason beside it.
         return withVisibleControls(row.error.isEmpty() ? FleetRows::computerOf(row)
                                                        : QFileInfo(row.report->source).fileName());
+    case FolderRole:
+        return row.error.isEmpty() && FleetRows::namesComputer(row)
+                   ? QString()
+                   : withVisibleControls(QDir::toNativeSeparators(QFileInfo(row.report->source).path()));
     case ModelRole:
         return b ? visibleOrEmpty(b->model) : QString();
     case BatteryRole: {
@@ -168,7 +172,8 @@ QHash<int, QByteArray> FleetModel::roleNames() const
     return {{ComputerRole, "computer"}, {ModelRole, "model"},   {BatteryRole, "battery"},
             {HealthRole, "health"},     {GradeRole, "grade"},   {WearRole, "wear"},
             {CyclesRole, "cycles"},     {DesignRole, "design"}, {FullChargeRole, "fullCharge"},
-            {ScannedRole, "scanned"},   {NotesRole, "notes"},   {ErrorRole, "error"}};
+            {ScannedRole, "scanned"},   {NotesRole, "notes"},   {ErrorRole, "error"},
+            {FolderRole, "folder"}};
 }
 
 QString FleetModel::progressText() const

@@ -88,6 +88,8 @@ public:
         ScannedRole,
         NotesRole,
         ErrorRole,
+        // The folder of the report when the computer column shows its file's name; empty otherwise.
+        FolderRole,
     };
 
     FleetModel(vantrel::SettingsService& settings, const vantrel::VantrelLocaleController& locale,

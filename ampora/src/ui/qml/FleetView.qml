@@ -288,6 +288,7 @@ FocusScope {
                 required property string scanned
                 required property var notes
                 required property string error
+                required property string folder
                 readonly property color gradeColor: Ampora.shownGradeColor(grade, Theme.blend, Theme.highContrast)
                 width: list.contentWidth
                 height: view.rowHeight
@@ -316,7 +317,8 @@ FocusScope {
                             horizontalAlignment: index >= 3 && index <= 7 ? Text.AlignRight : Text.AlignLeft
                             text: reason ? rowItem.error : modelData
                             textFormat: Text.PlainText
-                            elide: Text.ElideRight
+                            // A file's name keeps its start and its end, as the command cuts a path.
+                            elide: index === 0 && rowItem.folder !== "" ? Text.ElideMiddle : Text.ElideRight
                             font.family: Theme.bodyMedium.family
                             font.pixelSize: Theme.bodyMedium.pixelSize
                             font.weight: index === 3 ? Font.Bold : Font.Normal
@@ -342,6 +344,18 @@ FocusScope {
                         list.forceActiveFocus()
                     }
                     onDoubleClicked: Fleet.openRow(rowItem.index)
+                }
+                // Where a report named by its file lies, over its name; made when first wanted.
+                Loader {
+                    active: rowItem.folder !== "" && rowMouse.containsMouse && rowMouse.mouseX < 16 + view.widths[0]
+                    sourceComponent: Component {
+                        M3ToolTip {
+                            parent: rowItem
+                            objectName: "folderToolTip"
+                            text: rowItem.folder
+                            visible: true
+                        }
+                    }
                 }
             }
 
