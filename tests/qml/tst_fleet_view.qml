@@ -78,10 +78,13 @@ TestCase {
     function test_filters_and_search() {
         const home = openHome()
         const list = findChild(home, "fleetList")
+        const summary = findChild(home, "fleetSummary")
         mouseClick(findChild(home, "filterUnreadable"))
         tryCompare(list, "count", 2)
+        verify(summary.text.startsWith("2 of 5 shown · 3 reports read · "), summary.text)
         mouseClick(findChild(home, "filterUnreadable"))
         tryCompare(list, "count", 5)
+        verify(summary.text.startsWith("3 reports read · "), summary.text)
         const search = findChild(home, "fleetSearch")
         search.forceActiveFocus()
         keyClick(Qt.Key_L)
@@ -89,9 +92,14 @@ TestCase {
         keyClick(Qt.Key_B)
         tryCompare(list, "count", 1)
         compare(computers(list), ["=LAB-C"])
+        // The count's own form in a language with several.
+        Fakes.setLocale("ru")
+        verify(summary.text.startsWith("Показана 1 строка из 5 · "), summary.text)
+        Fakes.setLocale("en")
         search.clear()
         Fleet.search = ""
         tryCompare(list, "count", 5)
+        verify(summary.text.indexOf("shown") < 0, summary.text)
     }
 
     function test_enter_opens_the_report_and_escape_goes_back_twice() {

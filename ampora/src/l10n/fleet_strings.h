@@ -42,6 +42,7 @@ struct FleetStrings {
     vantrel::UiText summaryBelow;
     vantrel::UiText summaryUnreadable;
     vantrel::PluralText repeatsLeftOut;
+    vantrel::PluralText summaryShown;
     vantrel::UiText noRows;
     vantrel::UiText exportCsv;
     vantrel::UiText exportJson;

@@ -193,9 +193,14 @@ QString FleetModel::summaryText() const
 {
     const FleetStrings& w = words();
     const FleetSummary s = rows_.summary(limits_);
-    QStringList parts{
-        fillPlaceholders(w.summaryReports.form(s.reportsRead), {numbers_.integer(s.reportsRead)}),
-        fillPlaceholders(w.summaryBatteries.form(s.batteries), {numbers_.integer(s.batteries)})};
+    QStringList parts;
+    // First, so that a one-line summary still says what the filter left.
+    if (filtering()) {
+        parts << fillPlaceholders(w.summaryShown.form(count()),
+                                  {numbers_.integer(count()), numbers_.integer(qint64(rows_.size()))});
+    }
+    parts << fillPlaceholders(w.summaryReports.form(s.reportsRead), {numbers_.integer(s.reportsRead)})
+          << fillPlaceholders(w.summaryBatteries.form(s.batteries), {numbers_.integer(s.batteries)});
     if (s.medianHealth) {
         parts << fillPlaceholders(w.summaryMedian.view(), {numbers_.percent(*s.medianHealth, 1)});
     }
@@ -396,6 +401,13 @@ void FleetModel::rebuildView()
     currentRow_ = at != view_.end() ? current : -1;
     Q_EMIT viewChanged();
     Q_EMIT currentIndexChanged();
+    Q_EMIT summaryChanged(); // it tells how many rows the filter leaves
+}
+
+bool FleetModel::filtering() const
+{
+    return filter_.belowThreshold || filter_.overCycleLimit || filter_.unreadable ||
+           !filter_.search.isEmpty();
 }
 
 void FleetModel::appendToView(std::size_t from)

@@ -159,6 +159,8 @@ Q_SIGNALS:
 
 private:
     void rebuildView();
+    // Whether a filter chip or the search keeps rows out of view.
+    [[nodiscard]] bool filtering() const;
     void appendToView(std::size_t from);
     void tellOpenedStories();
     void takeOutcomes(const std::vector<cli::ReportOutcome>& batch);
