@@ -245,10 +245,16 @@ public:
           })
     {}
 
-    [[nodiscard]] FleetModel& read(const QString& folder)
+    [[nodiscard]] FleetModel& start(const QString& folder)
     {
         FleetModel& fleet = container_.read(fleetModelProvider);
         fleet.open({QUrl::fromLocalFile(folder)});
+        return fleet;
+    }
+
+    [[nodiscard]] FleetModel& read(const QString& folder)
+    {
+        FleetModel& fleet = start(folder);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !fleet.reading(); }, 10'000));
         return fleet;
     }
@@ -308,4 +314,26 @@ TEST(Fleet, AFileThatIsNotAReportSaysSoInTheInterfaceLanguage)
     EXPECT_EQ(FleetList::openFailure(fleet, 0),
               fillPlaceholders(fleetStringsFor(vantrel::VantrelLocale::de).openFailed.view(),
                                {QStringLiteral("kein Batteriebericht")}));
+}
+
+// The bar counts files, as its total does: copies of one report are gone through though they add no row,
+// and the repeats are told while it reads.
+TEST(Fleet, TheBarCountsTheFilesGoneThroughWithTheRepeatsAsTheyCome)
+{
+    const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
+    QTemporaryDir dir;
+    writeCopies(dir, 3000, true);
+    FleetList list;
+    FleetModel& fleet = list.start(dir.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fleet.progressText().contains(u"repeated"); }, 10'000))
+        << fleet.progressText().toStdString();
+    fleet.cancel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fleet.reading(); }, 10'000));
+    const int files = fleet.readCount();
+    EXPECT_GT(files, 1);
+    EXPECT_LT(files, 3000);
+    EXPECT_EQ(fleet.progressText(),
+              QStringLiteral("Stopped after %1 of 3000 files · %2 repeated reports left out")
+                  .arg(files)
+                  .arg(files - 1));
 }

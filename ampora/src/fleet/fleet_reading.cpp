@@ -159,7 +159,8 @@ void FleetReading::deliver()
     }
     repeatCount_ = shared_->repeatCount;
     const bool done = shared_->done || shared_->cancelled;
-    read_ = shared_->read;
+    // The bar counts files, as its total does: a folder of copies is gone through though it adds no row.
+    read_ = shared_->read + repeatCount_;
     total_ = std::max(shared_->total.load(), read_);
     // Repeats are gone through without being handed over: a reading that ended went through them all.
     if (shared_->done && !shared_->cancelled) {

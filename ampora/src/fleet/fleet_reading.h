@@ -29,6 +29,7 @@ public:
     void cancel();
 
     [[nodiscard]] bool running() const { return running_; }
+    // Files gone through: the reports handed over and the repeats left out.
     [[nodiscard]] int read() const { return read_; }
     [[nodiscard]] int total() const { return total_; }
     // The reports left out as repeats of an earlier one: how many, and the first of them, one line each, as

@@ -18,9 +18,9 @@ struct FleetStrings {
     vantrel::UiText fleetTitle;
     vantrel::UiText backToThisPc;
     vantrel::UiText backToList;
-    vantrel::UiText reading;
+    vantrel::PluralText reading;
     vantrel::UiText cancel;
-    vantrel::UiText cancelled;
+    vantrel::PluralText cancelled;
     vantrel::UiText columnComputer;
     vantrel::UiText columnModel;
     vantrel::UiText columnBattery;

@@ -178,15 +178,17 @@ QHash<int, QByteArray> FleetModel::roleNames() const
 
 QString FleetModel::progressText() const
 {
-    if (reading_.running()) {
-        return fillPlaceholders(words().reading.view(),
-                                {numbers_.integer(readCount()), numbers_.integer(totalCount())});
+    if (!reading_.running() && !cancelled_) {
+        return {};
     }
-    if (cancelled_) {
-        return fillPlaceholders(words().cancelled.view(),
-                                {numbers_.integer(readCount()), numbers_.integer(totalCount())});
+    const FleetStrings& w = words();
+    QString text = fillPlaceholders((reading_.running() ? w.reading : w.cancelled).form(totalCount()),
+                                    {numbers_.integer(readCount()), numbers_.integer(totalCount())});
+    if (const int repeats = reading_.repeatCount(); repeats > 0) {
+        text += QStringLiteral(" · ") +
+                fillPlaceholders(w.repeatsLeftOut.form(repeats), {numbers_.integer(repeats)});
     }
-    return {};
+    return text;
 }
 
 QString FleetModel::summaryText() const
