@@ -117,9 +117,14 @@ TestCase {
         const reason = findChild(card, "storyReason")
         tryCompare(reason, "text", "No history in this report")
         compare(findChild(card, "storyHint").visible, false)
+        // When the report was made, under its title: desk-b's scan, 2 December 2026 at 09:30 UTC.
+        const made = findChild(home, "openedMade")
+        verify(made.visible && made.text.startsWith("Report made ") && made.text.indexOf("December 2, 2026") > 0,
+               made.text)
         // The card follows the language, as the list does.
         Fakes.setLocale("ru")
         tryCompare(findChild(findChild(home, "fleetCard"), "storyReason"), "text", "В этом отчёте нет истории")
+        verify(made.text.startsWith("Отчёт создан ") && made.text.indexOf("2 декабря 2026") > 0, made.text)
         Fakes.setLocale("en")
         keyClick(Qt.Key_Escape)
         tryVerify(() => !Fleet.rowOpen)

@@ -51,6 +51,7 @@ struct FleetStrings {
     vantrel::UiText exported;
     vantrel::UiText exportFailed;
     vantrel::UiText openFailed;
+    vantrel::UiText openedMade;
 };
 
 extern const FleetStrings fleetStringsEn;

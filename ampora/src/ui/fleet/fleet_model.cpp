@@ -460,10 +460,13 @@ void FleetModel::openRow(int row)
     }
     const QString heading = withVisibleControls(title.join(QStringLiteral(" · ")));
     const std::optional<QString> serial = chosen.battery ? chosen.battery->serialNumber : std::nullopt;
+    const QDateTime scanned = chosen.report->scanTime
+                                  ? QDateTime::fromString(*chosen.report->scanTime, Qt::ISODate).toLocalTime()
+                                  : QDateTime();
     // A row opened, closed or left since makes this reading's result no one's.
     const quint64 wanted = ++openings_;
     auto* watcher = new QFutureWatcher<BatteryReportData>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, serial, heading, wanted] {
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, serial, heading, scanned, wanted] {
         watcher->deleteLater();
         if (wanted != openings_ || !active_) {
             return;
@@ -477,6 +480,7 @@ void FleetModel::openRow(int row)
             opened_ = std::move(data);
             openedReport_ = QVariant::fromValue(ReportView::of(*opened_));
             openedTitle_ = heading;
+            openedScan_ = scanned;
             rowOpen_ = true;
             tellOpenedStories();
             return;
@@ -492,6 +496,16 @@ void FleetModel::openRow(int row)
     });
     watcher->setFuture(
         QtConcurrent::run([path] { return readBatteryReportFile(path, ReportRoot::batteryReport); }));
+}
+
+QString FleetModel::openedMade() const
+{
+    if (!rowOpen_ || !openedScan_.isValid()) {
+        return {};
+    }
+    const QString when = qtLocale_.toString(openedScan_.date(), QLocale::LongFormat) + u' ' +
+                         qtLocale_.toString(openedScan_.time(), QLocale::ShortFormat);
+    return fillPlaceholders(words().openedMade.view(), {when});
 }
 
 void FleetModel::tellOpenedStories()

@@ -7,6 +7,7 @@
 #include "l10n/number_format.h"
 
 #include <QAbstractListModel>
+#include <QDateTime>
 #include <QLocale>
 #include <QUrl>
 #include <QVariantList>
@@ -74,6 +75,8 @@ class FleetModel final : public QAbstractListModel {
     Q_PROPERTY(QVariant openedReport READ openedReport NOTIFY openedChanged)
     Q_PROPERTY(QVariantList openedStories READ openedStories NOTIFY openedChanged)
     Q_PROPERTY(QString openedTitle READ openedTitle NOTIFY openedChanged)
+    // When the opened report was made, in the language's words; empty when it does not say.
+    Q_PROPERTY(QString openedMade READ openedMade NOTIFY openedChanged)
 public:
     enum Role {
         ComputerRole = Qt::UserRole + 1,
@@ -129,6 +132,7 @@ public:
     [[nodiscard]] QVariant openedReport() const { return openedReport_; }
     [[nodiscard]] QVariantList openedStories() const { return openedStories_; }
     [[nodiscard]] QString openedTitle() const { return openedTitle_; }
+    [[nodiscard]] QString openedMade() const;
     [[nodiscard]] const FleetRows& rows() const { return rows_; }
 
     // Reads the files and folders (local URLs or paths), in place of what was shown; the fleet view shows.
@@ -187,6 +191,7 @@ private:
     QVariant openedReport_;
     QVariantList openedStories_;
     QString openedTitle_;
+    QDateTime openedScan_;
 };
 
 extern const vantrel::Provider<FleetModel> fleetModelProvider;

@@ -407,6 +407,15 @@ FocusScope {
                     width: parent.width
                     elide: Text.ElideMiddle
                 }
+                Text {
+                    objectName: "openedMade"
+                    visible: text !== ""
+                    text: Fleet.openedMade
+                    font: Theme.bodyMedium
+                    color: Theme.onSurfaceVariant
+                    width: parent.width
+                    elide: Text.ElideRight
+                }
                 Repeater {
                     model: Fleet.openedReport ? Fleet.openedReport.batteries.length : 0
                     BatteryCard {
