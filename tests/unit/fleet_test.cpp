@@ -337,3 +337,25 @@ TEST(Fleet, TheBarCountsTheFilesGoneThroughWithTheRepeatsAsTheyCome)
                   .arg(files)
                   .arg(files - 1));
 }
+
+// HTML reports in the folders are passed over as the command passes them over, but the summary counts them
+// with the way to a readable one; other files stay unmentioned.
+TEST(Fleet, HtmlReportsInAFolderAreCountedInTheSummaryWithTheirReason)
+{
+    const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
+    QTemporaryDir dir;
+    const QByteArray report = testing_support::readData("fleet_view/desk-b.xml");
+    testing_support::writeFile(dir.filePath(QStringLiteral("desk-b.xml")), report);
+    const QByteArray page = "<!DOCTYPE html><html><body>Battery report</body></html>";
+    testing_support::writeFile(dir.filePath(QStringLiteral("battery-report.html")), page);
+    testing_support::writeFile(dir.filePath(QStringLiteral("OLD.HTM")), page);
+    testing_support::writeFile(dir.filePath(QStringLiteral("notes.txt")), "not a report");
+    testing_support::writeFile(dir.filePath(QStringLiteral("a.xhtml")), page);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("lab")));
+    testing_support::writeFile(dir.filePath(QStringLiteral("lab/lab.html")), page);
+    FleetList list;
+    FleetModel& fleet = list.read(dir.path());
+    EXPECT_EQ(fleet.count(), 1);
+    EXPECT_TRUE(fleet.summaryText().endsWith(u" · 3 HTML reports passed over (save them with /xml)"))
+        << fleet.summaryText().toStdString();
+}

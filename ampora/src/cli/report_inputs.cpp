@@ -85,6 +85,19 @@ bool hasXmlExtension(std::string_view name)
     return end[0] == '.' && (end[1] | 0x20) == 'x' && (end[2] | 0x20) == 'm' && (end[3] | 0x20) == 'l';
 }
 
+bool hasHtmlExtension(std::string_view name)
+{
+    const auto endsWith = [name](std::string_view lower) {
+        if (name.size() < lower.size()) {
+            return false;
+        }
+        const std::string_view end = name.substr(name.size() - lower.size());
+        return std::equal(end.begin(), end.end(), lower.begin(),
+                          [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a | 0x20) : a) == b; });
+    };
+    return endsWith(".html") || endsWith(".htm");
+}
+
 ReportInputs::ReportInputs(QStringList arguments, bool recursive, const CliStrings& words)
     : arguments_(std::move(arguments)), recursive_(recursive), words_(&words)
 {}
@@ -206,6 +219,7 @@ std::optional<ReportInput> ReportInputs::step()
         break;
     }
     if (!xml) {
+        htmlPassedOver_ += hasHtmlExtension(name) ? 1 : 0;
         return std::nullopt;
     }
     // A file that could not be looked at is still tried: the open says why it fails.

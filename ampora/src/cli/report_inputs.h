@@ -42,6 +42,10 @@ public:
     // The next report, or nothing once every argument has been gone through.
     [[nodiscard]] std::optional<ReportInput> next();
 
+    // Files in the folders gone through so far whose names end in ".html" or ".htm" (any case): passed
+    // over like every other file, but most likely a battery report saved without /xml.
+    [[nodiscard]] int htmlPassedOver() const { return htmlPassedOver_; }
+
     // Folders below a named one that are entered at most; a deeper one is reported as unreadable.
     static constexpr std::size_t kMaxDepth = 64;
     // Bytes of names held in all open listings together; a folder that would pass it is unreadable.
@@ -62,6 +66,7 @@ private:
     const CliStrings* words_;
     std::vector<Level> levels_;
     std::size_t listedBytes_ = 0;
+    int htmlPassedOver_ = 0;
 };
 
 // A file name as the output shows it: its UTF-8, with every byte that is not valid UTF-8 as "\xNN".
@@ -69,5 +74,7 @@ private:
 
 // Whether a name ends in ".xml", in any case.
 [[nodiscard]] bool hasXmlExtension(std::string_view name);
+// Whether a name ends in ".html" or ".htm", in any case.
+[[nodiscard]] bool hasHtmlExtension(std::string_view name);
 
 } // namespace ampora::cli

@@ -18,6 +18,7 @@ struct FleetReading::Shared {
     std::atomic<bool> done = false;
     std::atomic<int> read = 0;
     std::atomic<int> total = 0;
+    std::atomic<int> htmlPassedOver = 0;
 };
 
 namespace {
@@ -99,6 +100,7 @@ void FleetReading::start(const QStringList& paths, const CliStrings& words)
     read_ = 0;
     total_ = 0;
     repeatCount_ = 0;
+    htmlPassedOver_ = 0;
     repeats_.clear();
     Q_EMIT progressChanged();
     pump_.start();
@@ -111,6 +113,7 @@ void FleetReading::start(const QStringList& paths, const CliStrings& words)
             while (!shared->cancelled && inputs.next()) {
                 shared->total = ++count;
             }
+            shared->htmlPassedOver = inputs.htmlPassedOver();
         }
         std::ostream err(nullptr);
         RepeatsBuffer buffer(shared);
@@ -158,6 +161,7 @@ void FleetReading::deliver()
         }
     }
     repeatCount_ = shared_->repeatCount;
+    htmlPassedOver_ = shared_->htmlPassedOver;
     const bool done = shared_->done || shared_->cancelled;
     // The bar counts files, as its total does: a folder of copies is gone through though it adds no row.
     read_ = shared_->read + repeatCount_;

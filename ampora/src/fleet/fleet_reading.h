@@ -36,6 +36,8 @@ public:
     // the command says them.
     [[nodiscard]] int repeatCount() const { return repeatCount_; }
     [[nodiscard]] const QStringList& repeats() const { return repeats_; }
+    // The HTML files the folders held, passed over as the command passes them over.
+    [[nodiscard]] int htmlPassedOver() const { return htmlPassedOver_; }
 
     // Lines of repeats kept at most; the count goes on.
     static constexpr qsizetype kMaxRepeatLines = 1000;
@@ -57,6 +59,7 @@ private:
     int read_ = 0;
     int total_ = 0;
     int repeatCount_ = 0;
+    int htmlPassedOver_ = 0;
     QStringList repeats_;
 };
 

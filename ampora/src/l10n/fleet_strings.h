@@ -43,6 +43,7 @@ struct FleetStrings {
     vantrel::UiText summaryUnreadable;
     vantrel::PluralText repeatsLeftOut;
     vantrel::PluralText summaryShown;
+    vantrel::PluralText htmlPassedOver;
     vantrel::UiText noRows;
     vantrel::UiText exportCsv;
     vantrel::UiText exportJson;

@@ -211,6 +211,9 @@ QString FleetModel::summaryText() const
     if (s.reportsUnreadable > 0) {
         parts << fillPlaceholders(w.summaryUnreadable.view(), {numbers_.integer(s.reportsUnreadable)});
     }
+    if (const int html = reading_.htmlPassedOver(); html > 0) {
+        parts << fillPlaceholders(w.htmlPassedOver.form(html), {numbers_.integer(html)});
+    }
     if (const int repeats = reading_.repeatCount(); repeats > 0) {
         parts << fillPlaceholders(w.repeatsLeftOut.form(repeats), {numbers_.integer(repeats)});
     }
