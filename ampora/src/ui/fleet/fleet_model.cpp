@@ -49,6 +49,13 @@ constexpr int kDefaultMaxCycles = 1000;
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
+// Whether the computer column shows the report's file name: for an unreadable report, and for one that names
+// neither its computer nor its product.
+[[nodiscard]] bool showsFileName(const FleetRow& row)
+{
+    return !row.error.isEmpty() || !FleetRows::namesComputer(row);
+}
+
 } // namespace
 
 FleetModel::FleetModel(vantrel::SettingsService& settings, const vantrel::VantrelLocaleController& locale,
@@ -114,12 +121,12 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case ComputerRole:
         // An unreadable report names no computer: its file's name stands there, the reason beside it.
-        return withVisibleControls(row.error.isEmpty() ? FleetRows::computerOf(row)
-                                                       : QFileInfo(row.report->source).fileName());
+        return withVisibleControls(showsFileName(row) ? QFileInfo(row.report->source).fileName()
+                                                      : FleetRows::computerOf(row));
     case FolderRole:
-        return row.error.isEmpty() && FleetRows::namesComputer(row)
-                   ? QString()
-                   : withVisibleControls(QDir::toNativeSeparators(QFileInfo(row.report->source).path()));
+        return showsFileName(row)
+                   ? withVisibleControls(QDir::toNativeSeparators(QFileInfo(row.report->source).path()))
+                   : QString();
     case ModelRole:
         return b ? visibleOrEmpty(b->model) : QString();
     case BatteryRole: {
