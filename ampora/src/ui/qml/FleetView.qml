@@ -352,6 +352,8 @@ FocusScope {
                         M3ToolTip {
                             parent: rowItem
                             objectName: "folderToolTip"
+                            // Under the name it belongs to, not the middle of the row.
+                            anchorX: 16 + view.widths[0] / 2
                             text: rowItem.folder
                             visible: true
                         }
