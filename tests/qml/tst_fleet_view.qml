@@ -40,24 +40,34 @@ TestCase {
         Fleet.open([folder])
         tryVerify(() => !Fleet.reading && Fleet.count === 5, 10000)
         const list = findChild(home, "fleetList")
-        tryVerify(() => list !== null && list.count === 5)
+        tryVerify(() => list !== null && list.rows === 5)
         waitForItemPolished(list)
         return home
     }
 
-    function computers(list) {
+    // What a cell shows: the names column stays in its own view, the others scroll in theirs.
+    function cell(home, row, column) {
+        const part = findChild(home, column === 0 ? "fleetNames" : "fleetList")
+        part.forceLayout()
+        return part.itemAtCell(Qt.point(column, row))
+    }
+
+    function computers(home) {
         const out = []
-        for (let i = 0; i < list.count; ++i) {
-            list.currentIndex = i
-            out.push(list.currentItem.computer)
-        }
+        for (let i = 0; i < Fleet.count; ++i)
+            out.push(cell(home, i, 0).display)
         return out
+    }
+
+    function heading(home, column) {
+        const header = findChild(home, column === 0 ? "frozenHeadings" : "fleetHeadings")
+        header.forceLayout()
+        return header.itemAtCell(Qt.point(column, 0))
     }
 
     function test_reading_shows_every_battery_worst_first_and_the_summary() {
         const home = openHome()
-        const list = findChild(home, "fleetList")
-        compare(computers(list).slice(0, 3), ["DESK-B", "=LAB-C", "DESK-A"])
+        compare(computers(home).slice(0, 3), ["DESK-B", "=LAB-C", "DESK-A"])
         compare(findChild(home, "fleetSummary").text,
                 "3 reports read · 3 batteries · median health 65.0% · 2 below 80% · 2 unreadable · 1 repeated report left out")
         // This PC stays where it was, under the list.
@@ -66,13 +76,19 @@ TestCase {
 
     function test_a_heading_sorts_and_again_turns_round() {
         const home = openHome()
-        const list = findChild(home, "fleetList")
-        const heading = list.headerItem
-        Fleet.sortBy(FleetColumn.Computer)
-        compare(computers(list).slice(0, 3), ["=LAB-C", "DESK-A", "DESK-B"])
-        Fleet.sortBy(FleetColumn.Computer)
-        compare(computers(list).slice(0, 3), ["DESK-B", "DESK-A", "=LAB-C"])
-        verify(heading)
+        const computer = heading(home, FleetColumn.Computer)
+        compare(computer.text, "Computer")
+        mouseClick(computer)
+        tryVerify(() => computers(home)[0] === "=LAB-C")
+        compare(computers(home).slice(0, 3), ["=LAB-C", "DESK-A", "DESK-B"])
+        mouseClick(computer)
+        tryVerify(() => computers(home)[0] === "DESK-B")
+        compare(computers(home).slice(0, 3), ["DESK-B", "DESK-A", "=LAB-C"])
+        // The headings speak the language.
+        Fakes.setLocale("de")
+        compare(heading(home, FleetColumn.Model).text, "Modell")
+        Fakes.setLocale("en")
+        compare(heading(home, FleetColumn.Model).text, "Model")
     }
 
     function test_filters_and_search() {
@@ -80,25 +96,25 @@ TestCase {
         const list = findChild(home, "fleetList")
         const summary = findChild(home, "fleetSummary")
         mouseClick(findChild(home, "filterUnreadable"))
-        tryCompare(list, "count", 2)
+        tryCompare(list, "rows", 2)
         verify(summary.text.startsWith("2 of 5 shown · 3 reports read · "), summary.text)
         mouseClick(findChild(home, "filterUnreadable"))
-        tryCompare(list, "count", 5)
+        tryCompare(list, "rows", 5)
         verify(summary.text.startsWith("3 reports read · "), summary.text)
         const search = findChild(home, "fleetSearch")
         search.forceActiveFocus()
         keyClick(Qt.Key_L)
         keyClick(Qt.Key_A)
         keyClick(Qt.Key_B)
-        tryCompare(list, "count", 1)
-        compare(computers(list), ["=LAB-C"])
+        tryCompare(list, "rows", 1)
+        compare(computers(home), ["=LAB-C"])
         // The count's own form in a language with several.
         Fakes.setLocale("ru")
         verify(summary.text.startsWith("Показана 1 строка из 5 · "), summary.text)
         Fakes.setLocale("en")
         search.clear()
         Fleet.search = ""
-        tryCompare(list, "count", 5)
+        tryCompare(list, "rows", 5)
         verify(summary.text.indexOf("shown") < 0, summary.text)
     }
 
@@ -106,7 +122,7 @@ TestCase {
         const home = openHome()
         const list = findChild(home, "fleetList")
         list.forceActiveFocus()
-        list.currentIndex = 0
+        Fleet.currentIndex = 0
         keyClick(Qt.Key_Return)
         tryVerify(() => Fleet.rowOpen, 5000)
         let card = null
@@ -130,7 +146,7 @@ TestCase {
         tryVerify(() => !Fleet.rowOpen)
         // The list keeps its order and its place.
         tryVerify(() => list.activeFocus)
-        compare(list.currentIndex, 0)
+        compare(Fleet.currentIndex, 0)
         keyClick(Qt.Key_Escape)
         tryVerify(() => !Fleet.active)
     }
@@ -152,11 +168,14 @@ TestCase {
         const home = openHome()
         Fleet.filterUnreadable = true
         const list = findChild(home, "fleetList")
-        tryCompare(list, "count", 2)
+        tryCompare(list, "rows", 2)
+        // The reason stands beside the file's name, where it is seen before any scrolling, in the error's
+        // colour; a row without it looked empty.
         const errors = []
-        for (let i = 0; i < list.count; ++i) {
-            list.currentIndex = i
-            errors.push(list.currentItem.error)
+        for (let i = 0; i < 2; ++i) {
+            const reason = cell(home, i, FleetColumn.Model)
+            verify(reason.reason && reason.visible && reason.mapToItem(home, 0, 0).x < home.width)
+            errors.push(reason.display)
         }
         compare(errors, ["this is the HTML report; save it with /xml", "unreadable report: line 8, column 47: expected '>'"])
         Fleet.filterUnreadable = false
@@ -208,12 +227,12 @@ TestCase {
         const home = openHome()
         const list = findChild(home, "fleetList")
         list.forceActiveFocus()
-        list.currentIndex = 2
-        compare(list.currentItem.computer, "DESK-A")
+        Fleet.currentIndex = 2
+        compare(cell(home, Fleet.currentIndex, 0).display, "DESK-A")
         Fleet.sortBy(FleetColumn.Computer)
-        tryVerify(() => list.currentItem && list.currentItem.computer === "DESK-A")
+        tryVerify(() => cell(home, Fleet.currentIndex, 0).display === "DESK-A")
         Fleet.search = "desk"
-        tryVerify(() => list.count === 2 && list.currentItem.computer === "DESK-A")
+        tryVerify(() => list.rows === 2 && cell(home, Fleet.currentIndex, 0).display === "DESK-A")
         Fleet.search = ""
     }
 
@@ -267,15 +286,98 @@ TestCase {
         Fleet.open([folder])
         tryVerify(() => !Fleet.reading && Fleet.count === 1, 10000)
         const list = findChild(home, "fleetList")
-        tryVerify(() => list.count === 1)
-        list.currentIndex = 0
-        const row = list.currentItem
-        compare(row.computer, "a-long-name-of-a-saved-battery-report-from-the-lab.xml")
-        verify(row.folder.endsWith("fleet_names"), row.folder)
+        tryVerify(() => list.rows === 1)
         waitForItemPolished(list)
-        mouseMove(row, 24, row.height / 2)
+        const name = cell(home, 0, 0)
+        compare(name.display, "a-long-name-of-a-saved-battery-report-from-the-lab.xml")
+        verify(name.folder.endsWith("fleet_names"), name.folder)
+        mouseMove(name, 24, name.height / 2)
         let tip = null
-        tryVerify(() => (tip = findChild(row, "folderToolTip")) !== null && tip.visible)
-        compare(tip.text, row.folder)
+        tryVerify(() => (tip = findChild(name, "folderToolTip")) !== null && tip.visible)
+        // The name is cut in its middle in the narrow column: the whole of it, then where it lies.
+        compare(tip.text, name.display + "\n" + name.folder)
+        // Any cut cell shows its whole text.
+        const model = cell(home, 0, FleetColumn.Model)
+        mouseMove(model, model.width / 2, model.height / 2)
+        tryVerify(() => (tip = findChild(model, "cellToolTip")) !== null && tip.visible)
+        compare(tip.text, "NN-1 EXTENDED LIFE 99 WH SIX-CELL PACK")
+    }
+
+    // In the smallest window every column comes into reach: the names stay in place while the others
+    // scroll, by the bar under the rows, by Shift and the wheel, and by the keyboard; a cut cell shows all of
+    // its text when pointed at.
+    function test_every_column_is_in_reach_in_a_small_window() {
+        const home = createTemporaryObject(homeComponent, testCase, { width: 680, height: 480 })
+        Fleet.open([folder])
+        tryVerify(() => !Fleet.reading && Fleet.count === 5, 10000)
+        const list = findChild(home, "fleetList")
+        const names = findChild(home, "fleetNames")
+        tryVerify(() => list.rows === 5)
+        waitForItemPolished(list)
+        const across = findChild(home, "fleetAcross")
+        verify(across.visible, "no scroll bar though the columns go on")
+        const namesX = names.mapToItem(home, 0, 0).x
+        // The pointer's wheel with Shift held.
+        mouseWheel(list, list.width / 2, 20, 0, -120, Qt.NoButton, Qt.ShiftModifier)
+        tryVerify(() => list.contentX > 0, 2000, "Shift and the wheel did not scroll across")
+        // The keyboard, to the last column: the notes' heading in the window, the names where they were.
+        list.forceActiveFocus()
+        for (let i = 0; i < 40; ++i)
+            keyClick(Qt.Key_Right)
+        compare(list.contentX, list.contentWidth - list.width)
+        const notes = heading(home, FleetColumn.Notes)
+        const notesRight = notes.mapToItem(home, notes.width, 0).x
+        verify(notesRight <= home.width + 1, "the notes end out of sight at " + notesRight)
+        compare(names.mapToItem(home, 0, 0).x, namesX)
+        compare(cell(home, 0, 0).display, "DESK-B")
+        // A wide window has no bar, and the notes take the room that is left.
+        home.width = 1900
+        tryVerify(() => !across.visible)
+        verify(list.contentWidth <= list.width + 1)
+    }
+
+    // Tab walks the list's controls in the order they read, each with its focus shown, and comes back to
+    // the rows; the chosen row stays chosen meanwhile.
+    function test_tab_walks_the_list_and_comes_back_to_the_rows() {
+        const home = createTemporaryObject(homeComponent, testCase, { width: 680, height: 480 })
+        Fleet.open([folder])
+        tryVerify(() => !Fleet.reading && Fleet.count === 5, 10000)
+        const list = findChild(home, "fleetList")
+        tryVerify(() => list.rows === 5)
+        waitForItemPolished(list)
+        list.forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        compare(Fleet.currentIndex, 1)
+        verify(findChild(home, "rowFocusRing").parent.visible, "the rows show no focus")
+
+        findChild(home, "fleetSearch").forceActiveFocus()
+        const walked = []
+        const window = home.Window.window
+        for (let i = 0; i < 17; ++i) {
+            keyClick(Qt.Key_Tab)
+            const item = window.activeFocusItem
+            walked.push(item.objectName !== "" ? item.objectName : item.text)
+            if (item.Accessible.role === Accessible.ColumnHeader) {
+                // Scrolled into sight, its ring drawn.
+                const left = item.mapToItem(home, 0, 0).x
+                verify(left >= 0 && left + item.width <= home.width + 1, item.text + " out of sight at " + left)
+                verify(item.visualFocus, item.text + " shows no focus")
+            }
+        }
+        compare(walked, ["filterBelow", "filterCycles", "filterUnreadable", "warnBelow", "maxCycles",
+                         "Computer", "Model", "Battery", "Health", "Wear", "Cycles", "Design", "Full charge",
+                         "Scanned", "Notes", "fleetList", "exportButton"])
+        compare(Fleet.currentIndex, 1)
+        // And back: from the export to the rows, to the last heading, to the thresholds.
+        keyClick(Qt.Key_Backtab)
+        verify(list.activeFocus)
+        verify(findChild(home, "rowFocusRing").parent.visible)
+        keyClick(Qt.Key_Backtab)
+        compare(window.activeFocusItem.text, "Notes")
+        for (let i = 0; i < 10; ++i)
+            keyClick(Qt.Key_Backtab)
+        compare(window.activeFocusItem.objectName, "maxCycles")
+        compare(Fleet.currentIndex, 1)
     }
 }

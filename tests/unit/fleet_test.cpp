@@ -305,7 +305,7 @@ TEST(Fleet, AFileThatIsNotAReportSaysSoInTheInterfaceLanguage)
     FleetModel& fleet = list.read(dir.path());
     ASSERT_EQ(fleet.count(), 2);
     // Worst health first, the unreadable last.
-    EXPECT_EQ(fleet.data(fleet.index(1), FleetModel::ErrorRole).toString(),
+    EXPECT_EQ(fleet.data(fleet.index(1, 0), FleetModel::ErrorRole).toString(),
               QStringLiteral("kein Batteriebericht"));
     EXPECT_TRUE(fleet.summaryText().contains(QStringLiteral("1 nicht lesbar")))
         << fleet.summaryText().toStdString();

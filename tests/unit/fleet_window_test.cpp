@@ -61,7 +61,7 @@ TEST(FleetWindow, AFolderDroppedOnTheWindowIsReadIntoItsListAndBackLeadsToThisPc
         QQuickItem* list = nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] {
             list = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("fleetList"));
-            return list != nullptr && list->isVisible() && list->property("count").toInt() == 5;
+            return list != nullptr && list->isVisible() && list->property("rows").toInt() == 5;
         }));
         EXPECT_FALSE(hint->isVisible());
 

@@ -40,6 +40,7 @@ enum class FleetColumn {
     scanTime,
     notes, // the battery's flags, those past a limit first; a reason where it could not be read
 };
+inline constexpr int kFleetColumnCount = int(FleetColumn::notes) + 1;
 
 // Which rows the view keeps: any of the checked kinds (none checked keeps every kind), whose computer or
 // model holds the search text (in any case).

@@ -24,8 +24,8 @@
 #include <QFutureWatcher>
 #include <QLoggingCategory>
 #include <QQmlEngine>
-#include <QVariantMap>
 #include <QtConcurrent/QtConcurrentRun>
+#include <array>
 #include <sstream>
 
 namespace ampora {
@@ -56,11 +56,41 @@ constexpr int kDefaultMaxCycles = 1000;
     return !row.error.isEmpty() || !FleetRows::namesComputer(row);
 }
 
+// The columns, in FleetColumn's order: their headings, the side their figures keep, the room they take.
+struct ColumnSpec {
+    QString (*heading)(vantrel::VantrelLocale);
+    bool figure; // right-aligned, so that digits line up
+    int width;
+};
+
+template <vantrel::UiText FleetStrings::*text> QString fleetHeading(vantrel::VantrelLocale locale)
+{
+    return (fleetStringsFor(locale).*text).toString();
+}
+
+const std::array<ColumnSpec, kFleetColumnCount> kColumns{{
+    {fleetHeading<&FleetStrings::columnComputer>, false, 180},
+    {fleetHeading<&FleetStrings::columnModel>, false, 150},
+    {fleetHeading<&FleetStrings::columnBattery>, false, 160},
+    {fleetHeading<&FleetStrings::columnHealth>, true, 104},
+    {fleetHeading<&FleetStrings::columnWear>, true, 104},
+    {fleetHeading<&FleetStrings::columnCycles>, true, 92},
+    {fleetHeading<&FleetStrings::columnDesign>, true, 120},
+    {fleetHeading<&FleetStrings::columnFullCharge>, true, 156},
+    {fleetHeading<&FleetStrings::columnScanned>, false, 150},
+    {[](vantrel::VantrelLocale locale) { return flagStringsFor(locale).notes.toString(); }, false, 320},
+}};
+
+[[nodiscard]] int alignmentOf(int column)
+{
+    return int((kColumns[std::size_t(column)].figure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
 } // namespace
 
 FleetModel::FleetModel(vantrel::SettingsService& settings, const vantrel::VantrelLocaleController& locale,
                        QObject* parent)
-    : QAbstractListModel(parent), settings_(settings), locale_(locale), numbers_(locale.locale()),
+    : QAbstractTableModel(parent), settings_(settings), locale_(locale), numbers_(locale.locale()),
       qtLocale_(vantrel::localeCode(locale.locale()))
 {
     bool ok = false;
@@ -85,8 +115,10 @@ FleetModel::FleetModel(vantrel::SettingsService& settings, const vantrel::Vantre
         Q_EMIT progressChanged();
         Q_EMIT summaryChanged();
         // The notes and numbers of the rows speak the language too, and so does an opened report's card.
+        // The headings follow stringsChanged, not headerDataChanged: Qt 6.4's header views stay connected
+        // to that signal after they are gone, and the next one would crash.
         if (!view_.empty()) {
-            Q_EMIT dataChanged(index(0), index(int(view_.size()) - 1));
+            Q_EMIT dataChanged(index(0, 0), index(int(view_.size()) - 1, kFleetColumnCount - 1));
         }
         if (rowOpen_) {
             tellOpenedStories();
@@ -111,25 +143,58 @@ int FleetModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(view_.size());
 }
 
+int FleetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kFleetColumnCount;
+}
+
 QVariant FleetModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(view_.size())) {
+    if (!index.isValid() || index.row() >= int(view_.size()) || index.column() >= kFleetColumnCount) {
         return {};
     }
     const FleetRow& row = rows_.rows()[std::size_t(view_[std::size_t(index.row())])];
-    const BatteryInfo* b = row.battery ? &*row.battery : nullptr;
+    const auto column = FleetColumn(index.column());
     switch (role) {
-    case ComputerRole:
+    case Qt::DisplayRole:
+        return cellText(row, column);
+    case Qt::TextAlignmentRole:
+        return alignmentOf(index.column());
+    case GradeRole:
+        return row.battery ? int(gradeFor(row.battery->healthPercent())) : int(HealthGrade::unknown);
+    case ReasonRole:
+        // Beside the name, where it is seen before any scrolling, and again among the notes.
+        return !row.battery && (column == FleetColumn::model || column == FleetColumn::notes);
+    case FolderRole:
+        return column == FleetColumn::computer && showsFileName(row)
+                   ? withVisibleControls(QDir::toNativeSeparators(QFileInfo(row.report->source).path()))
+                   : QString();
+    case ErrorRole:
+        return withVisibleControls(row.error);
+    case WhyRole:
+        return row.battery ? QString() : whyEmpty(row);
+    default:
+        return {};
+    }
+}
+
+QString FleetModel::whyEmpty(const FleetRow& row) const
+{
+    return !row.error.isEmpty() ? withVisibleControls(row.error)
+                                : appExtraStringsFor(locale_.locale()).noBatteryInReport.toString();
+}
+
+QString FleetModel::cellText(const FleetRow& row, FleetColumn column) const
+{
+    const BatteryInfo* b = row.battery ? &*row.battery : nullptr;
+    switch (column) {
+    case FleetColumn::computer:
         // An unreadable report names no computer: its file's name stands there, the reason beside it.
         return withVisibleControls(showsFileName(row) ? QFileInfo(row.report->source).fileName()
                                                       : FleetRows::computerOf(row));
-    case FolderRole:
-        return showsFileName(row)
-                   ? withVisibleControls(QDir::toNativeSeparators(QFileInfo(row.report->source).path()))
-                   : QString();
-    case ModelRole:
-        return b ? visibleOrEmpty(b->model) : QString();
-    case BatteryRole: {
+    case FleetColumn::model:
+        return b ? visibleOrEmpty(b->model) : whyEmpty(row);
+    case FleetColumn::battery: {
         QStringList parts;
         if (b && b->manufacturer) {
             parts << visibleOrEmpty(b->manufacturer);
@@ -139,48 +204,59 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const
         }
         return parts.join(QStringLiteral(" · "));
     }
-    case HealthRole:
+    case FleetColumn::health:
         return b ? healthFigure(b->healthPercent()) + (b->healthPercent() ? QStringLiteral("%") : QString())
                  : QString();
-    case GradeRole:
-        return b ? int(gradeFor(b->healthPercent())) : int(HealthGrade::unknown);
-    case WearRole:
+    case FleetColumn::wear:
         return b ? wearFigure(b->wearPercent()) : QString();
-    case CyclesRole:
+    case FleetColumn::cycles:
         return b && b->cycleCount ? QString::number(*b->cycleCount) : (b ? noValue() : QString());
-    case DesignRole:
+    case FleetColumn::designCapacity:
         return b && b->designCapacity ? capacityFigure(*b->designCapacity, b->capacityUnit) : QString();
-    case FullChargeRole:
+    case FleetColumn::fullChargeCapacity:
         return b && b->fullChargeCapacity ? capacityFigure(*b->fullChargeCapacity, b->capacityUnit)
                                           : QString();
-    case ScannedRole: {
+    case FleetColumn::scanTime: {
         const QDateTime when =
             row.report->scanTime ? QDateTime::fromString(*row.report->scanTime, Qt::ISODate) : QDateTime();
         return when.isValid() ? qtLocale_.toString(when.toLocalTime(), QLocale::ShortFormat) : QString();
     }
-    case NotesRole: {
-        if (!row.error.isEmpty()) {
-            return QStringList{withVisibleControls(row.error)};
-        }
-        if (!b) {
-            return QStringList{appExtraStringsFor(locale_.locale()).noBatteryInReport.toString()};
-        }
-        return flagNotes(numbers_, *b, limits_);
+    case FleetColumn::notes:
+        return b ? flagNotes(numbers_, *b, limits_).join(QStringLiteral(" · ")) : whyEmpty(row);
     }
-    case ErrorRole:
-        return withVisibleControls(row.error);
+    return {};
+}
+
+QVariant FleetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= kFleetColumnCount) {
+        return {};
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+        return kColumns[std::size_t(section)].heading(locale_.locale());
+    case Qt::TextAlignmentRole:
+        return alignmentOf(section);
     default:
         return {};
     }
 }
 
+int FleetModel::preferredWidth(int column)
+{
+    return column >= 0 && column < kFleetColumnCount ? kColumns[std::size_t(column)].width : 0;
+}
+
 QHash<int, QByteArray> FleetModel::roleNames() const
 {
-    return {{ComputerRole, "computer"}, {ModelRole, "model"},   {BatteryRole, "battery"},
-            {HealthRole, "health"},     {GradeRole, "grade"},   {WearRole, "wear"},
-            {CyclesRole, "cycles"},     {DesignRole, "design"}, {FullChargeRole, "fullCharge"},
-            {ScannedRole, "scanned"},   {NotesRole, "notes"},   {ErrorRole, "error"},
-            {FolderRole, "folder"}};
+    QHash<int, QByteArray> names = QAbstractTableModel::roleNames();
+    names.insert({{Qt::TextAlignmentRole, "alignment"},
+                  {GradeRole, "grade"},
+                  {ReasonRole, "reason"},
+                  {FolderRole, "folder"},
+                  {ErrorRole, "error"},
+                  {WhyRole, "why"}});
+    return names;
 }
 
 QString FleetModel::progressText() const
@@ -286,45 +362,34 @@ void FleetModel::setMaxCycles(int cycles)
     rebuildView();
 }
 
-QVariantMap FleetModel::strings() const
+FleetTexts FleetModel::strings() const
 {
     const FleetStrings& w = words();
-    return QVariantMap{
-        {QStringLiteral("openReports"), w.openReports.toString()},
-        {QStringLiteral("openFolder"), w.openFolder.toString()},
-        {QStringLiteral("openFiles"), w.openFiles.toString()},
-        {QStringLiteral("dialogFolderTitle"), w.dialogFolderTitle.toString()},
-        {QStringLiteral("dialogFilesTitle"), w.dialogFilesTitle.toString()},
-        {QStringLiteral("reportFilter"), w.reportFilter.toString()},
-        {QStringLiteral("dropHint"), w.dropHint.toString()},
-        {QStringLiteral("fleetTitle"), w.fleetTitle.toString()},
-        {QStringLiteral("backToThisPc"), w.backToThisPc.toString()},
-        {QStringLiteral("backToList"), w.backToList.toString()},
-        {QStringLiteral("cancel"), w.cancel.toString()},
-        {QStringLiteral("columnComputer"), w.columnComputer.toString()},
-        {QStringLiteral("columnModel"), w.columnModel.toString()},
-        {QStringLiteral("columnBattery"), w.columnBattery.toString()},
-        {QStringLiteral("columnHealth"), w.columnHealth.toString()},
-        {QStringLiteral("columnWear"), w.columnWear.toString()},
-        {QStringLiteral("columnCycles"), w.columnCycles.toString()},
-        {QStringLiteral("columnDesign"), w.columnDesign.toString()},
-        {QStringLiteral("columnFullCharge"), w.columnFullCharge.toString()},
-        {QStringLiteral("columnScanned"), w.columnScanned.toString()},
-        {QStringLiteral("columnNotes"), flagStringsFor(locale_.locale()).notes.toString()},
-        {QStringLiteral("filterBelow"),
-         fillPlaceholders(w.filterBelow.view(), {numbers_.shortestPercent(*limits_.warnBelowPercent)})},
-        {QStringLiteral("filterCycles"),
-         fillPlaceholders(w.filterCycles.view(), {numbers_.integer(*limits_.maxCycles)})},
-        {QStringLiteral("filterUnreadable"), w.filterUnreadable.toString()},
-        {QStringLiteral("search"), w.search.toString()},
-        {QStringLiteral("warnBelow"), w.warnBelow.toString()},
-        {QStringLiteral("cycleLimit"), w.cycleLimit.toString()},
-        {QStringLiteral("noRows"), w.noRows.toString()},
-        {QStringLiteral("exportCsv"), w.exportCsv.toString()},
-        {QStringLiteral("exportJson"), w.exportJson.toString()},
-        {QStringLiteral("exportSummary"), w.exportSummary.toString()},
-        {QStringLiteral("exportMenu"), w.exportMenu.toString()},
-    };
+    FleetTexts t;
+    t.openReports = w.openReports.toString();
+    t.openFolder = w.openFolder.toString();
+    t.openFiles = w.openFiles.toString();
+    t.dialogFolderTitle = w.dialogFolderTitle.toString();
+    t.dialogFilesTitle = w.dialogFilesTitle.toString();
+    t.reportFilter = w.reportFilter.toString();
+    t.dropHint = w.dropHint.toString();
+    t.fleetTitle = w.fleetTitle.toString();
+    t.backToThisPc = w.backToThisPc.toString();
+    t.backToList = w.backToList.toString();
+    t.cancel = w.cancel.toString();
+    t.filterBelow =
+        fillPlaceholders(w.filterBelow.view(), {numbers_.shortestPercent(*limits_.warnBelowPercent)});
+    t.filterCycles = fillPlaceholders(w.filterCycles.view(), {numbers_.integer(*limits_.maxCycles)});
+    t.filterUnreadable = w.filterUnreadable.toString();
+    t.search = w.search.toString();
+    t.warnBelow = w.warnBelow.toString();
+    t.cycleLimit = w.cycleLimit.toString();
+    t.noRows = w.noRows.toString();
+    t.exportCsv = w.exportCsv.toString();
+    t.exportJson = w.exportJson.toString();
+    t.exportSummary = w.exportSummary.toString();
+    t.exportMenu = w.exportMenu.toString();
+    return t;
 }
 
 void FleetModel::openPaths(const QStringList& paths)

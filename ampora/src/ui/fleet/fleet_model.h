@@ -6,12 +6,11 @@
 #include "l10n/fleet_strings.h"
 #include "l10n/number_format.h"
 
-#include <QAbstractListModel>
+#include <QAbstractTableModel>
 #include <QDateTime>
 #include <QLocale>
 #include <QUrl>
 #include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -43,10 +42,62 @@ enum Value {
 Q_ENUM_NS(Value)
 } // namespace FleetColumnView
 
+// Every text the list and its dialogs show but its cells and headings, in the interface language.
+struct FleetTexts {
+    Q_GADGET
+    QML_VALUE_TYPE(fleetTexts)
+    Q_PROPERTY(QString openReports MEMBER openReports)
+    Q_PROPERTY(QString openFolder MEMBER openFolder)
+    Q_PROPERTY(QString openFiles MEMBER openFiles)
+    Q_PROPERTY(QString dialogFolderTitle MEMBER dialogFolderTitle)
+    Q_PROPERTY(QString dialogFilesTitle MEMBER dialogFilesTitle)
+    Q_PROPERTY(QString reportFilter MEMBER reportFilter)
+    Q_PROPERTY(QString dropHint MEMBER dropHint)
+    Q_PROPERTY(QString fleetTitle MEMBER fleetTitle)
+    Q_PROPERTY(QString backToThisPc MEMBER backToThisPc)
+    Q_PROPERTY(QString backToList MEMBER backToList)
+    Q_PROPERTY(QString cancel MEMBER cancel)
+    Q_PROPERTY(QString filterBelow MEMBER filterBelow)
+    Q_PROPERTY(QString filterCycles MEMBER filterCycles)
+    Q_PROPERTY(QString filterUnreadable MEMBER filterUnreadable)
+    Q_PROPERTY(QString search MEMBER search)
+    Q_PROPERTY(QString warnBelow MEMBER warnBelow)
+    Q_PROPERTY(QString cycleLimit MEMBER cycleLimit)
+    Q_PROPERTY(QString noRows MEMBER noRows)
+    Q_PROPERTY(QString exportCsv MEMBER exportCsv)
+    Q_PROPERTY(QString exportJson MEMBER exportJson)
+    Q_PROPERTY(QString exportSummary MEMBER exportSummary)
+    Q_PROPERTY(QString exportMenu MEMBER exportMenu)
+public:
+    QString openReports;
+    QString openFolder;
+    QString openFiles;
+    QString dialogFolderTitle;
+    QString dialogFilesTitle;
+    QString reportFilter;
+    QString dropHint;
+    QString fleetTitle;
+    QString backToThisPc;
+    QString backToList;
+    QString cancel;
+    QString filterBelow;  // with the threshold in it
+    QString filterCycles; // with the cycle limit in it
+    QString filterUnreadable;
+    QString search;
+    QString warnBelow;
+    QString cycleLimit;
+    QString noRows;
+    QString exportCsv;
+    QString exportJson;
+    QString exportSummary;
+    QString exportMenu;
+};
+
 // The view of many saved reports: what is read (a row per battery, in the order of the sort and the filter),
 // the reading's progress, the summary, the thresholds kept in the settings, one report opened as its card,
-// and the exports. Everything heavy runs off the UI thread.
-class FleetModel final : public QAbstractListModel {
+// and the exports. Each column of FleetColumn is a column of the table, its heading its headerData; every
+// cell's text is written here, so the view only places it. Everything heavy runs off the UI thread.
+class FleetModel final : public QAbstractTableModel {
     Q_OBJECT
     QML_NAMED_ELEMENT(Fleet)
     QML_SINGLETON
@@ -69,7 +120,7 @@ class FleetModel final : public QAbstractListModel {
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY viewChanged)
     Q_PROPERTY(double warnBelow READ warnBelow WRITE setWarnBelow NOTIFY limitsChanged)
     Q_PROPERTY(int maxCycles READ maxCycles WRITE setMaxCycles NOTIFY limitsChanged)
-    Q_PROPERTY(QVariantMap strings READ strings NOTIFY stringsChanged)
+    Q_PROPERTY(ampora::FleetTexts strings READ strings NOTIFY stringsChanged)
     // The report opened from a row: its cards and their stories, as the home shows them.
     Q_PROPERTY(bool rowOpen READ rowOpen NOTIFY openedChanged)
     Q_PROPERTY(QVariant openedReport READ openedReport NOTIFY openedChanged)
@@ -79,28 +130,27 @@ class FleetModel final : public QAbstractListModel {
     Q_PROPERTY(QString openedMade READ openedMade NOTIFY openedChanged)
 public:
     enum Role {
-        ComputerRole = Qt::UserRole + 1,
-        ModelRole,
-        BatteryRole,
-        HealthRole,
-        GradeRole,
-        WearRole,
-        CyclesRole,
-        DesignRole,
-        FullChargeRole,
-        ScannedRole,
-        NotesRole,
-        ErrorRole,
+        // The grade of the row's health, for the colour of its figure (CardGrade's values).
+        GradeRole = Qt::UserRole + 1,
+        // Whether the cell tells why the row has no figures: an unreadable report, or one without a battery.
+        ReasonRole,
         // The folder of the report when the computer column shows its file's name; empty otherwise.
         FolderRole,
+        // The unreadable report's reason, on every cell of its row; empty for a report that was read.
+        ErrorRole,
+        // Why the row has no figures, on every cell of its row; empty for a battery's row.
+        WhyRole,
     };
+    Q_ENUM(Role)
 
     FleetModel(vantrel::SettingsService& settings, const vantrel::VantrelLocaleController& locale,
                QObject* parent = nullptr);
     static FleetModel* create(QQmlEngine* engine, QJSEngine* js);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
     [[nodiscard]] bool active() const { return active_; }
@@ -126,8 +176,9 @@ public:
     void setSearch(const QString& text);
     void setWarnBelow(double percent);
     void setMaxCycles(int cycles);
-    // Every text the view needs, by name.
-    [[nodiscard]] QVariantMap strings() const;
+    [[nodiscard]] FleetTexts strings() const;
+    // The room a column takes at least, in pixels; a heading that needs more gets it from the view.
+    Q_INVOKABLE [[nodiscard]] static int preferredWidth(int column);
     [[nodiscard]] bool rowOpen() const { return rowOpen_; }
     [[nodiscard]] QVariant openedReport() const { return openedReport_; }
     [[nodiscard]] QVariantList openedStories() const { return openedStories_; }
@@ -163,6 +214,9 @@ Q_SIGNALS:
 
 private:
     void rebuildView();
+    [[nodiscard]] QString cellText(const FleetRow& row, FleetColumn column) const;
+    // What stands for the figures of a report that has none.
+    [[nodiscard]] QString whyEmpty(const FleetRow& row) const;
     // Whether a filter chip or the search keeps rows out of view.
     [[nodiscard]] bool filtering() const;
     void appendToView(std::size_t from);

@@ -4,32 +4,44 @@ import Vantrel.Ui
 import Ampora.Ui
 
 // A heading of the list of reports: its label, and the sort's arrow when the list is sorted by it; a
-// press sorts by it, again turns the order round.
+// press sorts by it, again turns the order round. Tab and the arrows ask the list for the next heading,
+// as a header view lays its headings out of Tab's own order.
 T.AbstractButton {
     id: heading
-    required property int index
-    required property var modelData
-    // The columns' widths, the list's.
-    required property var widths
-    readonly property bool sorted: Fleet.sortColumn === modelData.column
-    implicitWidth: widths[index]
-    implicitHeight: parent ? parent.height : 40
+    required property int column
+    // The heading's roles: its label ("display", a name the button keeps for itself) and its alignment.
+    required property var model
+    property int headingHeight: 40
+    readonly property bool sorted: Fleet.sortColumn === column
+    readonly property bool figure: (model.alignment & Qt.AlignRight) !== 0
+    signal nextWanted()
+    signal previousWanted()
+
+    implicitHeight: headingHeight
     hoverEnabled: true
-    text: modelData.label
+    focusPolicy: Qt.StrongFocus
+    // Again when the language changes (the list's texts change with it).
+    text: Fleet.strings.fleetTitle !== "" ? Fleet.headerData(column, Qt.Horizontal) : model.display
     Accessible.role: Accessible.ColumnHeader
     Accessible.name: text
-    onClicked: Fleet.sortBy(modelData.column)
+    onClicked: Fleet.sortBy(column)
+    Keys.onTabPressed: nextWanted()
+    Keys.onRightPressed: nextWanted()
+    Keys.onBacktabPressed: previousWanted()
+    Keys.onLeftPressed: previousWanted()
 
     contentItem: Row {
         spacing: 4
-        layoutDirection: heading.index >= 3 && heading.index <= 7 ? Qt.RightToLeft : Qt.LeftToRight
+        layoutDirection: heading.figure ? Qt.RightToLeft : Qt.LeftToRight
+        leftPadding: heading.column === 0 ? 16 : 0
         rightPadding: 12
         Text {
+            id: label
             text: heading.text
             font: Theme.labelLarge
             color: heading.sorted ? Theme.onSurface : Theme.onSurfaceVariant
             elide: Text.ElideRight
-            width: Math.min(implicitWidth, heading.width - 32)
+            width: Math.min(implicitWidth, heading.width - 32 - parent.leftPadding)
             anchors.verticalCenter: parent.verticalCenter
         }
         M3Icon {
@@ -39,14 +51,27 @@ T.AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
         }
     }
-    background: Item {
+    background: Rectangle {
+        color: Theme.windowBackground
         StateLayer {
             control: heading
             tint: Theme.onSurface
         }
         FocusRing {
             visible: heading.visualFocus
+            anchors.margins: 2
             cornerRadius: 4
+        }
+    }
+    // The whole heading, where the column is too narrow for it.
+    Loader {
+        active: heading.hovered && label.truncated
+        sourceComponent: Component {
+            M3ToolTip {
+                parent: heading
+                text: heading.text
+                visible: true
+            }
         }
     }
 }
