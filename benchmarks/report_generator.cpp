@@ -87,7 +87,7 @@ void writeHistoryReport(std::ostream& out, int days, HistoryForm form)
     out << "</BatteryReport>\n";
 }
 
-void writeFleetReport(std::ostream& out, int index)
+void writeFleetReport(std::ostream& out, int index, int batteries)
 {
     // A cheap, fixed mix of the index, so that every run writes the same fleet.
     const auto mix = [index](unsigned salt) {
@@ -100,7 +100,9 @@ void writeFleetReport(std::ostream& out, int index)
     static constexpr const char* kProducts[] = {"Book 14", "Pro 16 G3", "Air 13", "Travel X1", "Flex 15"};
     static constexpr const char* kCells[] = {"SMP", "Sunwoda", "LGC", "Celxpert", "ATL"};
     const char* maker = kMakers[mix(1) % 5];
-    const int batteries = mix(2) % 4 == 0 ? 2 : 1;
+    if (batteries <= 0) {
+        batteries = mix(2) % 4 == 0 ? 2 : 1;
+    }
     const int usageRows = 70 + static_cast<int>(mix(3) % 200);
     const int historyRows = 60 + static_cast<int>(mix(4) % 200);
     const int design = 42000 + static_cast<int>(mix(5) % 40) * 500;
@@ -122,7 +124,7 @@ void writeFleetReport(std::ostream& out, int index)
            "<OSBuild>22631.1.amd64fre.ni_release.220506-1250</OSBuild><PlatformRole>Mobile</PlatformRole>"
            "<ConnectedStandby>1</ConnectedStandby></SystemInformation>\n  <Batteries>\n";
     for (int b = 0; b < batteries; ++b) {
-        const int full = design * (100 - wornBy - b * 7) / 100;
+        const int full = design * (100 - wornBy - b % 5 * 7) / 100;
         out << "    <Battery><Id>" << kCells[mix(14 + b) % 5] << " 5B10W" << mix(16 + b) % 100000 << "</Id>"
             << "<Manufacturer>" << kCells[mix(14 + b) % 5] << "</Manufacturer><SerialNumber>  "
             << mix(18 + b) % 99999 << "</SerialNumber><ManufactureDate/><Chemistry>"

@@ -20,7 +20,8 @@ enum class HistoryForm {
 void writeHistoryReport(std::ostream& out, int days, HistoryForm form);
 
 // Report number `index` of a made-up fleet, of real size (about 40 to 150 kB): its own machine, GUID, one or
-// two batteries with their own wear, and a few hundred usage and history rows.
-void writeFleetReport(std::ostream& out, int index);
+// two batteries with their own wear (or `batteries` of them, when given), and a few hundred usage and history
+// rows.
+void writeFleetReport(std::ostream& out, int index, int batteries = 0);
 
 } // namespace ampora::bench
