@@ -234,6 +234,94 @@ TEST(Fleet, ANewReadingReplacesTheOneRunning)
 
 namespace {
 
+// What a reading of `paths` handed over, and how it ended.
+struct Handed {
+    std::vector<cli::ReportOutcome> outcomes;
+    bool bounded = false;
+    int read = 0;
+    int total = 0;
+};
+
+[[nodiscard]] Handed readOutcomes(const QStringList& paths, std::size_t maxRows)
+{
+    FleetReading reading;
+    Handed handed;
+    QObject::connect(&reading, &FleetReading::outcomes, [&](const std::vector<cli::ReportOutcome>& batch) {
+        handed.outcomes.insert(handed.outcomes.end(), batch.begin(), batch.end());
+    });
+    QSignalSpy finished(&reading, &FleetReading::finished);
+    reading.start(paths, cliStringsEn, maxRows);
+    EXPECT_TRUE(finished.wait(10'000));
+    EXPECT_FALSE(finished.value(0).value(0).toBool()) << "a bound is not a cancel";
+    handed.bounded = reading.bounded();
+    handed.read = reading.read();
+    handed.total = reading.total();
+    return handed;
+}
+
+[[nodiscard]] QString serials(const FleetRows& rows)
+{
+    QStringList out;
+    for (const FleetRow& row : rows.rows()) {
+        out << row.battery.value_or(BatteryInfo{}).serialNumber.value_or(QStringLiteral("?"));
+    }
+    return out.join(u' ');
+}
+
+} // namespace
+
+// Three reports of three, three and two batteries, under bounds of rows: the list keeps the first rows in the
+// order of reading and cuts the report that crosses the bound there; the reading reads no report after it,
+// and says so, its bar short of the end. The rows keep the bound by themselves too, whatever hands them over.
+TEST(Fleet, AReadingStopsAtTheBoundOfRowsCuttingTheReportThatCrossesIt)
+{
+    const QStringList folder{testing_support::dataPath("fleet_bound")};
+    const Handed whole = readOutcomes(folder, FleetRows::kMaxRows);
+    ASSERT_EQ(whole.outcomes.size(), 3u);
+    struct Case {
+        std::size_t bound;
+        const char* rows;
+        bool cut;
+        int reportsRead; // those that keep rows
+        int handedOver;
+    };
+    const Case cases[] = {
+        {9, "A1 A2 A3 B1 B2 B3 C1 C2", false, 3, 3},
+        // Full with the last battery of the last report: nothing is left out.
+        {8, "A1 A2 A3 B1 B2 B3 C1 C2", false, 3, 3},
+        {5, "A1 A2 A3 B1 B2", true, 2, 2},
+        // Full at the end of a report: the next one is read, left out whole, and the one after is not read.
+        {3, "A1 A2 A3", true, 1, 2},
+        {1, "A1", true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bound);
+        const Handed handed = readOutcomes(folder, c.bound);
+        FleetRows rows(c.bound);
+        for (const cli::ReportOutcome& outcome : handed.outcomes) {
+            rows.add(outcome);
+        }
+        EXPECT_EQ(serials(rows), QString::fromUtf8(c.rows));
+        EXPECT_EQ(rows.cut(), c.cut);
+        EXPECT_EQ(handed.bounded, c.cut);
+        EXPECT_EQ(int(handed.outcomes.size()), c.handedOver);
+        EXPECT_EQ(handed.read, c.handedOver);
+        EXPECT_EQ(handed.read == handed.total, !c.cut) << handed.read << " of " << handed.total;
+        EXPECT_EQ(rows.summary(kLimits).reportsRead, c.reportsRead);
+
+        FleetRows alone(c.bound);
+        for (const cli::ReportOutcome& outcome : whole.outcomes) {
+            alone.add(outcome);
+        }
+        EXPECT_EQ(serials(alone), QString::fromUtf8(c.rows));
+        EXPECT_EQ(alone.cut(), c.cut);
+        alone.clear();
+        EXPECT_FALSE(alone.cut());
+    }
+}
+
+namespace {
+
 // The window's list without the window, in the language VANTREL_LOCALE names.
 class FleetList {
 public:

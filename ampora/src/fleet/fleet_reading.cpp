@@ -15,6 +15,7 @@ struct FleetReading::Shared {
     std::vector<std::string> repeats; // the reader's first lines on repeated GUIDs
     std::atomic<int> repeatCount = 0;
     std::atomic<bool> cancelled = false;
+    std::atomic<bool> bounded = false;
     std::atomic<bool> done = false;
     std::atomic<int> read = 0;
     std::atomic<int> total = 0;
@@ -89,7 +90,7 @@ FleetReading::~FleetReading()
     }
 }
 
-void FleetReading::start(const QStringList& paths, const CliStrings& words)
+void FleetReading::start(const QStringList& paths, const CliStrings& words, std::size_t maxRows)
 {
     // What the reading before had not handed over belongs to a list that is gone.
     if (shared_) {
@@ -97,6 +98,7 @@ void FleetReading::start(const QStringList& paths, const CliStrings& words)
     }
     shared_ = std::make_shared<Shared>();
     running_ = true;
+    bounded_ = false;
     read_ = 0;
     total_ = 0;
     repeatCount_ = 0;
@@ -105,7 +107,7 @@ void FleetReading::start(const QStringList& paths, const CliStrings& words)
     Q_EMIT progressChanged();
     pump_.start();
     // The thread holds its own share: a cancel leaves it to end on its own, its results going nowhere.
-    static_cast<void>(QtConcurrent::run([shared = shared_, paths, words = &words] {
+    static_cast<void>(QtConcurrent::run([shared = shared_, paths, words = &words, maxRows] {
         // First the count, for a bar that says how far it is; listing is cheap beside reading.
         {
             cli::ReportInputs inputs(paths, true, *words);
@@ -118,6 +120,7 @@ void FleetReading::start(const QStringList& paths, const CliStrings& words)
         std::ostream err(nullptr);
         RepeatsBuffer buffer(shared);
         err.rdbuf(&buffer);
+        std::size_t rows = 0;
         cli::readReportsInOrder(
             cli::ReadPlan{.arguments = paths, .recursive = true, .jobs = 0, .words = words}, err,
             [&](const cli::ReportOutcome& outcome) {
@@ -126,7 +129,13 @@ void FleetReading::start(const QStringList& paths, const CliStrings& words)
                     shared->pending.push_back(outcome);
                 }
                 ++shared->read;
-                return !shared->cancelled.load();
+                // The report that crosses the bound goes over whole, for the rows to cut and say so; those
+                // after it would cost time for rows the list leaves out.
+                rows += FleetRows::rowsOf(outcome);
+                if (rows > maxRows) {
+                    shared->bounded = true;
+                }
+                return !shared->cancelled.load() && !shared->bounded.load();
             });
         err.flush();
         shared->done = true;
@@ -167,7 +176,7 @@ void FleetReading::deliver()
     read_ = shared_->read + repeatCount_;
     total_ = std::max(shared_->total.load(), read_);
     // Repeats are gone through without being handed over: a reading that ended went through them all.
-    if (shared_->done && !shared_->cancelled) {
+    if (shared_->done && !shared_->cancelled && !shared_->bounded) {
         read_ = total_;
     }
     if (!batch.empty()) {
@@ -176,6 +185,7 @@ void FleetReading::deliver()
     Q_EMIT progressChanged();
     if (done && running_) {
         const bool cancelled = shared_->cancelled;
+        bounded_ = shared_->bounded;
         running_ = false;
         pump_.stop();
         shared_.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/report_writers.h"
+#include "fleet/fleet_rows.h"
 #include "l10n/cli_strings.h"
 
 #include <QObject>
@@ -23,12 +24,15 @@ public:
     ~FleetReading() override;
 
     // Starts reading `paths` (files and folders); a reading still running is dropped, what it had not handed
-    // over with it.
-    void start(const QStringList& paths, const CliStrings& words);
+    // over with it. It stops after the report whose rows pass `maxRows` (FleetRows' bound), so that a folder
+    // of any size costs the time and memory of that many rows.
+    void start(const QStringList& paths, const CliStrings& words, std::size_t maxRows = FleetRows::kMaxRows);
     // Stops as soon as the report in hand is read; what was read stays handed over.
     void cancel();
 
     [[nodiscard]] bool running() const { return running_; }
+    // Whether the reading stopped at its bound of rows, the reports after left unread.
+    [[nodiscard]] bool bounded() const { return bounded_; }
     // Files gone through: the reports handed over and the repeats left out.
     [[nodiscard]] int read() const { return read_; }
     [[nodiscard]] int total() const { return total_; }
@@ -56,6 +60,7 @@ private:
     std::shared_ptr<Shared> shared_;
     QTimer pump_;
     bool running_ = false;
+    bool bounded_ = false;
     int read_ = 0;
     int total_ = 0;
     int repeatCount_ = 0;

@@ -129,8 +129,18 @@ QString FleetRows::computerOf(const FleetRow& row)
     return QFileInfo(row.report->source).fileName();
 }
 
+std::size_t FleetRows::rowsOf(const cli::ReportOutcome& outcome)
+{
+    const auto* data = std::get_if<BatteryReportData>(&outcome.result);
+    return data ? std::max<std::size_t>(1, data->batteries.size()) : 1;
+}
+
 void FleetRows::add(const cli::ReportOutcome& outcome)
 {
+    if (rows_.size() >= maxRows_) {
+        cut_ = true;
+        return;
+    }
     auto report = std::make_shared<FleetReport>();
     report->source = outcome.source;
     if (const auto* error = std::get_if<QString>(&outcome.result)) {
@@ -147,9 +157,12 @@ void FleetRows::add(const cli::ReportOutcome& outcome)
         rows_.push_back(FleetRow{std::move(report), std::nullopt, QString()});
         return;
     }
+    const std::size_t room = maxRows_ - rows_.size();
+    const std::size_t kept = std::min(room, data.batteries.size());
+    cut_ = cut_ || kept < data.batteries.size();
     const std::shared_ptr<const FleetReport> shared = std::move(report);
-    for (const BatteryInfo& battery : data.batteries) {
-        rows_.push_back(FleetRow{shared, battery, QString()});
+    for (std::size_t i = 0; i < kept; ++i) {
+        rows_.push_back(FleetRow{shared, data.batteries[i], QString()});
     }
 }
 

@@ -60,15 +60,31 @@ struct FleetSummary {
     int overCycleLimit = 0;
 };
 
-// The fleet as read so far, in the order of reading; rows are kept, reports' histories are not, so memory
-// grows only with the rows.
+// The fleet as read so far, in the order of reading, up to a number of rows; rows are kept, reports'
+// histories are not, so memory grows only with the rows, and no further than the bound.
 class FleetRows {
 public:
+    // Rows kept at most: more than the largest fleets such a list serves, while memory and the time of a
+    // sort stay bounded whatever a folder holds. The command reads past it.
+    static constexpr std::size_t kMaxRows = 200'000;
+
+    explicit FleetRows(std::size_t maxRows = kMaxRows) : maxRows_(maxRows) {}
+
+    // Adds the outcome's rows as far as the bound: a report whose batteries cross it is cut there.
     void add(const cli::ReportOutcome& outcome);
-    void clear() { rows_.clear(); }
+    void clear()
+    {
+        rows_.clear();
+        cut_ = false;
+    }
 
     [[nodiscard]] const std::vector<FleetRow>& rows() const { return rows_; }
     [[nodiscard]] std::size_t size() const { return rows_.size(); }
+    [[nodiscard]] std::size_t maxRows() const { return maxRows_; }
+    // Whether rows were left out at the bound.
+    [[nodiscard]] bool cut() const { return cut_; }
+    // The rows an outcome makes: one a battery, one for a report that could not be read or lists none.
+    [[nodiscard]] static std::size_t rowsOf(const cli::ReportOutcome& outcome);
 
     // The indexes of the rows `filter` keeps, sorted by `column` (unknown values last whichever the
     // direction; ties in the order of reading).
@@ -95,6 +111,8 @@ public:
 
 private:
     std::vector<FleetRow> rows_;
+    std::size_t maxRows_;
+    bool cut_ = false;
 };
 
 } // namespace ampora

@@ -44,6 +44,7 @@ struct FleetStrings {
     vantrel::PluralText repeatsLeftOut;
     vantrel::PluralText summaryShown;
     vantrel::PluralText htmlPassedOver;
+    vantrel::PluralText summaryBounded;
     vantrel::UiText noRows;
     vantrel::UiText exportCsv;
     vantrel::UiText exportJson;

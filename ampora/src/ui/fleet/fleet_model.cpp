@@ -261,7 +261,8 @@ QHash<int, QByteArray> FleetModel::roleNames() const
 
 QString FleetModel::progressText() const
 {
-    if (!reading_.running() && !cancelled_) {
+    // A reading stopped at the bound of rows says where it stopped, as a cancelled one does.
+    if (!reading_.running() && !cancelled_ && !reading_.bounded()) {
         return {};
     }
     const FleetStrings& w = words();
@@ -286,6 +287,10 @@ QString FleetModel::summaryText() const
     }
     parts << fillPlaceholders(w.summaryReports.form(s.reportsRead), {numbers_.integer(s.reportsRead)})
           << fillPlaceholders(w.summaryBatteries.form(s.batteries), {numbers_.integer(s.batteries)});
+    if (rows_.cut()) {
+        const auto most = qint64(rows_.maxRows());
+        parts << fillPlaceholders(w.summaryBounded.form(most), {numbers_.integer(most)});
+    }
     if (s.medianHealth) {
         parts << fillPlaceholders(w.summaryMedian.view(), {numbers_.percent(*s.medianHealth, 1)});
     }
@@ -421,7 +426,7 @@ void FleetModel::open(const QVariantList& urls)
     endResetModel();
     cancelled_ = false;
     closeRow();
-    reading_.start(paths, cliStringsFor(locale_.locale()));
+    reading_.start(paths, cliStringsFor(locale_.locale()), rows_.maxRows());
     if (!active_) {
         active_ = true;
         Q_EMIT activeChanged();
