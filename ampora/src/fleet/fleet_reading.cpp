@@ -157,6 +157,9 @@ void FleetReading::deliver()
     if (!shared_) {
         return;
     }
+    // Before the batch is taken: the thread hands its last reports over before it says it is done, so an end
+    // seen here has nothing left behind the batch.
+    const bool ended = shared_->done;
     std::vector<cli::ReportOutcome> batch;
     std::vector<std::string> repeats;
     {
@@ -171,12 +174,12 @@ void FleetReading::deliver()
     }
     repeatCount_ = shared_->repeatCount;
     htmlPassedOver_ = shared_->htmlPassedOver;
-    const bool done = shared_->done || shared_->cancelled;
+    const bool done = ended || shared_->cancelled;
     // The bar counts files, as its total does: a folder of copies is gone through though it adds no row.
     read_ = shared_->read + repeatCount_;
     total_ = std::max(shared_->total.load(), read_);
     // Repeats are gone through without being handed over: a reading that ended went through them all.
-    if (shared_->done && !shared_->cancelled && !shared_->bounded) {
+    if (ended && !shared_->cancelled && !shared_->bounded) {
         read_ = total_;
     }
     if (!batch.empty()) {
