@@ -3,6 +3,7 @@
 #include "cli/ordered_reader.h"
 #include "cli/report_inputs.h"
 
+#include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 #include <sstream>
 
@@ -73,6 +74,81 @@ private:
     std::string line_;
 };
 
+// One copy of each text that many rows repeat (makers, chemistries, models, products, reasons), shared by
+// them all instead of one a row. Bounded: only short texts are kept, and no more than kMaxTexts of them;
+// past that a text stays as it came.
+class SharedTexts {
+public:
+    // Gives back the room a text was made with beyond its size.
+    static void fit(std::optional<QString>& text)
+    {
+        if (text && text->capacity() > text->size()) {
+            text->squeeze();
+        }
+    }
+
+    void share(QString& text)
+    {
+        if (text.capacity() > text.size()) {
+            text.squeeze();
+        }
+        if (text.isEmpty() || text.size() > kMaxLength) {
+            return;
+        }
+        if (const auto at = texts_.constFind(text); at != texts_.cend()) {
+            text = *at;
+        } else if (texts_.size() < kMaxTexts) {
+            texts_.insert(text);
+        }
+    }
+
+    void share(std::optional<QString>& text)
+    {
+        if (text) {
+            share(*text);
+        }
+    }
+
+private:
+    static constexpr qsizetype kMaxLength = 128;
+    static constexpr qsizetype kMaxTexts = 4096;
+    QSet<QString> texts_;
+};
+
+// What the list keeps of an outcome: all but the history, which no row shows, its texts shared.
+[[nodiscard]] cli::ReportOutcome forTheList(const cli::ReportOutcome& outcome, SharedTexts& texts)
+{
+    cli::ReportOutcome kept{outcome.source, QString()};
+    if (const auto* error = std::get_if<QString>(&outcome.result)) {
+        QString reason = *error;
+        texts.share(reason);
+        kept.result = std::move(reason);
+        return kept;
+    }
+    const auto& data = std::get<BatteryReportData>(outcome.result);
+    BatteryReportData listed{.batteries = data.batteries,
+                             .productName = data.productName,
+                             .computerName = data.computerName,
+                             .systemManufacturer = data.systemManufacturer,
+                             .scanTime = data.scanTime,
+                             .reportGuid = data.reportGuid,
+                             .onMains = data.onMains};
+    texts.share(listed.productName);
+    texts.share(listed.systemManufacturer);
+    SharedTexts::fit(listed.computerName);
+    SharedTexts::fit(listed.scanTime);
+    SharedTexts::fit(listed.reportGuid);
+    for (BatteryInfo& battery : listed.batteries) {
+        texts.share(battery.manufacturer);
+        texts.share(battery.chemistry);
+        texts.share(battery.model);
+        texts.share(battery.manufactureDate);
+        SharedTexts::fit(battery.serialNumber);
+    }
+    kept.result = std::move(listed);
+    return kept;
+}
+
 } // namespace
 
 FleetReading::FleetReading(QObject* parent) : QObject(parent)
@@ -121,12 +197,14 @@ void FleetReading::start(const QStringList& paths, const CliStrings& words, std:
         RepeatsBuffer buffer(shared);
         err.rdbuf(&buffer);
         std::size_t rows = 0;
+        SharedTexts texts;
         cli::readReportsInOrder(
             cli::ReadPlan{.arguments = paths, .recursive = true, .jobs = 0, .words = words}, err,
             [&](const cli::ReportOutcome& outcome) {
+                cli::ReportOutcome kept = forTheList(outcome, texts);
                 {
                     const std::lock_guard lock(shared->mutex);
-                    shared->pending.push_back(outcome);
+                    shared->pending.push_back(std::move(kept));
                 }
                 ++shared->read;
                 // The report that crosses the bound goes over whole, for the rows to cut and say so; those

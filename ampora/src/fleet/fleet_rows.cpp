@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <algorithm>
-#include <set>
 
 namespace ampora {
 namespace {
@@ -82,7 +81,7 @@ using SortKey = std::variant<std::monostate, double, QString>;
 }
 
 // The rows of `view` as the reports they came from, consecutive rows of one report together.
-template <typename F> void forEachReport(const std::vector<FleetRow>& rows, const std::vector<int>& view, F f)
+template <typename F> void forEachReport(const std::deque<FleetRow>& rows, const std::vector<int>& view, F f)
 {
     std::size_t i = 0;
     while (i < view.size()) {
@@ -209,10 +208,12 @@ std::vector<int> FleetRows::view(FleetColumn column, bool ascending, const Fleet
 FleetSummary FleetRows::summary(const BatteryLimits& limits) const
 {
     FleetSummary summary;
-    std::set<const FleetReport*> reports;
     std::vector<double> health;
+    // A report's rows are added together, so a report begins where the report changes.
+    const FleetReport* report = nullptr;
     for (const FleetRow& row : rows_) {
-        if (reports.insert(row.report.get()).second) {
+        if (row.report.get() != report) {
+            report = row.report.get();
             ++(unreadable(row) ? summary.reportsUnreadable : summary.reportsRead);
         }
         if (!row.battery) {

@@ -4,6 +4,7 @@
 #include "logic/models/battery_info.h"
 
 #include <QString>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -78,7 +79,7 @@ public:
         cut_ = false;
     }
 
-    [[nodiscard]] const std::vector<FleetRow>& rows() const { return rows_; }
+    [[nodiscard]] const std::deque<FleetRow>& rows() const { return rows_; }
     [[nodiscard]] std::size_t size() const { return rows_.size(); }
     [[nodiscard]] std::size_t maxRows() const { return maxRows_; }
     // Whether rows were left out at the bound.
@@ -110,7 +111,9 @@ public:
     [[nodiscard]] static bool namesComputer(const FleetRow& row);
 
 private:
-    std::vector<FleetRow> rows_;
+    // A deque, not a vector: it grows without copying its rows or keeping room to spare, where each growth of
+    // a vector held the rows twice over for a moment and could leave half of its room empty.
+    std::deque<FleetRow> rows_;
     std::size_t maxRows_;
     bool cut_ = false;
 };
