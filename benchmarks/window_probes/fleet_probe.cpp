@@ -89,6 +89,8 @@ void probeFleet(QQuickView& view, const QString& folder)
                 "%.1f ms, filter %.1f ms, search %.1f ms, peak RSS %.1f MiB\n",
                 int(fleet.rows().size()), readMs, double(run->longestGapNs) / 1e6, sortMs, healthMs, filterMs,
                 searchMs, double(peakKiB()) / 1024);
+            // What the summary line says at the end, the filter and the search as the timings left them.
+            std::printf("summary %s\n", qPrintable(fleet.summaryText()));
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });
