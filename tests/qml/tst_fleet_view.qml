@@ -380,4 +380,32 @@ TestCase {
         compare(window.activeFocusItem.objectName, "maxCycles")
         compare(Fleet.currentIndex, 1)
     }
+
+    // An opened report's cards scroll what Tab reaches into sight, as this PC's do: the column is theirs.
+    function test_tab_in_an_opened_report_keeps_the_focus_in_sight() {
+        const home = createTemporaryObject(homeComponent, testCase, { width: 680, height: 480 })
+        Fleet.open([folder])
+        tryVerify(() => !Fleet.reading && Fleet.count === 5, 10000)
+        Fleet.openRow(0)
+        let card = null
+        tryVerify(() => (card = findChild(home, "fleetCard")) !== null, 5000)
+        const opened = findChild(home, "openedReport").item
+        waitForItemPolished(opened)
+        verify(opened.contentHeight > opened.height, "the card fits: nothing to scroll")
+        const window = home.Window.window
+        let reached = false
+        for (let i = 0; i < 8; ++i) {
+            keyClick(Qt.Key_Tab)
+            const item = window.activeFocusItem
+            if (!card.contains(card.mapFromItem(item, 0, 0)))
+                continue
+            reached = true
+            const top = item.mapToItem(opened, 0, 0).y
+            // Whole where it fits, its top where it does not.
+            verify(top >= 0 && (item.height > opened.height ? top < opened.height / 2
+                                                             : top + item.height <= opened.height + 1),
+                   (item.objectName || item) + " out of sight at " + top)
+        }
+        verify(reached, "Tab never reached the card")
+    }
 }

@@ -578,54 +578,35 @@ FocusScope {
         anchors.fill: parent
         active: Fleet.rowOpen
         onLoaded: item.forceActiveFocus()
-        sourceComponent: Flickable {
-            id: flick
-            contentHeight: cardColumn.implicitHeight + 48
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
+        sourceComponent: CardColumn {
             focus: true
-            ScrollBar.vertical: M3ScrollBar {}
-            Column {
-                id: cardColumn
-                width: Math.min(680, flick.width - 48)
-                x: Math.round((flick.width - width) / 2)
-                y: 24
-                spacing: 12
-                M3Button {
-                    objectName: "backToList"
-                    variant: "text"
-                    iconName: "arrow_back"
-                    text: view.w.backToList
-                    onClicked: Fleet.closeRow()
-                    focus: true
-                }
-                Text {
-                    text: Fleet.openedTitle
-                    font: Theme.titleMedium
-                    color: Theme.onSurface
-                    width: parent.width
-                    elide: Text.ElideMiddle
-                }
-                Text {
-                    objectName: "openedMade"
-                    visible: text !== ""
-                    text: Fleet.openedMade
-                    font: Theme.bodyMedium
-                    color: Theme.onSurfaceVariant
-                    width: parent.width
-                    elide: Text.ElideRight
-                }
-                Repeater {
-                    model: Fleet.openedReport ? Fleet.openedReport.batteries.length : 0
-                    BatteryCard {
-                        objectName: "fleetCard"
-                        required property int index
-                        battery: Fleet.openedReport.batteries[index]
-                        strings: Ampora.strings
-                        story: index < Fleet.openedStories.length ? Fleet.openedStories[index] : null
-                        width: cardColumn.width
-                    }
-                }
+            batteries: Fleet.openedReport ? Fleet.openedReport.batteries : []
+            stories: Fleet.openedStories
+            cardName: "fleetCard"
+
+            M3Button {
+                objectName: "backToList"
+                variant: "text"
+                iconName: "arrow_back"
+                text: view.w.backToList
+                onClicked: Fleet.closeRow()
+                focus: true
+            }
+            Text {
+                text: Fleet.openedTitle
+                font: Theme.titleMedium
+                color: Theme.onSurface
+                width: parent.width
+                elide: Text.ElideMiddle
+            }
+            Text {
+                objectName: "openedMade"
+                visible: text !== ""
+                text: Fleet.openedMade
+                font: Theme.bodyMedium
+                color: Theme.onSurfaceVariant
+                width: parent.width
+                elide: Text.ElideRight
             }
         }
     }

@@ -172,120 +172,72 @@ Item {
 
     Component {
         id: resultList
-        Flickable {
+        CardColumn {
             id: flick
             objectName: "resultList"
-            contentHeight: column.implicitHeight + 48
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-            ScrollBar.vertical: M3ScrollBar {}
-            Keys.onUpPressed: ScrollBar.vertical.decrease()
-            Keys.onDownPressed: ScrollBar.vertical.increase()
+            batteries: area.report.batteries
+            strings: area.strings
+            moments: area.momentary
+            readAgo: Ampora.readAgo
+            stories: area.stories
+            offerDailyReading: area.offerDailyReading
 
-            // Scrolls just enough to show `item` whole, with the list's margin around it.
-            function reveal(item) {
-                const top = item.mapToItem(column, 0, 0).y + column.y - 24
-                const bottom = top + item.height + 48
-                if (top < contentY)
-                    contentY = Math.max(0, top)
-                else if (bottom > contentY + height)
-                    contentY = Math.min(contentHeight - height, bottom - height)
-            }
-
-            Column {
-                id: column
-                objectName: "resultColumn"
-                width: Math.min(680, flick.width - 48)
-                x: Math.round((flick.width - width) / 2)
-                y: 24
-                spacing: 12
-
-                Item {
-                    width: parent.width
-                    height: Math.max(reportTitle.implicitHeight, refreshButton.implicitHeight,
-                                     openReport.implicitHeight)
-                    Text {
-                        id: reportTitle
-                        objectName: "reportTitle"
-                        text: area.report.productName ? area.report.productName : area.strings.batteryId
-                        // The name comes from the report: never read as markup.
-                        textFormat: Text.PlainText
-                        font.family: Theme.titleMedium.family
-                        font.pixelSize: Theme.titleMedium.pixelSize
-                        font.letterSpacing: Theme.titleMedium.letterSpacing
-                        font.weight: Font.Bold
-                        color: Theme.onSurface
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        width: Math.max(0, refreshButton.x - 8)
-                        y: Math.round((parent.height - height) / 2)
-                        Accessible.role: Accessible.Heading
-                        Accessible.name: text
-                    }
-                    M3IconButton {
-                        id: refreshButton
-                        objectName: "refreshButton"
-                        iconName: "refresh"
-                        // Names its shortcut, as desktop programs do.
-                        toolTip: area.strings.refresh + " (F5)"
-                        x: openReport.x - 8 - width
-                        y: Math.round((parent.height - height) / 2)
-                        onClicked: area.reload()
-                    }
-                    Loader {
-                        id: openReport
-                        sourceComponent: openReportButton
-                        x: parent.width - width
-                        y: Math.round((parent.height - height) / 2)
-                    }
-                }
-
-                // With several batteries: how many, and how many need attention (worn or to replace).
+            Item {
+                width: parent.width
+                height: Math.max(reportTitle.implicitHeight, refreshButton.implicitHeight,
+                                 openReport.implicitHeight)
                 Text {
-                    objectName: "batteryCount"
-                    readonly property int total: area.report.batteries.length
-                    readonly property int attention: area.report.batteries.filter(
-                                                         b => b.grade === Grade.Worn || b.grade === Grade.Replace).length
-                    visible: total > 1
-                    width: parent.width
-                    text: {
-                        // Named so that the line follows a change of language, as the properties do.
-                        const language = area.strings.wearLabel
-                        return language ? area.strings.batteryCount(total, attention) : ""
-                    }
-                    font: Theme.bodyMedium
-                    color: Theme.onSurfaceVariant
+                    id: reportTitle
+                    objectName: "reportTitle"
+                    text: area.report.productName ? area.report.productName : area.strings.batteryId
+                    // The name comes from the report: never read as markup.
+                    textFormat: Text.PlainText
+                    font.family: Theme.titleMedium.family
+                    font.pixelSize: Theme.titleMedium.pixelSize
+                    font.letterSpacing: Theme.titleMedium.letterSpacing
+                    font.weight: Font.Bold
+                    color: Theme.onSurface
                     elide: Text.ElideRight
+                    maximumLineCount: 1
+                    width: Math.max(0, refreshButton.x - 8)
+                    y: Math.round((parent.height - height) / 2)
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
-
-                Repeater {
-                    objectName: "cards"
-                    // By count, not by the list: a new report with as many batteries fills the same cards
-                    // instead of making them again.
-                    model: area.report.batteries.length
-                    BatteryCard {
-                        objectName: "batteryCard"
-                        required property int index
-                        readonly property int cardIndex: index
-                        battery: area.report.batteries[index]
-                        strings: area.strings
-                        moment: index < area.momentary.length ? area.momentary[index] : null
-                        readAgo: Ampora.readAgo
-                        story: index < area.stories.length ? area.stories[index] : null
-                        offerDailyReading: area.offerDailyReading
-                        width: column.width
-                        onActiveFocusChanged: if (activeFocus) flick.reveal(this)
-                    }
+                M3IconButton {
+                    id: refreshButton
+                    objectName: "refreshButton"
+                    iconName: "refresh"
+                    // Names its shortcut, as desktop programs do.
+                    toolTip: area.strings.refresh + " (F5)"
+                    x: openReport.x - 8 - width
+                    y: Math.round((parent.height - height) / 2)
+                    onClicked: area.reload()
+                }
+                Loader {
+                    id: openReport
+                    sourceComponent: openReportButton
+                    x: parent.width - width
+                    y: Math.round((parent.height - height) / 2)
                 }
             }
 
-            EdgeFade {
-                objectName: "moreBelow"
-                parent: flick
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                height: 32
-                backdrop: Theme.windowBackground
-                visible: flick.contentHeight > flick.height + 1 && !flick.atYEnd
+            // With several batteries: how many, and how many need attention (worn or to replace).
+            Text {
+                objectName: "batteryCount"
+                readonly property int total: area.report.batteries.length
+                readonly property int attention: area.report.batteries.filter(
+                                                     b => b.grade === Grade.Worn || b.grade === Grade.Replace).length
+                visible: total > 1
+                width: parent.width
+                text: {
+                    // Named so that the line follows a change of language, as the properties do.
+                    const language = area.strings.wearLabel
+                    return language ? area.strings.batteryCount(total, attention) : ""
+                }
+                font: Theme.bodyMedium
+                color: Theme.onSurfaceVariant
+                elide: Text.ElideRight
             }
         }
     }
