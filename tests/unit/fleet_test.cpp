@@ -447,3 +447,39 @@ TEST(Fleet, HtmlReportsInAFolderAreCountedInTheSummaryWithTheirReason)
     EXPECT_TRUE(fleet.summaryText().endsWith(u" · 3 HTML reports passed over (save them with /xml)"))
         << fleet.summaryText().toStdString();
 }
+
+// The list's threshold fields take what the command takes, and a comma for the point; what either refuses
+// leaves the kept value as it was.
+TEST(Fleet, TheThresholdFieldsFollowTheCommandsRule)
+{
+    FleetList list;
+    FleetModel& fleet = list.read(testing_support::dataPath("fleet_names"));
+    const struct {
+        const char* text;
+        std::optional<double> percent;
+    } levels[] = {
+        {"72,5", 72.5}, {"72.5", 72.5}, {"0", 0.0},  {" 100 ", 100.0}, {"100.5", {}}, {"-1", {}},
+        {"+80", {}},    {".5", {}},     {"80.", {}}, {"8e1", {}},      {"", {}},      {"7,2,5", {}},
+    };
+    for (const auto& c : levels) {
+        SCOPED_TRACE(c.text);
+        fleet.setWarnBelow(50);
+        EXPECT_EQ(fleet.setWarnBelowText(QString::fromUtf8(c.text)), c.percent.has_value());
+        EXPECT_EQ(fleet.warnBelow(), c.percent.value_or(50));
+        EXPECT_EQ(warnBelowFrom(QString::fromUtf8(c.text).trimmed()).has_value(),
+                  c.percent.has_value() && !QByteArray(c.text).contains(','))
+            << "the command and the field part ways";
+    }
+    const struct {
+        const char* text;
+        std::optional<std::int64_t> cycles;
+    } counts[] = {
+        {"0", 0}, {"9223372036854775807", INT64_MAX}, {"9223372036854775808", {}}, {"-5", {}}, {"1e3", {}},
+        {"", {}}};
+    for (const auto& c : counts) {
+        SCOPED_TRACE(c.text);
+        fleet.setMaxCycles(500);
+        EXPECT_EQ(fleet.setMaxCyclesText(QString::fromUtf8(c.text)), c.cycles.has_value());
+        EXPECT_EQ(fleet.maxCycles(), c.cycles.value_or(500));
+    }
+}

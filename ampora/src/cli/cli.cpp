@@ -125,32 +125,6 @@ template <typename Read> ReportOutcome readOutcome(const QString& source, Read r
     }
 }
 
-[[nodiscard]] bool asciiDigits(QStringView text)
-{
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-// A percentage from 0 to 100 as people type it: digits, maybe '.' and more digits; no sign, no exponent, no
-// locale's comma.
-[[nodiscard]] std::optional<double> parsePercent(const QString& text)
-{
-    const qsizetype dot = text.indexOf(u'.');
-    const bool valid =
-        dot < 0 ? asciiDigits(text)
-                : asciiDigits(QStringView(text).left(dot)) && asciiDigits(QStringView(text).mid(dot + 1));
-    const double value = valid ? text.toDouble() : -1.0;
-    return value >= 0.0 && value <= 100.0 ? std::optional<double>(value) : std::nullopt;
-}
-
-// A whole number of cycles, as large as a 64-bit count holds.
-[[nodiscard]] std::optional<std::int64_t> parseCount(const QString& text)
-{
-    bool ok = false;
-    const qlonglong value = asciiDigits(text) ? text.toLongLong(&ok) : 0;
-    return ok ? std::optional<std::int64_t>(value) : std::nullopt;
-}
-
 // The value of an option given as "--name VALUE" or "--name=VALUE"; nothing when the line ends first.
 [[nodiscard]] std::optional<QString> optionValue(const QStringList& arguments, qsizetype& i)
 {
@@ -342,7 +316,7 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
                 return UsageError{said(w.givenTwice, QStringLiteral("--warn-below"))};
             }
             const std::optional<QString> value = optionValue(arguments, i);
-            options.limits.warnBelowPercent = value ? parsePercent(*value) : std::nullopt;
+            options.limits.warnBelowPercent = value ? warnBelowFrom(*value) : std::nullopt;
             if (!options.limits.warnBelowPercent) {
                 return UsageError{w.warnBelowValue.toString() + notValue(w, value)};
             }
@@ -351,7 +325,7 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
                 return UsageError{said(w.givenTwice, QStringLiteral("--max-cycles"))};
             }
             const std::optional<QString> value = optionValue(arguments, i);
-            options.limits.maxCycles = value ? parseCount(*value) : std::nullopt;
+            options.limits.maxCycles = value ? maxCyclesFrom(*value) : std::nullopt;
             if (!options.limits.maxCycles) {
                 return UsageError{w.maxCyclesValue.toString() + notValue(w, value)};
             }

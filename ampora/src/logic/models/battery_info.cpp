@@ -1,8 +1,44 @@
 #include "logic/models/battery_info.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ampora {
+namespace {
+
+[[nodiscard]] bool asciiDigits(QStringView text)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
+std::optional<double> warnBelowFrom(QStringView text, bool comma)
+{
+    qsizetype point = text.indexOf(u'.');
+    if (point < 0 && comma) {
+        point = text.indexOf(u',');
+    }
+    const bool valid =
+        point < 0 ? asciiDigits(text) : asciiDigits(text.left(point)) && asciiDigits(text.mid(point + 1));
+    if (!valid) {
+        return std::nullopt;
+    }
+    QString plain = text.toString();
+    if (point >= 0) {
+        plain[point] = u'.';
+    }
+    const double value = plain.toDouble();
+    return value >= 0.0 && value <= 100.0 ? std::optional<double>(value) : std::nullopt;
+}
+
+std::optional<std::int64_t> maxCyclesFrom(QStringView text)
+{
+    bool ok = false;
+    const qlonglong value = asciiDigits(text) ? text.toLongLong(&ok) : 0;
+    return ok ? std::optional<std::int64_t>(value) : std::nullopt;
+}
 
 std::optional<double> BatteryInfo::healthPercent() const
 {

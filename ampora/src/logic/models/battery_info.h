@@ -87,6 +87,13 @@ struct BatteryLimits {
     std::optional<std::int64_t> maxCycles;
 };
 
+// The one rule for a limit as people type it, on the command line and in the window alike. A warning level:
+// digits, maybe a point and more digits, from 0 to 100; no sign, no exponent. `comma` takes a comma for the
+// point too, where a field speaks a language that writes one.
+[[nodiscard]] std::optional<double> warnBelowFrom(QStringView text, bool comma = false);
+// A cycle limit: digits only, as large as a 64-bit count holds.
+[[nodiscard]] std::optional<std::int64_t> maxCyclesFrom(QStringView text);
+
 // The battery's flags in the enum's order.
 [[nodiscard]] std::vector<BatteryFlag> batteryFlags(const BatteryInfo& battery, const BatteryLimits& limits);
 

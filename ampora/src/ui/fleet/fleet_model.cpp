@@ -93,11 +93,11 @@ FleetModel::FleetModel(vantrel::SettingsService& settings, const vantrel::Vantre
     : QAbstractTableModel(parent), settings_(settings), locale_(locale), numbers_(locale.locale()),
       qtLocale_(vantrel::localeCode(locale.locale()))
 {
-    bool ok = false;
-    const double warn = settings_.getString(kWarnBelowKey).value_or(QString()).toDouble(&ok);
-    limits_.warnBelowPercent = ok && warn > 0 && warn <= 100 ? warn : kDefaultWarnBelow;
-    const int cycles = settings_.getString(kMaxCyclesKey).value_or(QString()).toInt(&ok);
-    limits_.maxCycles = ok && cycles > 0 ? cycles : kDefaultMaxCycles;
+    // Kept as the field took them; a value the rule refuses (an edited file) gives the default.
+    limits_.warnBelowPercent =
+        warnBelowFrom(settings_.getString(kWarnBelowKey).value_or(QString())).value_or(kDefaultWarnBelow);
+    limits_.maxCycles =
+        maxCyclesFrom(settings_.getString(kMaxCyclesKey).value_or(QString())).value_or(kDefaultMaxCycles);
     connect(&reading_, &FleetReading::outcomes, this, &FleetModel::takeOutcomes);
     connect(&reading_, &FleetReading::progressChanged, this, &FleetModel::progressChanged);
     connect(&reading_, &FleetReading::finished, this, [this](bool cancelled) {
@@ -340,9 +340,27 @@ void FleetModel::setSearch(const QString& text)
     }
 }
 
+bool FleetModel::setWarnBelowText(const QString& text)
+{
+    const std::optional<double> percent = warnBelowFrom(text.trimmed(), true);
+    if (percent) {
+        setWarnBelow(*percent);
+    }
+    return percent.has_value();
+}
+
+bool FleetModel::setMaxCyclesText(const QString& text)
+{
+    const std::optional<std::int64_t> cycles = maxCyclesFrom(text.trimmed());
+    if (cycles) {
+        setMaxCycles(*cycles);
+    }
+    return cycles.has_value();
+}
+
 void FleetModel::setWarnBelow(double percent)
 {
-    if (!(percent > 0 && percent <= 100) || percent == *limits_.warnBelowPercent) {
+    if (!(percent >= 0 && percent <= 100) || percent == *limits_.warnBelowPercent) {
         return;
     }
     limits_.warnBelowPercent = percent;
@@ -354,9 +372,9 @@ void FleetModel::setWarnBelow(double percent)
     rebuildView();
 }
 
-void FleetModel::setMaxCycles(int cycles)
+void FleetModel::setMaxCycles(qint64 cycles)
 {
-    if (cycles <= 0 || cycles == *limits_.maxCycles) {
+    if (cycles < 0 || cycles == *limits_.maxCycles) {
         return;
     }
     limits_.maxCycles = cycles;

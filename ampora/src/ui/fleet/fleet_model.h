@@ -119,7 +119,7 @@ class FleetModel final : public QAbstractTableModel {
     Q_PROPERTY(bool filterUnreadable READ filterUnreadable WRITE setFilterUnreadable NOTIFY viewChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY viewChanged)
     Q_PROPERTY(double warnBelow READ warnBelow WRITE setWarnBelow NOTIFY limitsChanged)
-    Q_PROPERTY(int maxCycles READ maxCycles WRITE setMaxCycles NOTIFY limitsChanged)
+    Q_PROPERTY(qint64 maxCycles READ maxCycles WRITE setMaxCycles NOTIFY limitsChanged)
     Q_PROPERTY(ampora::FleetTexts strings READ strings NOTIFY stringsChanged)
     // The report opened from a row: its cards and their stories, as the home shows them.
     Q_PROPERTY(bool rowOpen READ rowOpen NOTIFY openedChanged)
@@ -169,13 +169,17 @@ public:
     [[nodiscard]] bool filterUnreadable() const { return filter_.unreadable; }
     [[nodiscard]] QString search() const { return filter_.search; }
     [[nodiscard]] double warnBelow() const { return *limits_.warnBelowPercent; }
-    [[nodiscard]] int maxCycles() const { return int(*limits_.maxCycles); }
+    [[nodiscard]] qint64 maxCycles() const { return *limits_.maxCycles; }
     void setFilterBelow(bool on);
     void setFilterCycles(bool on);
     void setFilterUnreadable(bool on);
     void setSearch(const QString& text);
     void setWarnBelow(double percent);
-    void setMaxCycles(int cycles);
+    void setMaxCycles(qint64 cycles);
+    // The thresholds as typed in their fields, by the command's rule (a comma for the point too); false,
+    // and nothing changed, for a value it refuses.
+    Q_INVOKABLE bool setWarnBelowText(const QString& text);
+    Q_INVOKABLE bool setMaxCyclesText(const QString& text);
     [[nodiscard]] FleetTexts strings() const;
     // The room a column takes at least, in pixels; a heading that needs more gets it from the view.
     Q_INVOKABLE [[nodiscard]] static int preferredWidth(int column);

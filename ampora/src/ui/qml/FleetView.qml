@@ -207,12 +207,10 @@ FocusScope {
                         width: 72
                         Accessible.name: view.w.warnBelow
                         text: String(Fleet.warnBelow)
-                        // A point or the language's comma alike: "72.5", "72,5".
-                        validator: RegularExpressionValidator { regularExpression: /^(100|[1-9][0-9]?)([.,][0-9])?$/ }
+                        // By the command's rule, a point or the language's comma alike: "72.5", "72,5"; a value
+                        // it refuses gives back the one kept.
                         onEditingFinished: {
-                            const value = Number(text.replace(",", "."))
-                            if (value > 0 && value <= 100)
-                                Fleet.warnBelow = value
+                            Fleet.setWarnBelowText(text)
                             text = String(Fleet.warnBelow)
                         }
                         anchors.verticalCenter: parent.verticalCenter
@@ -229,9 +227,8 @@ FocusScope {
                         width: 88
                         Accessible.name: view.w.cycleLimit
                         text: String(Fleet.maxCycles)
-                        validator: IntValidator { bottom: 1; top: 100000 }
                         onEditingFinished: {
-                            Fleet.maxCycles = Number(text)
+                            Fleet.setMaxCyclesText(text)
                             text = String(Fleet.maxCycles)
                         }
                         Keys.onTabPressed: view.focusHeading(0)
