@@ -64,14 +64,9 @@ T.AbstractButton {
         }
     }
     // The whole heading, where the column is too narrow for it.
-    Loader {
-        active: heading.hovered && label.truncated
-        sourceComponent: Component {
-            M3ToolTip {
-                parent: heading
-                text: heading.text
-                visible: true
-            }
-        }
+    LazyToolTip {
+        target: heading
+        text: heading.text
+        shown: heading.hovered && label.truncated
     }
 }

@@ -40,19 +40,11 @@ Item {
     HoverHandler {
         id: hover
         enabled: valueText.truncated
-        onHoveredChanged: if (hovered) toolTipLoader.active = true
     }
-    // Made when first wanted, then kept: a tooltip is a popup, and a card of them would cost its first frame.
-    Loader {
-        id: toolTipLoader
-        active: false
-        sourceComponent: Component {
-            M3ToolTip {
-                parent: row
-                objectName: "valueToolTip"
-                text: row.value
-                visible: hover.hovered && valueText.truncated
-            }
-        }
+    LazyToolTip {
+        target: row
+        tipName: "valueToolTip"
+        text: row.value
+        shown: hover.hovered && valueText.truncated
     }
 }

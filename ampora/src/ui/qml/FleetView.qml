@@ -333,19 +333,14 @@ FocusScope {
                     }
                     onDoubleTapped: Fleet.openRow(cell.row)
                 }
-                // All of a cut text, and where a report named by its file lies; made when first wanted.
-                Loader {
-                    active: hover.hovered && (label.truncated || cell.folder !== "" || reasonUnder.truncated)
-                    sourceComponent: Component {
-                        M3ToolTip {
-                            parent: cell
-                            objectName: cell.folder !== "" ? "folderToolTip" : "cellToolTip"
-                            anchorX: Math.min(cell.width / 2, label.leftPadding + label.implicitWidth / 2)
-                            text: [label.truncated || cell.folder === "" ? cell.display : "", cell.folder,
-                                   reasonUnder.visible ? cell.why : ""].filter(t => t !== "").join("\n")
-                            visible: true
-                        }
-                    }
+                // All of a cut text, and where a report named by its file lies.
+                LazyToolTip {
+                    target: cell
+                    tipName: cell.folder !== "" ? "folderToolTip" : "cellToolTip"
+                    anchorX: Math.min(cell.width / 2, label.leftPadding + label.implicitWidth / 2)
+                    text: [label.truncated || cell.folder === "" ? cell.display : "", cell.folder,
+                           reasonUnder.visible ? cell.why : ""].filter(t => t !== "").join("\n")
+                    shown: hover.hovered && (label.truncated || cell.folder !== "" || reasonUnder.truncated)
                 }
             }
         }

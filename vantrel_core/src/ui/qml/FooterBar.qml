@@ -63,21 +63,14 @@ T.AbstractButton {
         id: pointer
     }
 
-    onHoveredChanged: if (hovered) toolTipLoader.active = true
-    onVisualFocusChanged: if (visualFocus) toolTipLoader.active = true
-    // Made when first wanted, then kept: a tooltip is a popup, and a window of them would cost its first frame.
-    Loader {
-        id: toolTipLoader
-        active: false
-        sourceComponent: Component {
-            M3ToolTip {
-                parent: control
-                objectName: "footerToolTip"
-                text: control.url
-                visible: control.hovered || control.visualFocus
-                // Near the pointer; from the keyboard, over the text's start.
-                anchorX: pointer.hovered ? pointer.point.position.x : Math.min(control.width / 2, 24 + width / 2)
-            }
-        }
+    LazyToolTip {
+        id: footerTip
+        target: control
+        tipName: "footerToolTip"
+        text: control.url
+        shown: control.hovered || control.visualFocus
+        // Near the pointer; from the keyboard, over the text's start.
+        anchorX: pointer.hovered ? pointer.point.position.x
+                                 : Math.min(control.width / 2, 24 + (footerTip.item ? footerTip.item.width / 2 : 0))
     }
 }

@@ -61,18 +61,9 @@ T.Button {
         }
     }
 
-    onHoveredChanged: if (hovered && toolTip !== "") toolTipLoader.active = true
-    onVisualFocusChanged: if (visualFocus && toolTip !== "") toolTipLoader.active = true
-    // Made when first wanted, then kept: a tooltip is a popup, and a window of them would cost its first frame.
-    Loader {
-        id: toolTipLoader
-        active: false
-        sourceComponent: Component {
-            M3ToolTip {
-                parent: control
-                text: control.toolTip
-                visible: control.toolTip !== "" && (control.hovered || control.visualFocus)
-            }
-        }
+    LazyToolTip {
+        target: control
+        text: control.toolTip
+        shown: control.toolTip !== "" && (control.hovered || control.visualFocus)
     }
 }

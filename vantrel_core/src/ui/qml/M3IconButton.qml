@@ -43,20 +43,11 @@ T.Button {
         }
     }
 
-    onHoveredChanged: if (hovered && toolTip !== "") toolTipLoader.active = true
-    onVisualFocusChanged: if (visualFocus && toolTip !== "") toolTipLoader.active = true
-    // Made when first wanted, then kept: a tooltip is a popup, and a window of them would cost its first frame.
-    Loader {
-        id: toolTipLoader
-        active: false
-        sourceComponent: Component {
-            M3ToolTip {
-                parent: control
-                objectName: "buttonToolTip"
-                text: control.toolTip
-                visible: control.toolTip !== "" && (control.hovered || control.visualFocus) && !control.down
-                         && !control.toolTipSuppressed
-            }
-        }
+    LazyToolTip {
+        target: control
+        tipName: "buttonToolTip"
+        text: control.toolTip
+        shown: control.toolTip !== "" && (control.hovered || control.visualFocus) && !control.down
+               && !control.toolTipSuppressed
     }
 }
