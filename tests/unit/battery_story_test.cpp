@@ -172,6 +172,15 @@ TEST(DailyReading, OfferedWhereInstalledAndTurnedOnBySystemctl)
                   QStringLiteral("Failed to connect to bus: No medium found\\x1b[2J"));
     }
 
+    // A program that will not stop talking costs no more than the start of what it says.
+    script("head -c 4000000 /dev/zero | tr '\\0' x\nexit 1\n");
+    try {
+        testing_support::run(daily.enable());
+        ADD_FAILURE() << "a failing systemctl is a failure";
+    } catch (const PlatformError& e) {
+        EXPECT_EQ(std::string(e.what()), std::string(2048, 'x'));
+    }
+
     const QString wants = config + QStringLiteral("/timers.target.wants");
     script(QStringLiteral("[ \"$*\" = '--user enable --now ampora-record.timer' ] || exit 3\nmkdir -p '%1' "
                           "&& touch '%1/ampora-record.timer'\n")

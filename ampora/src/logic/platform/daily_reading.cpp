@@ -2,11 +2,10 @@
 
 #include "logic/models/report_errors.h"
 #include "logic/models/visible_text.h"
+#include "logic/report/child_program.h"
 
-#include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace ampora {
 namespace {
@@ -68,31 +67,16 @@ bool DailyReading::enabled() const
 
 QCoro::Task<void> DailyReading::enable() const
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(options_.systemctl,
-                  {QStringLiteral("--user"), QStringLiteral("enable"), QStringLiteral("--now"), kUnit});
-    // On signals, as every child of the window: the UI thread never waits on it.
-    while (process.state() == QProcess::Starting) {
-        co_await qCoro(&process, &QProcess::stateChanged);
-    }
-    if (process.error() == QProcess::FailedToStart) {
-        throw PlatformError(QStringLiteral("cannot start ") + options_.systemctl + QStringLiteral(": ") +
-                            process.errorString());
-    }
-    if (process.state() != QProcess::NotRunning &&
-        !co_await qCoro(&process, &QProcess::finished, options_.limit)) {
-        process.kill();
-        if (process.state() != QProcess::NotRunning) {
-            co_await qCoro(&process, &QProcess::finished);
-        }
+    const QStringList arguments{QStringLiteral("--user"), QStringLiteral("enable"), QStringLiteral("--now"),
+                                kUnit};
+    const ProgramEnd end = co_await runProgram(options_.systemctl, arguments, options_.limit, kMaxMessage);
+    if (!end.exitCode) {
         throw PlatformError(QStringLiteral("systemctl did not finish"));
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        const QString said = withVisibleControls(QString::fromLocal8Bit(process.read(kMaxMessage)).trimmed());
-        throw PlatformError(
-            said.isEmpty() ? QStringLiteral("systemctl exited with %1").arg(process.exitCode()) : said);
+    if (*end.exitCode != 0) {
+        const QString said = withVisibleControls(QString::fromLocal8Bit(end.output).trimmed());
+        throw PlatformError(said.isEmpty() ? QStringLiteral("systemctl exited with %1").arg(*end.exitCode)
+                                           : said);
     }
 }
 

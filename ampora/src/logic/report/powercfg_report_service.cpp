@@ -1,12 +1,11 @@
 #include "logic/report/powercfg_report_service.h"
 
+#include "logic/report/child_program.h"
 #include "logic/report/report_file.h"
 
-#include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace ampora {
 namespace {
@@ -24,34 +23,6 @@ namespace {
 }
 
 } // namespace
-
-QCoro::Task<std::optional<int>> runProgram(QString program, QStringList arguments,
-                                           std::chrono::milliseconds limit)
-{
-    QProcess process;
-    // The tool's output is of no use and must not fill a pipe.
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    // Wait on signals: a missing program fails at once, and the UI thread stays free while the tool works.
-    while (process.state() == QProcess::Starting) {
-        co_await qCoro(&process, &QProcess::stateChanged);
-    }
-    if (process.error() == QProcess::FailedToStart) {
-        throw PlatformError(QStringLiteral("cannot start ") + program + QStringLiteral(": ") +
-                            process.errorString());
-    }
-    if (process.state() != QProcess::NotRunning && !co_await qCoro(&process, &QProcess::finished, limit)) {
-        process.kill();
-        if (process.state() != QProcess::NotRunning) {
-            co_await qCoro(&process, &QProcess::finished);
-        }
-        co_return std::nullopt;
-    }
-    // A crash has no exit code of its own; -1 keeps it apart from every real one.
-    co_return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
 
 PowercfgReportService::PowercfgReportService() : PowercfgReportService(Options{}) {}
 
@@ -80,7 +51,8 @@ QCoro::Task<BatteryReportData> PowercfgReportService::load() const
     }
     const QStringList arguments{QStringLiteral("/batteryreport"), QStringLiteral("/xml"),
                                 QStringLiteral("/output"), path};
-    const std::optional<int> exitCode = co_await runProgram(options_.powercfg, arguments, options_.toolLimit);
+    const std::optional<int> exitCode =
+        (co_await runProgram(options_.powercfg, arguments, options_.toolLimit)).exitCode;
     if (!exitCode) {
         throw stoppedAtLimit(options_.toolLimit); // what it may have left is not a whole report
     }
@@ -107,7 +79,7 @@ QCoro::Task<BatteryReportData> PowercfgReportService::readMomentary(BatteryRepor
 QCoro::Task<std::optional<int>> PowercfgReportService::writeHtmlReport() const
 {
     const QStringList arguments{QStringLiteral("/batteryreport"), QStringLiteral("/output"), htmlPath()};
-    co_return co_await runProgram(options_.powercfg, arguments, options_.toolLimit);
+    co_return (co_await runProgram(options_.powercfg, arguments, options_.toolLimit)).exitCode;
 }
 
 QCoro::Task<void> PowercfgReportService::openFullReport() const

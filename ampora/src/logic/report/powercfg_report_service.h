@@ -46,9 +46,4 @@ private:
     Options options_;
 };
 
-// Runs a program without a shell, discards its output and yields its exit code, or nothing when it was
-// still running at the limit and has been killed; throws PlatformError when it cannot be started.
-[[nodiscard]] QCoro::Task<std::optional<int>> runProgram(QString program, QStringList arguments,
-                                                         std::chrono::milliseconds limit);
-
 } // namespace ampora
