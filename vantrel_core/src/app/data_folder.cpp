@@ -1,10 +1,11 @@
 #include "app/data_folder.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 #ifdef Q_OS_WIN
 #include "app/win32/process_environment.h"
+#else
+#include "platform/xdg_folders.h"
 #endif
 
 namespace vantrel {
@@ -56,8 +57,7 @@ DataFolderInputs DataFolderInputs::fromProcess()
     inputs.tempFolder = QDir::toNativeSeparators(QDir::tempPath());
     // No APPDATA here: the configuration folder (~/.config) keeps the settings across reboots and
     // private to the user, which the shared temporary folder would not.
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (!config.isEmpty()) {
+    if (const QString config = xdgBaseFolder("XDG_CONFIG_HOME", u".config"); !config.isEmpty()) {
         inputs.userBase = config;
     }
 #endif

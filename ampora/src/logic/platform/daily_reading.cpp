@@ -3,8 +3,8 @@
 #include "logic/models/report_errors.h"
 #include "logic/models/visible_text.h"
 #include "logic/report/child_program.h"
+#include "platform/xdg_folders.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace ampora {
@@ -13,29 +13,25 @@ namespace {
 // What systemctl says is a line or two; more is not read.
 constexpr qint64 kMaxMessage = 2048;
 
+// Where systemd looks for the user's own units. Empty without a home: nothing is offered then.
 [[nodiscard]] QString homeConfig()
 {
-    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-    return (QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + QStringLiteral("/.config")) +
-           QStringLiteral("/systemd/user");
+    const QString config = vantrel::xdgBaseFolder("XDG_CONFIG_HOME", u".config");
+    return config.isEmpty() ? QString() : config + QStringLiteral("/systemd/user");
 }
 
 // systemd's user unit search path, the packaged folders last (systemd.unit(5)).
 [[nodiscard]] QStringList userUnitFolders()
 {
-    QStringList folders{homeConfig(), QStringLiteral("/etc/systemd/user")};
-    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    folders << (QDir::isAbsolutePath(dataHome) ? dataHome
-                                               : QDir::homePath() + QStringLiteral("/.local/share")) +
-                   QStringLiteral("/systemd/user");
-    QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
-    if (dataDirs.isEmpty()) {
-        dataDirs = QStringLiteral("/usr/local/share:/usr/share");
+    QStringList folders{QStringLiteral("/etc/systemd/user")};
+    if (const QString config = homeConfig(); !config.isEmpty()) {
+        folders.prepend(config);
     }
-    for (const QString& dir : dataDirs.split(u':', Qt::SkipEmptyParts)) {
-        if (QDir::isAbsolutePath(dir)) {
-            folders << dir + QStringLiteral("/systemd/user");
-        }
+    if (const QString data = vantrel::xdgBaseFolder("XDG_DATA_HOME", u".local/share"); !data.isEmpty()) {
+        folders << data + QStringLiteral("/systemd/user");
+    }
+    for (const QString& dir : vantrel::xdgDataDirs()) {
+        folders << dir + QStringLiteral("/systemd/user");
     }
     folders << QStringLiteral("/usr/local/lib/systemd/user") << QStringLiteral("/usr/lib/systemd/user");
     return folders;
@@ -62,7 +58,7 @@ bool DailyReading::enabled() const
 {
     const QString config = options_.configFolder.isEmpty() ? homeConfig() : options_.configFolder;
     // The timer's [Install] section links it under timers.target.
-    return QFileInfo::exists(config + QStringLiteral("/timers.target.wants/") + kUnit);
+    return !config.isEmpty() && QFileInfo::exists(config + QStringLiteral("/timers.target.wants/") + kUnit);
 }
 
 QCoro::Task<void> DailyReading::enable() const

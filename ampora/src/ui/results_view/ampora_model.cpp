@@ -7,7 +7,10 @@
 #include "ui/theme/theme_model.h"
 #include "ui/ui_scope.h"
 
+#include <QFutureWatcher>
 #include <QQmlEngine>
+#include <QtConcurrent/QtConcurrentRun>
+#include <tuple>
 
 namespace ampora {
 AmporaModel::AmporaModel(AmpoController& controller, AppStringsModel& strings, DailyReading& daily,
@@ -17,6 +20,7 @@ AmporaModel::AmporaModel(AmpoController& controller, AppStringsModel& strings, D
 {
     QQmlEngine::setObjectOwnership(controller_, QQmlEngine::CppOwnership);
     QQmlEngine::setObjectOwnership(strings_, QQmlEngine::CppOwnership);
+    lookForDailyReading();
     connect(controller_, &AmpoController::stateChanged, this, &AmporaModel::reportChanged);
     for (const auto changed : {&AmpoController::stateChanged, &AmpoController::momentaryChanged}) {
         connect(controller_, changed, this, [this] {
@@ -63,7 +67,22 @@ QString AmporaModel::readAgo() const
 
 bool AmporaModel::dailyReadingOffered() const
 {
-    return historyIsThisMachine_ && !enabling_ && daily_->installed() && !daily_->enabled();
+    return historyIsThisMachine_ && !enabling_ && dailyInstalled_ && !dailyEnabled_;
+}
+
+void AmporaModel::lookForDailyReading()
+{
+    if (!historyIsThisMachine_) {
+        return;
+    }
+    auto* watcher = new QFutureWatcher<std::pair<bool, bool>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        std::tie(dailyInstalled_, dailyEnabled_) = watcher->result();
+        Q_EMIT dailyReadingChanged();
+    });
+    watcher->setFuture(
+        QtConcurrent::run([daily = *daily_] { return std::pair(daily.installed(), daily.enabled()); }));
 }
 
 void AmporaModel::enableDailyReading()
@@ -84,6 +103,7 @@ void AmporaModel::enableDailyReading()
         }
         self->enabling_ = false;
         Q_EMIT self->dailyReadingChanged();
+        self->lookForDailyReading();
     }(this);
     QCoro::connect(std::move(task), this, [] {});
 }

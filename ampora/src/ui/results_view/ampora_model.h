@@ -87,8 +87,15 @@ private:
     AmpoController* controller_;
     AppStringsModel* strings_;
     DailyReading* daily_;
+    // Looks for the timer off the UI thread (a stat for each of systemd's folders), with a copy of the
+    // reading's options that outlives this model, then tells the offer.
+    void lookForDailyReading();
+
     bool historyIsThisMachine_;
     bool enabling_ = false;
+    // What the last look found; nothing is offered before the first one ends.
+    bool dailyInstalled_ = false;
+    bool dailyEnabled_ = false;
     QTimer readAgoTimer_;
     // Made when the histories, the batteries, their moment or the language change, not at each read by a
     // card.

@@ -2,6 +2,7 @@
 
 #include "logic/models/report_errors.h"
 #include "platform/posix/unique_fd.h"
+#include "platform/xdg_folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,17 +73,8 @@ void makePrivate(int fd, const struct stat& st, mode_t mode, const QString& path
 
 QString historyStateFolder()
 {
-    // The XDG rule: a relative XDG_STATE_HOME is to be ignored.
-    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!state.isEmpty() && QDir::isAbsolutePath(state)) {
-        return QDir(state).filePath(QStringLiteral("ampora"));
-    }
-    // Not QDir::homePath(): without HOME it gives "/", and a relative HOME would put the log wherever the
-    // command happens to run.
-    const QString home = qEnvironmentVariable("HOME");
-    return home.isEmpty() || !QDir::isAbsolutePath(home)
-               ? QString()
-               : QDir(home).filePath(QStringLiteral(".local/state/ampora"));
+    const QString state = vantrel::xdgBaseFolder("XDG_STATE_HOME", u".local/state");
+    return state.isEmpty() ? QString() : QDir(state).filePath(QStringLiteral("ampora"));
 }
 
 FileTail readFileTail(const QString& path, qsizetype maxBytes)
