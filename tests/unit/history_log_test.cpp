@@ -1,5 +1,6 @@
 #include "logic/history/history_log.h"
 #include "logic/report/battery_report_service.h"
+#include "logic/sysfs/sysfs_report_service.h"
 #include "scoped_env.h"
 #include "test_support.h"
 
@@ -357,3 +358,21 @@ TEST_F(HistoryLog, AFolderThatCannotBeMadeOrWrittenIsAPlatformError)
 }
 
 } // namespace
+
+// One test of "this machine" for the log it reads, the log it records to and the offer of the daily reading:
+// /sys however it is written, named by AMPORA_SYSFS_ROOT or not; anything else is a stand-in tree.
+TEST(HistoryLogPath, OnlyThisMachinesTreeRecordsToTheUsersLog)
+{
+    const ScopedEnv home("HOME", QByteArray("/home/ada"));
+    const ScopedEnv state("XDG_STATE_HOME", std::nullopt);
+    for (const char* root : {"/sys", "/sys/", "//sys/."}) {
+        EXPECT_EQ(thisMachineLogPath(QString::fromUtf8(root)), defaultHistoryLogPath()) << root;
+        EXPECT_EQ(SysfsReportService(QString::fromUtf8(root)).historyLogPath(), defaultHistoryLogPath())
+            << root;
+    }
+    EXPECT_EQ(thisMachineLogPath(QStringLiteral("/tmp/tree")), QString());
+    EXPECT_EQ(SysfsReportService(QStringLiteral("/tmp/tree")).historyLogPath(),
+              QStringLiteral("/tmp/tree/ampora-history.jsonl"));
+    const ScopedEnv named("AMPORA_SYSFS_ROOT", QByteArray("/sys"));
+    EXPECT_EQ(thisMachineLogPath(), defaultHistoryLogPath());
+}

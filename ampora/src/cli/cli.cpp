@@ -103,11 +103,9 @@ int finish(std::ostream& out, std::ostream& err, int code, const CliStrings& wor
 // --sysfs-root or AMPORA_SYSFS_ROOT is not this machine and is not recorded.
 void recordBestEffort(const CliOptions& options, const BatteryReportData& data)
 {
-    if (options.sysfsRoot) {
-        return;
-    }
     try {
-        const QString path = thisMachineLogPath();
+        const QString path =
+            thisMachineLogPath(options.sysfsRoot.value_or(SysfsReportService::defaultRoot()));
         if (!path.isEmpty()) {
             recordSamples(path, data, QDateTime::currentDateTimeUtc());
         }

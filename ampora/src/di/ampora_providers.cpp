@@ -3,6 +3,7 @@
 #include "app/locale/vantrel_locale_controller.h"
 #include "logic/platform/platform_report_service.h"
 #include "logic/platform/power_events.h"
+#include "logic/sysfs/sysfs_report_service.h"
 #include "page/battery_page_texts.h"
 
 #include <QDesktopServices>

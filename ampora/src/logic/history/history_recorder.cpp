@@ -58,9 +58,4 @@ void HistoryRecorder::waitForDone()
     last_.waitForFinished();
 }
 
-QString thisMachineLogPath()
-{
-    return qEnvironmentVariableIsEmpty("AMPORA_SYSFS_ROOT") ? defaultHistoryLogPath() : QString();
-}
-
 } // namespace ampora

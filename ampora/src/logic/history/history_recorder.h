@@ -32,8 +32,4 @@ private:
     QFuture<void> last_;
 };
 
-// Where readings of this machine are recorded: the default log, or nothing when AMPORA_SYSFS_ROOT names a
-// stand-in tree, whose batteries are not this machine's.
-[[nodiscard]] QString thisMachineLogPath();
-
 } // namespace ampora

@@ -81,10 +81,19 @@ QCoro::Task<BatteryReportData> SysfsReportService::load() const
     co_return co_await unwrapped(std::move(reading));
 }
 
+bool SysfsReportService::isThisMachine(const QString& root)
+{
+    return QDir::cleanPath(root) == QStringLiteral("/sys");
+}
+
 QString SysfsReportService::historyLogPath() const
 {
-    return root_ == QStringLiteral("/sys") ? defaultHistoryLogPath()
-                                           : root_ + QStringLiteral("/ampora-history.jsonl");
+    return isThisMachine(root_) ? defaultHistoryLogPath() : root_ + QStringLiteral("/ampora-history.jsonl");
+}
+
+QString thisMachineLogPath(const QString& sysfsRoot)
+{
+    return SysfsReportService::isThisMachine(sysfsRoot) ? defaultHistoryLogPath() : QString();
 }
 
 QCoro::Task<std::vector<BatteryHistory>> SysfsReportService::readHistory(const BatteryReportData&) const

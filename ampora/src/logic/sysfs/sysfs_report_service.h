@@ -35,6 +35,9 @@ public:
 
     // AMPORA_SYSFS_ROOT when set, else /sys.
     [[nodiscard]] static QString defaultRoot();
+    // Whether `root` is this machine's own tree, /sys: the one test of it, for the log it reads, records
+    // to, and offers the daily reading for. Any other is a stand-in whose batteries are not this machine's.
+    [[nodiscard]] static bool isThisMachine(const QString& root);
 
     [[nodiscard]] QCoro::Task<BatteryReportData> load() const override;
     [[nodiscard]] QCoro::Task<std::vector<BatteryHistory>>
@@ -52,5 +55,9 @@ private:
     QString root_;
     Options options_;
 };
+
+// Where readings of the batteries under `sysfsRoot` are recorded: the user's log for this machine, nothing
+// for a stand-in tree.
+[[nodiscard]] QString thisMachineLogPath(const QString& sysfsRoot = SysfsReportService::defaultRoot());
 
 } // namespace ampora

@@ -3,6 +3,7 @@
 #include "di/ampora_providers.h"
 #include "l10n/app_strings_model.h"
 #include "l10n/fill_placeholders.h"
+#include "logic/sysfs/sysfs_report_service.h"
 #include "palette/ampora_palette.h"
 #include "ui/theme/theme_model.h"
 #include "ui/ui_scope.h"
