@@ -245,4 +245,22 @@ QString decodeReportBytes(QByteArrayView bytes)
     return QString::fromUtf8(utf8);
 }
 
+QByteArray toWellFormedUtf8(QStringView text)
+{
+    QString repaired;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool paired = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (!paired && c.isSurrogate()) {
+            if (repaired.isNull()) {
+                repaired = text.toString();
+            }
+            repaired[i] = QChar(0xFFFD);
+        } else if (paired) {
+            ++i;
+        }
+    }
+    return repaired.isNull() ? text.toUtf8() : repaired.toUtf8();
+}
+
 } // namespace ampora

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,10 @@ namespace ampora {
 // Turns report bytes, chosen by byte-order mark, into text. Never fails: malformed UTF-8 becomes
 // U+FFFD and a dangling UTF-16 byte is dropped.
 [[nodiscard]] QString decodeReportBytes(QByteArrayView bytes);
+
+// UTF-8 with every unpaired surrogate as U+FFFD, as the streaming decoder writes it: Qt writes '?' there,
+// which would end a name where U+FFFD continues it, so the two readers would disagree about the same report.
+[[nodiscard]] QByteArray toWellFormedUtf8(QStringView text);
 
 // The same decoding as a stream that yields well-formed UTF-8, so that arbitrarily large reports are
 // decoded in constant memory. Unpaired UTF-16 surrogates, which UTF-8 cannot carry, become U+FFFD.
