@@ -1,6 +1,8 @@
 #pragma once
 
-#include "ui/theme/vantrel_theme.h"
+#include "ui/theme/theme_colors.h"
+#include "ui/theme/theme_shapes.h"
+#include "ui/theme/theme_type.h"
 
 #include <QColor>
 #include <QFont>
@@ -17,7 +19,8 @@ class ProviderContainer;
 class SystemAppearance;
 class ThemeModeController;
 
-// The theme every view reads: the colours of the theme in force, its shapes and its type scale. A change
+// The theme every view reads, by the names QML knows: the colours of the theme in force (ThemeColors), its
+// shapes (ThemeShapes) and its type scale (ThemeType). A change
 // of the effective theme (mode or desktop preference) blends the colours over 200 ms; while the desktop
 // asks for more contrast the colours are the high-contrast ones, switched at once; a change of the
 // system's fonts reloads the type scale.
@@ -85,74 +88,79 @@ public:
     // Whether the dark theme is in force (the target while a blend runs).
     [[nodiscard]] bool dark() const { return dark_; }
     // Whether the colours are the high-contrast ones, in which every text reaches 4.5:1 on its ground.
-    [[nodiscard]] bool highContrast() const { return highContrast_; }
+    [[nodiscard]] bool highContrast() const { return colors_.highContrast(); }
     // 0 while the light colours show, 1 while the dark ones do, in between during a blend.
-    [[nodiscard]] double blend() const { return blend_; }
+    [[nodiscard]] double blend() const { return colors_.blend(); }
     // A colour of the product's own between its light and its dark value, as the theme's colours are at
     // `blend`; bound to `blend`, it follows a blend with them.
     Q_INVOKABLE [[nodiscard]] static QColor mix(const QColor& light, const QColor& dark, double blend);
     // Whether the theme in force is known: false only while "system" waits for the desktop's first answer.
     [[nodiscard]] bool settled() const;
-    [[nodiscard]] QColor primary() const { return colour(&ColorScheme::primary); }
-    [[nodiscard]] QColor onPrimary() const { return colour(&ColorScheme::onPrimary); }
-    [[nodiscard]] QColor primaryContainer() const { return colour(&ColorScheme::primaryContainer); }
-    [[nodiscard]] QColor onPrimaryContainer() const { return colour(&ColorScheme::onPrimaryContainer); }
-    [[nodiscard]] QColor secondaryContainer() const { return colour(&ColorScheme::secondaryContainer); }
-    [[nodiscard]] QColor onSecondaryContainer() const { return colour(&ColorScheme::onSecondaryContainer); }
-    [[nodiscard]] QColor tertiary() const { return colour(&ColorScheme::tertiary); }
-    [[nodiscard]] QColor onTertiary() const { return colour(&ColorScheme::onTertiary); }
-    [[nodiscard]] QColor error() const { return colour(&ColorScheme::error); }
-    [[nodiscard]] QColor onError() const { return colour(&ColorScheme::onError); }
-    [[nodiscard]] QColor surface() const { return colour(&ColorScheme::surface); }
+    [[nodiscard]] QColor primary() const { return colors_.of(&ColorScheme::primary); }
+    [[nodiscard]] QColor onPrimary() const { return colors_.of(&ColorScheme::onPrimary); }
+    [[nodiscard]] QColor primaryContainer() const { return colors_.of(&ColorScheme::primaryContainer); }
+    [[nodiscard]] QColor onPrimaryContainer() const { return colors_.of(&ColorScheme::onPrimaryContainer); }
+    [[nodiscard]] QColor secondaryContainer() const { return colors_.of(&ColorScheme::secondaryContainer); }
+    [[nodiscard]] QColor onSecondaryContainer() const
+    {
+        return colors_.of(&ColorScheme::onSecondaryContainer);
+    }
+    [[nodiscard]] QColor tertiary() const { return colors_.of(&ColorScheme::tertiary); }
+    [[nodiscard]] QColor onTertiary() const { return colors_.of(&ColorScheme::onTertiary); }
+    [[nodiscard]] QColor error() const { return colors_.of(&ColorScheme::error); }
+    [[nodiscard]] QColor onError() const { return colors_.of(&ColorScheme::onError); }
+    [[nodiscard]] QColor surface() const { return colors_.of(&ColorScheme::surface); }
     [[nodiscard]] QColor surfaceContainerLowest() const
     {
-        return colour(&ColorScheme::surfaceContainerLowest);
+        return colors_.of(&ColorScheme::surfaceContainerLowest);
     }
-    [[nodiscard]] QColor surfaceContainerLow() const { return colour(&ColorScheme::surfaceContainerLow); }
-    [[nodiscard]] QColor surfaceContainer() const { return colour(&ColorScheme::surfaceContainer); }
-    [[nodiscard]] QColor surfaceContainerHigh() const { return colour(&ColorScheme::surfaceContainerHigh); }
+    [[nodiscard]] QColor surfaceContainerLow() const { return colors_.of(&ColorScheme::surfaceContainerLow); }
+    [[nodiscard]] QColor surfaceContainer() const { return colors_.of(&ColorScheme::surfaceContainer); }
+    [[nodiscard]] QColor surfaceContainerHigh() const
+    {
+        return colors_.of(&ColorScheme::surfaceContainerHigh);
+    }
     [[nodiscard]] QColor surfaceContainerHighest() const
     {
-        return colour(&ColorScheme::surfaceContainerHighest);
+        return colors_.of(&ColorScheme::surfaceContainerHighest);
     }
-    [[nodiscard]] QColor onSurface() const { return colour(&ColorScheme::onSurface); }
-    [[nodiscard]] QColor onSurfaceVariant() const { return colour(&ColorScheme::onSurfaceVariant); }
-    [[nodiscard]] QColor outline() const { return colour(&ColorScheme::outline); }
-    [[nodiscard]] QColor outlineVariant() const { return colour(&ColorScheme::outlineVariant); }
-    [[nodiscard]] QColor inverseSurface() const { return colour(&ColorScheme::inverseSurface); }
-    [[nodiscard]] QColor inverseOnSurface() const { return colour(&ColorScheme::inverseOnSurface); }
-    [[nodiscard]] QColor inversePrimary() const { return colour(&ColorScheme::inversePrimary); }
-    [[nodiscard]] QColor scrim() const { return colour(&ColorScheme::scrim); }
-    [[nodiscard]] QColor windowBackground() const { return surfaceContainerLowest(); }
-    [[nodiscard]] QColor headerBackground() const { return surface(); }
-    [[nodiscard]] QColor cardBackground() const { return surfaceContainerLow(); }
-    [[nodiscard]] QColor footerBackground() const { return surfaceContainerLowest(); }
-    [[nodiscard]] QColor cardBorder() const;
-    [[nodiscard]] QColor tooltipBackground() const;
-    [[nodiscard]] QColor tooltipText() const;
-    [[nodiscard]] QColor focusRing() const { return primary(); }
-    [[nodiscard]] double buttonRadius() const { return light_.buttonRadius; }
-    [[nodiscard]] double inputRadius() const { return light_.inputRadius; }
-    [[nodiscard]] double cardRadius() const { return light_.cardRadius; }
-    [[nodiscard]] double dividerSpace() const { return light_.dividerSpace; }
+    [[nodiscard]] QColor onSurface() const { return colors_.of(&ColorScheme::onSurface); }
+    [[nodiscard]] QColor onSurfaceVariant() const { return colors_.of(&ColorScheme::onSurfaceVariant); }
+    [[nodiscard]] QColor outline() const { return colors_.of(&ColorScheme::outline); }
+    [[nodiscard]] QColor outlineVariant() const { return colors_.of(&ColorScheme::outlineVariant); }
+    [[nodiscard]] QColor inverseSurface() const { return colors_.of(&ColorScheme::inverseSurface); }
+    [[nodiscard]] QColor inverseOnSurface() const { return colors_.of(&ColorScheme::inverseOnSurface); }
+    [[nodiscard]] QColor inversePrimary() const { return colors_.of(&ColorScheme::inversePrimary); }
+    [[nodiscard]] QColor scrim() const { return colors_.of(&ColorScheme::scrim); }
+    [[nodiscard]] QColor windowBackground() const { return colors_.windowBackground(); }
+    [[nodiscard]] QColor headerBackground() const { return colors_.headerBackground(); }
+    [[nodiscard]] QColor cardBackground() const { return colors_.cardBackground(); }
+    [[nodiscard]] QColor footerBackground() const { return colors_.footerBackground(); }
+    [[nodiscard]] QColor cardBorder() const { return colors_.cardBorder(); }
+    [[nodiscard]] QColor tooltipBackground() const { return colors_.tooltipBackground(); }
+    [[nodiscard]] QColor tooltipText() const { return colors_.tooltipText(); }
+    [[nodiscard]] QColor focusRing() const { return colors_.focusRing(); }
+    [[nodiscard]] double buttonRadius() const { return ThemeShapes::buttonRadius; }
+    [[nodiscard]] double inputRadius() const { return ThemeShapes::inputRadius; }
+    [[nodiscard]] double cardRadius() const { return ThemeShapes::cardRadius; }
+    [[nodiscard]] double dividerSpace() const { return ThemeShapes::dividerSpace; }
     // Reads the system's fonts again; runs on its own when the application's fonts change.
     void reloadFonts();
-    // The family the type scale is set in: Material's own where the desktop has it, else the desktop's.
-    [[nodiscard]] static QString family();
-    // The weights to ask for in place of 600 and 800, for the same look at less cost (DrawnWeights).
-    [[nodiscard]] int semiBold() const;
-    [[nodiscard]] int extraBold() const;
-    [[nodiscard]] QFont displaySmall() const { return font(36, 400, 0); }
-    [[nodiscard]] QFont headlineSmall() const { return font(24, 400, 0); }
-    [[nodiscard]] QFont titleLarge() const { return font(22, 400, 0); }
-    [[nodiscard]] QFont titleMedium() const { return font(16, 500, 0.15); }
-    [[nodiscard]] QFont titleSmall() const { return font(14, 500, 0.1); }
-    [[nodiscard]] QFont bodyLarge() const { return font(16, 400, 0.5); }
-    [[nodiscard]] QFont bodyMedium() const { return font(14, 400, 0.25); }
-    [[nodiscard]] QFont bodySmall() const { return font(12, 400, 0.4); }
-    [[nodiscard]] QFont labelLarge() const { return font(14, 500, 0.1); }
-    [[nodiscard]] QFont labelMedium() const { return font(12, 500, 0.5); }
-    [[nodiscard]] QFont labelSmall() const { return font(11, 500, 0.5); }
+    // The family the type scale is set in (ThemeType).
+    [[nodiscard]] static QString family() { return ThemeType::family(); }
+    [[nodiscard]] int semiBold() const { return type_.semiBold(); }
+    [[nodiscard]] int extraBold() const { return type_.extraBold(); }
+    [[nodiscard]] QFont displaySmall() const { return type_.font(ThemeType::displaySmall); }
+    [[nodiscard]] QFont headlineSmall() const { return type_.font(ThemeType::headlineSmall); }
+    [[nodiscard]] QFont titleLarge() const { return type_.font(ThemeType::titleLarge); }
+    [[nodiscard]] QFont titleMedium() const { return type_.font(ThemeType::titleMedium); }
+    [[nodiscard]] QFont titleSmall() const { return type_.font(ThemeType::titleSmall); }
+    [[nodiscard]] QFont bodyLarge() const { return type_.font(ThemeType::bodyLarge); }
+    [[nodiscard]] QFont bodyMedium() const { return type_.font(ThemeType::bodyMedium); }
+    [[nodiscard]] QFont bodySmall() const { return type_.font(ThemeType::bodySmall); }
+    [[nodiscard]] QFont labelLarge() const { return type_.font(ThemeType::labelLarge); }
+    [[nodiscard]] QFont labelMedium() const { return type_.font(ThemeType::labelMedium); }
+    [[nodiscard]] QFont labelSmall() const { return type_.font(ThemeType::labelSmall); }
 
 Q_SIGNALS:
     void darkChanged();
@@ -167,22 +175,12 @@ protected:
 private:
     void follow();
     void followContrast();
-    [[nodiscard]] QColor colour(Argb ColorScheme::*role) const;
-    [[nodiscard]] QString currentFamily() const;
-    [[nodiscard]] QFont font(int pixelSize, int weight, double letterSpacing) const;
 
     ThemeModeController& mode_;
     SystemAppearance& appearance_;
-    const VantrelThemeData light_ = VantrelTheme::light();
-    const VantrelThemeData darkTheme_ = VantrelTheme::dark();
-    const VantrelThemeData highContrastLight_ = VantrelTheme::light(Contrast::high);
-    const VantrelThemeData highContrastDark_ = VantrelTheme::dark(Contrast::high);
     bool dark_ = false;
-    bool highContrast_ = false;
-    // The face the theme writes in; empty for the application's own.
-    QString face_;
-    // 0 shows the light theme, 1 the dark one; in between while blending.
-    double blend_ = 0;
+    ThemeColors colors_;
+    ThemeType type_;
     QVariantAnimation animation_;
 };
 

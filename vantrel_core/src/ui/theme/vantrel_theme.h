@@ -7,17 +7,11 @@ namespace vantrel {
 // Whether the desktop asks for more contrast than the scheme's own.
 enum class Contrast { standard, high };
 
-// One complete theme: the scheme from the maker's seed colour and the component settings that both
-// brightnesses share.
+// One theme's colours: the scheme from the maker's seed colour for one brightness and contrast.
 struct VantrelThemeData {
     bool dark = false;
     Contrast contrast = Contrast::standard;
     ColorScheme scheme{};
-    double buttonRadius = 10;
-    double inputRadius = 10;
-    double cardRadius = 12;
-    double cardBorderOpacity = 0.5;
-    double dividerSpace = 1;
 };
 
 // The light and the dark theme; they differ only in the brightness given to the scheme. At high contrast

@@ -4,7 +4,7 @@ namespace vantrel {
 
 QStringList uiFaceCandidates()
 {
-    return {QStringLiteral("Roboto")};
+    return {};
 }
 
 } // namespace vantrel

@@ -13,7 +13,7 @@ QStringList uiFaceCandidates()
     if (!message.isEmpty() && !message.startsWith(QStringLiteral("MS Shell Dlg"), Qt::CaseInsensitive)) {
         faces << message;
     }
-    faces << QStringLiteral("Segoe UI") << QStringLiteral("Roboto");
+    faces << QStringLiteral("Segoe UI");
     return faces;
 }
 
