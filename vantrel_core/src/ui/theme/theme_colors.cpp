@@ -31,18 +31,4 @@ QColor ThemeColors::cardBorder() const
     return c;
 }
 
-QColor ThemeColors::tooltipBackground() const
-{
-    // Grey 700 at 90 % on light, white at 90 % on dark; opaque at high contrast, so that nothing under the
-    // tip takes from its text's contrast.
-    QColor c = mix(0xFF616161, 0xFFFFFFFF, blend_);
-    c.setAlphaF(highContrast_ ? 1.0f : 0.9f);
-    return c;
-}
-
-QColor ThemeColors::tooltipText() const
-{
-    return mix(0xFFFFFFFF, 0xFF000000, blend_);
-}
-
 } // namespace vantrel

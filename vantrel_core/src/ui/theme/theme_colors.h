@@ -29,8 +29,9 @@ public:
     [[nodiscard]] QColor cardBackground() const { return of(&ColorScheme::surfaceContainerLow); }
     [[nodiscard]] QColor footerBackground() const { return of(&ColorScheme::surfaceContainerLowest); }
     [[nodiscard]] QColor cardBorder() const;
-    [[nodiscard]] QColor tooltipBackground() const;
-    [[nodiscard]] QColor tooltipText() const;
+    // Material 3's plain tooltip. Opaque, so that nothing under the tip takes from its text's contrast.
+    [[nodiscard]] QColor tooltipBackground() const { return of(&ColorScheme::inverseSurface); }
+    [[nodiscard]] QColor tooltipText() const { return of(&ColorScheme::inverseOnSurface); }
     [[nodiscard]] QColor focusRing() const { return of(&ColorScheme::primary); }
 
 private:
