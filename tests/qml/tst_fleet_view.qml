@@ -124,7 +124,7 @@ TestCase {
         list.forceActiveFocus()
         Fleet.currentIndex = 0
         keyClick(Qt.Key_Return)
-        tryVerify(() => Fleet.rowOpen, 5000)
+        tryVerify(() => Fleet.opened.shown, 5000)
         let card = null
         tryVerify(() => (card = findChild(home, "fleetCard")) !== null)
         compare(card.battery.subtitle, "CB14-50")
@@ -143,7 +143,7 @@ TestCase {
         verify(made.text.startsWith("Отчёт создан ") && made.text.indexOf("2 декабря 2026") > 0, made.text)
         Fakes.setLocale("en")
         keyClick(Qt.Key_Escape)
-        tryVerify(() => !Fleet.rowOpen)
+        tryVerify(() => !Fleet.opened.shown)
         // The list keeps its order and its place.
         tryVerify(() => list.activeFocus)
         compare(Fleet.currentIndex, 0)
@@ -217,9 +217,9 @@ TestCase {
     function test_a_row_closed_at_once_does_not_open_later() {
         openHome()
         Fleet.openRow(0)
-        Fleet.closeRow()
+        Fleet.opened.close()
         wait(300)
-        verify(!Fleet.rowOpen)
+        verify(!Fleet.opened.shown)
     }
 
     // The chosen row stays the same battery when the order or the filter changes.

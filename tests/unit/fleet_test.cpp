@@ -350,10 +350,10 @@ public:
     // What the list says when `row` does not open.
     [[nodiscard]] static QString openFailure(FleetModel& fleet, int row)
     {
-        QSignalSpy failed(&fleet, &FleetModel::openRowFailed);
+        QSignalSpy failed(fleet.opened(), &OpenedReport::failed);
         fleet.openRow(row);
         EXPECT_TRUE(failed.wait(10'000));
-        EXPECT_FALSE(fleet.rowOpen());
+        EXPECT_FALSE(fleet.opened()->shown());
         return failed.value(0).value(0).toString();
     }
 

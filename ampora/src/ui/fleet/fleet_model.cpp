@@ -91,7 +91,7 @@ const std::array<ColumnSpec, kFleetColumnCount> kColumns{{
 FleetModel::FleetModel(vantrel::SettingsService& settings, const vantrel::VantrelLocaleController& locale,
                        QObject* parent)
     : QAbstractTableModel(parent), settings_(settings), locale_(locale), numbers_(locale.locale()),
-      qtLocale_(vantrel::localeCode(locale.locale()))
+      qtLocale_(vantrel::localeCode(locale.locale())), opened_(locale)
 {
     // Kept as the field took them; a value the rule refuses (an edited file) gives the default.
     limits_.warnBelowPercent =
@@ -114,14 +114,12 @@ FleetModel::FleetModel(vantrel::SettingsService& settings, const vantrel::Vantre
         Q_EMIT stringsChanged();
         Q_EMIT progressChanged();
         Q_EMIT summaryChanged();
-        // The notes and numbers of the rows speak the language too, and so does an opened report's card.
+        // The notes and numbers of the rows speak the language too (an opened report's card follows it
+        // itself).
         // The headings follow stringsChanged, not headerDataChanged: Qt 6.4's header views stay connected
         // to that signal after they are gone, and the next one would crash.
         if (!view_.empty()) {
             Q_EMIT dataChanged(index(0, 0), index(int(view_.size()) - 1, kFleetColumnCount - 1));
-        }
-        if (rowOpen_) {
-            tellOpenedStories();
         }
     });
 }
@@ -443,7 +441,7 @@ void FleetModel::open(const QVariantList& urls)
     currentRow_ = -1;
     endResetModel();
     cancelled_ = false;
-    closeRow();
+    opened_.close();
     reading_.start(paths, cliStringsFor(locale_.locale()), rows_.maxRows());
     if (!active_) {
         active_ = true;
@@ -459,7 +457,7 @@ void FleetModel::cancel()
 
 void FleetModel::leave()
 {
-    closeRow(); // a row still being read is dropped with it
+    opened_.close(); // a row still being read is dropped with it
     if (active_) {
         active_ = false;
         Q_EMIT activeChanged();
@@ -546,87 +544,8 @@ void FleetModel::setCurrentIndex(int index)
 
 void FleetModel::openRow(int row)
 {
-    if (row < 0 || row >= int(view_.size())) {
-        return;
-    }
-    const FleetRow& chosen = rows_.rows()[std::size_t(view_[std::size_t(row)])];
-    const QString path = chosen.report->source;
-    // The computer first, then the product: what the technician picked the row by.
-    QStringList title{FleetRows::computerOf(chosen)};
-    if (chosen.report->productName && *chosen.report->productName != title.front()) {
-        title << *chosen.report->productName;
-    }
-    const QString heading = withVisibleControls(title.join(QStringLiteral(" · ")));
-    const std::optional<QString> serial = chosen.battery ? chosen.battery->serialNumber : std::nullopt;
-    const QDateTime scanned = chosen.report->scanTime
-                                  ? QDateTime::fromString(*chosen.report->scanTime, Qt::ISODate).toLocalTime()
-                                  : QDateTime();
-    // A row opened, closed or left since makes this reading's result no one's.
-    const quint64 wanted = ++openings_;
-    auto* watcher = new QFutureWatcher<BatteryReportData>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, serial, heading, scanned, wanted] {
-        watcher->deleteLater();
-        if (wanted != openings_ || !active_) {
-            return;
-        }
-        QString why;
-        try {
-            BatteryReportData data = watcher->result();
-            // The row's battery first, so the card opened is the one chosen.
-            std::stable_partition(data.batteries.begin(), data.batteries.end(),
-                                  [&](const BatteryInfo& b) { return b.serialNumber == serial; });
-            opened_ = std::move(data);
-            openedReport_ = QVariant::fromValue(ReportView::of(*opened_));
-            openedTitle_ = heading;
-            openedScan_ = scanned;
-            rowOpen_ = true;
-            tellOpenedStories();
-            return;
-        } catch (const QUnhandledException& e) {
-            // QtConcurrent wraps what the reading threw; its what() says only "std::exception".
-            why = failureText(e.exception() ? e.exception() : std::current_exception());
-        } catch (...) {
-            why = failureText(std::current_exception());
-        }
-        // The file may have changed since the list read it; its reason is told as the list tells it.
-        const QString reason = cli::readReason(why, cliStringsFor(locale_.locale()));
-        Q_EMIT openRowFailed(fillPlaceholders(words().openFailed.view(), {reason}));
-    });
-    watcher->setFuture(
-        QtConcurrent::run([path] { return readBatteryReportFile(path, ReportRoot::batteryReport); }));
-}
-
-QString FleetModel::openedMade() const
-{
-    if (!rowOpen_ || !openedScan_.isValid()) {
-        return {};
-    }
-    const QString when = qtLocale_.toString(openedScan_.date(), QLocale::LongFormat) + u' ' +
-                         qtLocale_.toString(openedScan_.time(), QLocale::ShortFormat);
-    return fillPlaceholders(words().openedMade.view(), {when});
-}
-
-void FleetModel::tellOpenedStories()
-{
-    openedStories_.clear();
-    if (opened_) {
-        const std::vector<BatteryStory> stories =
-            batteryStories(*opened_, opened_->history, QDateTime::currentDateTimeUtc());
-        openedStories_ = BatteryStoryData::listOf(*opened_, &stories, locale_.locale(), QDate::currentDate(),
-                                                  BatteryStoryData::Source::reportFile);
-    }
-    Q_EMIT openedChanged();
-}
-
-void FleetModel::closeRow()
-{
-    ++openings_;
-    if (rowOpen_) {
-        rowOpen_ = false;
-        opened_.reset();
-        openedReport_ = {};
-        openedStories_.clear();
-        Q_EMIT openedChanged();
+    if (row >= 0 && row < int(view_.size())) {
+        opened_.open(rows_.rows()[std::size_t(view_[std::size_t(row)])]);
     }
 }
 

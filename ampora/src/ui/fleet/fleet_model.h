@@ -5,6 +5,7 @@
 #include "fleet/fleet_rows.h"
 #include "l10n/fleet_strings.h"
 #include "l10n/number_format.h"
+#include "ui/fleet/opened_report.h"
 
 #include <QAbstractTableModel>
 #include <QDateTime>
@@ -122,12 +123,7 @@ class FleetModel final : public QAbstractTableModel {
     Q_PROPERTY(qint64 maxCycles READ maxCycles WRITE setMaxCycles NOTIFY limitsChanged)
     Q_PROPERTY(ampora::FleetTexts strings READ strings NOTIFY stringsChanged)
     // The report opened from a row: its cards and their stories, as the home shows them.
-    Q_PROPERTY(bool rowOpen READ rowOpen NOTIFY openedChanged)
-    Q_PROPERTY(QVariant openedReport READ openedReport NOTIFY openedChanged)
-    Q_PROPERTY(QVariantList openedStories READ openedStories NOTIFY openedChanged)
-    Q_PROPERTY(QString openedTitle READ openedTitle NOTIFY openedChanged)
-    // When the opened report was made, in the language's words; empty when it does not say.
-    Q_PROPERTY(QString openedMade READ openedMade NOTIFY openedChanged)
+    Q_PROPERTY(ampora::OpenedReport* opened READ opened CONSTANT)
 public:
     enum Role {
         // The grade of the row's health, for the colour of its figure (CardGrade's values).
@@ -183,11 +179,7 @@ public:
     [[nodiscard]] FleetTexts strings() const;
     // The room a column takes at least, in pixels; a heading that needs more gets it from the view.
     Q_INVOKABLE [[nodiscard]] static int preferredWidth(int column);
-    [[nodiscard]] bool rowOpen() const { return rowOpen_; }
-    [[nodiscard]] QVariant openedReport() const { return openedReport_; }
-    [[nodiscard]] QVariantList openedStories() const { return openedStories_; }
-    [[nodiscard]] QString openedTitle() const { return openedTitle_; }
-    [[nodiscard]] QString openedMade() const;
+    [[nodiscard]] OpenedReport* opened() { return &opened_; }
     [[nodiscard]] const FleetRows& rows() const { return rows_; }
 
     // Reads the files and folders (local URLs or paths), in place of what was shown; the fleet view shows.
@@ -198,7 +190,6 @@ public:
     // Back to this PC; the fleet stays read for a return.
     Q_INVOKABLE void leave();
     Q_INVOKABLE void openRow(int row);
-    Q_INVOKABLE void closeRow();
     // The rows in view (or their summary by model) into `url`: "csv" or "json". exportDone says how it went.
     Q_INVOKABLE void exportTo(const QUrl& url, const QString& format, bool summary);
     // Files or folders given to the window (its arguments, a file manager's "Open with").
@@ -211,10 +202,8 @@ Q_SIGNALS:
     void viewChanged();
     void limitsChanged();
     void stringsChanged();
-    void openedChanged();
     void currentIndexChanged();
     void exportDone(bool ok, const QString& message);
-    void openRowFailed(const QString& message);
 
 private:
     void rebuildView();
@@ -224,7 +213,6 @@ private:
     // Whether a filter chip or the search keeps rows out of view.
     [[nodiscard]] bool filtering() const;
     void appendToView(std::size_t from);
-    void tellOpenedStories();
     void takeOutcomes(const std::vector<cli::ReportOutcome>& batch);
     [[nodiscard]] const FleetStrings& words() const;
 
@@ -243,13 +231,7 @@ private:
     bool active_ = false;
     bool cancelled_ = false;
     int currentRow_ = -1; // in rows_
-    quint64 openings_ = 0;
-    std::optional<BatteryReportData> opened_;
-    bool rowOpen_ = false;
-    QVariant openedReport_;
-    QVariantList openedStories_;
-    QString openedTitle_;
-    QDateTime openedScan_;
+    OpenedReport opened_;
 };
 
 extern const vantrel::Provider<FleetModel> fleetModelProvider;

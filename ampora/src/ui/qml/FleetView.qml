@@ -13,8 +13,8 @@ FocusScope {
     readonly property bool compact: height < 600
 
     Keys.onEscapePressed: event => {
-        if (Fleet.rowOpen)
-            Fleet.closeRow()
+        if (Fleet.opened.shown)
+            Fleet.opened.close()
         else
             Fleet.leave()
         event.accepted = true
@@ -23,16 +23,19 @@ FocusScope {
     Connections {
         target: Fleet
         function onExportDone(ok, message) { Shell.notify(message) }
-        function onOpenRowFailed(message) { Shell.notify(message) }
-        function onOpenedChanged() {
-            if (!Fleet.rowOpen)
+    }
+    Connections {
+        target: Fleet.opened
+        function onFailed(message) { Shell.notify(message) }
+        function onChanged() {
+            if (!Fleet.opened.shown)
                 Qt.callLater(() => rows.focusRows())
         }
     }
 
     Item {
         anchors.fill: parent
-        visible: !Fleet.rowOpen
+        visible: !Fleet.opened.shown
 
         FleetToolbar {
             id: toolbar
@@ -83,12 +86,12 @@ FocusScope {
     Loader {
         objectName: "openedReport"
         anchors.fill: parent
-        active: Fleet.rowOpen
+        active: Fleet.opened.shown
         onLoaded: item.forceActiveFocus()
         sourceComponent: CardColumn {
             focus: true
-            batteries: Fleet.openedReport ? Fleet.openedReport.batteries : []
-            stories: Fleet.openedStories
+            batteries: Fleet.opened.report ? Fleet.opened.report.batteries : []
+            stories: Fleet.opened.stories
             cardName: "fleetCard"
 
             M3Button {
@@ -96,11 +99,11 @@ FocusScope {
                 variant: "text"
                 iconName: "arrow_back"
                 text: view.w.backToList
-                onClicked: Fleet.closeRow()
+                onClicked: Fleet.opened.close()
                 focus: true
             }
             Text {
-                text: Fleet.openedTitle
+                text: Fleet.opened.title
                 font: Theme.titleMedium
                 color: Theme.onSurface
                 width: parent.width
@@ -109,7 +112,7 @@ FocusScope {
             Text {
                 objectName: "openedMade"
                 visible: text !== ""
-                text: Fleet.openedMade
+                text: Fleet.opened.made
                 font: Theme.bodyMedium
                 color: Theme.onSurfaceVariant
                 width: parent.width
