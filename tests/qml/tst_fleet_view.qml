@@ -293,13 +293,13 @@ TestCase {
         verify(name.folder.endsWith("fleet_names"), name.folder)
         mouseMove(name, 24, name.height / 2)
         let tip = null
-        tryVerify(() => (tip = findChild(name, "folderToolTip")) !== null && tip.visible)
+        tryVerify(() => (tip = findChild(home, "folderToolTip")) !== null && tip.visible)
         // The name is cut in its middle in the narrow column: the whole of it, then where it lies.
         compare(tip.text, name.display + "\n" + name.folder)
         // Any cut cell shows its whole text.
         const model = cell(home, 0, FleetColumn.Model)
         mouseMove(model, model.width / 2, model.height / 2)
-        tryVerify(() => (tip = findChild(model, "cellToolTip")) !== null && tip.visible)
+        tryVerify(() => (tip = findChild(home, "cellToolTip")) !== null && tip.visible && tip.text === "NN-1 EXTENDED LIFE 99 WH SIX-CELL PACK")
         compare(tip.text, "NN-1 EXTENDED LIFE 99 WH SIX-CELL PACK")
     }
 

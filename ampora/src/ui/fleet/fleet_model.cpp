@@ -245,6 +245,11 @@ int FleetModel::preferredWidth(int column)
     return column >= 0 && column < kFleetColumnCount ? kColumns[std::size_t(column)].width : 0;
 }
 
+bool FleetModel::isFigure(int column)
+{
+    return column >= 0 && column < kFleetColumnCount && kColumns[std::size_t(column)].figure;
+}
+
 QHash<int, QByteArray> FleetModel::roleNames() const
 {
     QHash<int, QByteArray> names = QAbstractTableModel::roleNames();

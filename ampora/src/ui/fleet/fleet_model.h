@@ -179,6 +179,8 @@ public:
     [[nodiscard]] FleetTexts strings() const;
     // The room a column takes at least, in pixels; a heading that needs more gets it from the view.
     Q_INVOKABLE [[nodiscard]] static int preferredWidth(int column);
+    // Whether a column holds figures, kept right: the alignment headerData gives, for views that ask once.
+    Q_INVOKABLE [[nodiscard]] static bool isFigure(int column);
     [[nodiscard]] OpenedReport* opened() { return &opened_; }
     [[nodiscard]] const FleetRows& rows() const { return rows_; }
 

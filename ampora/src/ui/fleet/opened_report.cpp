@@ -90,7 +90,8 @@ void OpenedReport::open(const FleetRow& row)
 
 void OpenedReport::buildStories()
 {
-    const std::vector<BatteryStory> stories = batteryStories(*data_, data_->history, QDateTime::currentDateTimeUtc());
+    const std::vector<BatteryStory> stories =
+        batteryStories(*data_, data_->history, QDateTime::currentDateTimeUtc());
     stories_ = BatteryStoryData::listOf(*data_, &stories, locale_.locale(), QDate::currentDate(),
                                         BatteryStoryData::Source::reportFile);
     Q_EMIT changed();

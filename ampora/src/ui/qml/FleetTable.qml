@@ -78,58 +78,112 @@ FocusScope {
         table.forceActiveFocus(Qt.TabFocusReason)
     }
 
-    // One cell of a row, in either part of the table.
+    // Which columns hold figures, kept right so that their digits line up.
+    readonly property var figures: {
+        const out = []
+        for (let c = 0; c < Fleet.columnCount(); ++c)
+            out.push(Fleet.isFigure(c))
+        return out
+    }
+    // The cell under the pointer, for the one tooltip of the table.
+    property Item hoveredCell: null
+
+    // Where the pointer is, in rows and cells: one handler for the whole table, not one per cell, so that a
+    // table laid out again (at every batch of a reading) makes only what it shows.
+    HoverHandler {
+        id: pointer
+        onHoveredChanged: if (!hovered) fleetTable.pointAt(-1, -1)
+        onPointChanged: fleetTable.pointAt(point.position.x, point.position.y)
+    }
+    function pointAt(x, y) {
+        const row = y < headingHeight ? -1 : Math.floor((y - headingHeight + table.contentY) / rowHeight)
+        hoveredRow = row >= 0 && row < Fleet.count && y < headingHeight + table.height ? row : -1
+        if (hoveredRow < 0) {
+            hoveredCell = null
+            return
+        }
+        if (x < frozen.width) {
+            hoveredCell = frozen.itemAtCell(Qt.point(0, hoveredRow))
+            return
+        }
+        let left = frozen.width - table.contentX
+        for (let c = 1; c <= lastColumn; ++c) {
+            const right = left + table.columnWidth(c)
+            if (x < right) {
+                hoveredCell = table.itemAtCell(Qt.point(c, hoveredRow))
+                return
+            }
+            left = right
+        }
+        hoveredCell = null
+    }
+    LazyToolTip {
+        target: fleetTable.hoveredCell
+        tipName: target && target.folder ? "folderToolTip" : "cellToolTip"
+        anchorX: target ? target.tipX : 0
+        text: target ? target.tip : ""
+        shown: target !== null && target.wantsTip && pointer.hovered
+    }
+
+    // What a cell is marked by: the chosen row, in a quieter tone while the focus is elsewhere, and the row
+    // under the pointer.
+    function rowColor(row) {
+        return row === Fleet.currentIndex ? (table.activeFocus ? Theme.secondaryContainer : Theme.surfaceContainerHighest)
+             : hoveredRow === row ? Theme.surfaceContainer : "transparent"
+    }
+
+    // A press chooses the row, twice opens its report.
+    function tapAt(view, y, twice) {
+        const row = Math.floor((y + view.contentY) / rowHeight)
+        if (row < 0 || row >= Fleet.count)
+            return
+        if (twice) {
+            Fleet.openRow(row)
+            return
+        }
+        Fleet.currentIndex = row
+        table.forceActiveFocus(Qt.MouseFocusReason)
+    }
+
+    // The name of a row: its computer, or its report's file cut in the middle with the folder in its tooltip,
+    // and the reason of a report without figures once the columns have scrolled it away from beside it.
     Component {
-        id: cellDelegate
+        id: nameDelegate
         Rectangle {
             id: cell
             objectName: "fleetCell"
             required property int row
-            required property int column
             required property string display
-            required property int alignment
-            required property int grade
-            required property bool reason
             required property string folder
             required property string why
-            // The reason of a report without figures runs on over their empty cells, up to the scan's time.
-            readonly property bool spans: reason && column === FleetColumn.Model
-            z: spans ? 1 : 0
+            readonly property bool wantsTip: label.truncated || folder !== "" || reasonUnder.truncated
+            readonly property string tip: [label.truncated || folder === "" ? display : "", folder,
+                                           reasonUnder.visible ? why : ""].filter(t => t !== "").join("\n")
+            readonly property real tipX: Math.min(width / 2, label.leftPadding + label.implicitWidth / 2)
             implicitHeight: fleetTable.rowHeight
-            // The chosen row stays marked when the focus is elsewhere, in a quieter tone.
-            color: row === Fleet.currentIndex ? (table.activeFocus ? Theme.secondaryContainer
-                                                                   : Theme.surfaceContainerHighest)
-                 : fleetTable.hoveredRow === row ? Theme.surfaceContainer : "transparent"
+            color: fleetTable.rowColor(row)
             Accessible.role: Accessible.Cell
             Accessible.name: display
 
             Text {
                 id: label
-                width: cell.spans ? fleetTable.widths.slice(FleetColumn.Model, FleetColumn.Scanned).reduce((a, b) => a + b, 0)
-                                  : cell.width
+                width: cell.width
                 // Up, to make room for the reason under it.
                 height: reasonUnder.visible ? cell.height / 2 + 1 : cell.height
-                leftPadding: cell.column === 0 ? 16 : 0
+                leftPadding: 16
                 rightPadding: 12
                 verticalAlignment: reasonUnder.visible ? Text.AlignBottom : Text.AlignVCenter
-                horizontalAlignment: cell.alignment & Qt.AlignRight ? Text.AlignRight : Text.AlignLeft
                 text: cell.display
                 textFormat: Text.PlainText
                 // A file's name keeps its start and its end, as the command cuts a path.
                 elide: cell.folder !== "" ? Text.ElideMiddle : Text.ElideRight
-                font.family: Theme.bodyMedium.family
-                font.pixelSize: Theme.bodyMedium.pixelSize
-                font.weight: cell.column === FleetColumn.Health ? Font.Bold : Font.Normal
-                color: cell.column === FleetColumn.Health
-                       ? Ampora.shownGradeColor(cell.grade, Theme.blend, Theme.highContrast)
-                     : cell.reason ? Theme.error
-                     : cell.column === FleetColumn.Notes ? Theme.onSurfaceVariant : Theme.onSurface
+                font: Theme.bodyMedium
+                color: Theme.onSurface
             }
-            // Once the reason beside the name has scrolled away, it stands under the name.
             Text {
                 id: reasonUnder
                 objectName: "reasonUnderName"
-                visible: cell.column === 0 && cell.why !== "" && table.contentX > 0
+                visible: cell.why !== "" && table.contentX > 0
                 x: label.leftPadding
                 y: cell.height / 2 + 1
                 width: cell.width - x - label.rightPadding
@@ -139,37 +193,51 @@ FocusScope {
                 font: Theme.bodySmall
                 color: Theme.error
             }
-            Rectangle {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 1
-                color: Theme.outlineVariant
-                opacity: 0.5
-            }
-            HoverHandler {
-                id: hover
-                onHoveredChanged: {
-                    if (hovered)
-                        fleetTable.hoveredRow = cell.row
-                    else if (fleetTable.hoveredRow === cell.row)
-                        fleetTable.hoveredRow = -1
-                }
-            }
-            TapHandler {
-                onTapped: {
-                    Fleet.currentIndex = cell.row
-                    table.forceActiveFocus(Qt.MouseFocusReason)
-                }
-                onDoubleTapped: Fleet.openRow(cell.row)
-            }
-            // All of a cut text, and where a report named by its file lies.
-            LazyToolTip {
-                target: cell
-                tipName: cell.folder !== "" ? "folderToolTip" : "cellToolTip"
-                anchorX: Math.min(cell.width / 2, label.leftPadding + label.implicitWidth / 2)
-                text: [label.truncated || cell.folder === "" ? cell.display : "", cell.folder,
-                       reasonUnder.visible ? cell.why : ""].filter(t => t !== "").join("\n")
-                shown: hover.hovered && (label.truncated || cell.folder !== "" || reasonUnder.truncated)
+        }
+    }
+
+    // One cell of the columns that scroll: only what it shows, as there are many.
+    Component {
+        id: cellDelegate
+        Rectangle {
+            id: cell
+            objectName: "fleetCell"
+            required property int row
+            required property int column
+            required property string display
+            // The other roles, read by the cells that use them.
+            required property var model
+            readonly property bool reason: (column === FleetColumn.Model || column === FleetColumn.Notes)
+                                           && model.reason
+            readonly property bool health: column === FleetColumn.Health
+            // The reason of a report without figures runs on over their empty cells, up to the scan's time.
+            readonly property bool spans: reason && column === FleetColumn.Model
+            readonly property bool wantsTip: label.truncated
+            readonly property string tip: display
+            readonly property real tipX: Math.min(width / 2, label.implicitWidth / 2)
+            z: spans ? 1 : 0
+            implicitHeight: fleetTable.rowHeight
+            color: fleetTable.rowColor(row)
+            Accessible.role: Accessible.Cell
+            Accessible.name: display
+
+            Text {
+                id: label
+                width: cell.spans ? fleetTable.widths.slice(FleetColumn.Model, FleetColumn.Scanned).reduce((a, b) => a + b, 0)
+                                  : cell.width
+                height: cell.height
+                rightPadding: 12
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: fleetTable.figures[cell.column] ? Text.AlignRight : Text.AlignLeft
+                text: cell.display
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.family: Theme.bodyMedium.family
+                font.pixelSize: Theme.bodyMedium.pixelSize
+                font.weight: cell.health ? Font.Bold : Font.Normal
+                color: cell.health ? Ampora.shownGradeColor(cell.model.grade, Theme.blend, Theme.highContrast)
+                     : cell.reason ? Theme.error
+                     : cell.column === FleetColumn.Notes ? Theme.onSurfaceVariant : Theme.onSurface
             }
         }
     }
@@ -225,7 +293,11 @@ FocusScope {
         reuseItems: true
         columnWidthProvider: column => column === 0 ? fleetTable.widths[0] : 0
         rowHeightProvider: () => fleetTable.rowHeight
-        delegate: cellDelegate
+        delegate: nameDelegate
+        TapHandler {
+            onTapped: eventPoint => fleetTable.tapAt(frozen, eventPoint.position.y, false)
+            onDoubleTapped: eventPoint => fleetTable.tapAt(frozen, eventPoint.position.y, true)
+        }
         // It follows the rows' own scrolling; a wheel over it moves them too.
         WheelHandler {
             target: null
@@ -286,6 +358,10 @@ FocusScope {
         rowHeightProvider: () => fleetTable.rowHeight
         contentHeight: Fleet.count * fleetTable.rowHeight
         delegate: cellDelegate
+        TapHandler {
+            onTapped: eventPoint => fleetTable.tapAt(table, eventPoint.position.y, false)
+            onDoubleTapped: eventPoint => fleetTable.tapAt(table, eventPoint.position.y, true)
+        }
         ScrollBar.vertical: M3ScrollBar {}
         // Under the rows, never over the last of them.
         ScrollBar.horizontal: M3ScrollBar {
@@ -328,6 +404,27 @@ FocusScope {
             acceptedModifiers: Qt.ShiftModifier
             onWheel: event => fleetTable.scrollAcross(-(event.angleDelta.y !== 0 ? event.angleDelta.y
                                                                             : event.angleDelta.x))
+        }
+    }
+
+    // The lines between rows, one per row in sight rather than one per cell.
+    Item {
+        y: fleetTable.headingHeight
+        width: parent.width
+        height: table.height
+        clip: true
+        Repeater {
+            model: Math.ceil(table.height / fleetTable.rowHeight) + 1
+            Rectangle {
+                required property int index
+                readonly property int row: Math.floor(table.contentY / fleetTable.rowHeight) + index
+                visible: row < Fleet.count
+                y: (row + 1) * fleetTable.rowHeight - table.contentY - 1
+                width: parent.width
+                height: 1
+                color: Theme.outlineVariant
+                opacity: 0.5
+            }
         }
     }
 
