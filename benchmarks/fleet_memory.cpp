@@ -69,11 +69,12 @@ int main(int argc, char* argv[])
     const long long before = heapInUse();
     FleetRows rows;
     FleetReading reading;
-    QObject::connect(&reading, &FleetReading::outcomes, [&](const std::vector<cli::ReportOutcome>& batch) {
-        for (const cli::ReportOutcome& outcome : batch) {
-            rows.add(outcome);
-        }
-    });
+    QObject::connect(&reading, &FleetReading::outcomes,
+                     [&](const std::vector<reports::ReportOutcome>& batch) {
+                         for (const reports::ReportOutcome& outcome : batch) {
+                             rows.add(outcome);
+                         }
+                     });
     QObject::connect(&reading, &FleetReading::finished, &app, [&] { app.quit(); });
     reading.start({dir.path()}, cliStringsEn);
     app.exec();

@@ -1,6 +1,6 @@
 #include "win32/windows_entry.h"
 
-#include "cli/terminal_text.h"
+#include "reports/terminal_text.h"
 #include "win32/arguments.h"
 
 #include <QCoreApplication>
@@ -38,7 +38,7 @@ void toStandardError(QtMsgType type, const QMessageLogContext& context, const QS
 {
     const QString line = qFormatLogMessage(type, context, message);
     if (!line.isNull()) {
-        std::fprintf(stderr, "%s\n", ampora::cli::terminalSafe(line).toUtf8().constData());
+        std::fprintf(stderr, "%s\n", ampora::reports::terminalSafe(line).toUtf8().constData());
         std::fflush(stderr);
     }
 }

@@ -12,6 +12,8 @@
 #include <sstream>
 
 using namespace ampora::cli;
+using namespace ampora::formats;
+using namespace ampora::reports;
 
 namespace {
 

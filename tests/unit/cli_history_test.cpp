@@ -1,7 +1,7 @@
 #include "cli/cli.h"
-#include "cli/report_writers.h"
-#include "cli/terminal_text.h"
+#include "formats/report_writer.h"
 #include "l10n/history_strings.h"
+#include "reports/terminal_text.h"
 #include "scoped_env.h"
 
 #include <QTemporaryDir>
@@ -11,6 +11,8 @@
 
 using namespace ampora;
 using namespace ampora::cli;
+using namespace ampora::formats;
+using namespace ampora::reports;
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include <sstream>
 
 using namespace ampora::cli;
+using namespace ampora::formats;
+using namespace ampora::reports;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using testing_support::SysfsTree;

@@ -1,10 +1,11 @@
 // Folders of reports: which files a walk reads and in what order, what it says of the entries it cannot
 // read, repeated reports, and many reports through the reading threads.
 #include "cli/cli.h"
-#include "cli/ordered_reader.h"
-#include "cli/standard_streams.h"
-#include "cli/terminal_text.h"
 #include "cli_run.h"
+#include "reports/named_report.h"
+#include "reports/report_guids.h"
+#include "reports/report_inputs.h"
+#include "reports/terminal_text.h"
 #include "scoped_env.h"
 #include "test_support.h"
 
@@ -21,6 +22,8 @@
 #include <unistd.h>
 
 using namespace ampora::cli;
+using namespace ampora::formats;
+using namespace ampora::reports;
 using testing_support::dataPath;
 using testing_support::writeFile;
 
@@ -139,6 +142,27 @@ TEST_F(FolderWalk, ReadsTheXmlFilesInTheOrderOfTheirNamesAndSaysWhatItCannotRead
                                       "\nampora: " + r + "outside.xml: " + outside + "\n");
         }
     }
+}
+
+// The window's bar counts a folder before reading it: the same entries in the same order, no file opened.
+TEST_F(FolderWalk, AWalkThatOnlyCountsListsWhatTheReadingWalkFindsWithoutOpeningIt)
+{
+    const auto walk = [&](ReportInputs::Opening opening) {
+        ReportInputs inputs({root()}, true, ampora::cliStringsEn, opening);
+        std::vector<std::pair<QString, bool>> found; // each source, and whether it came opened
+        while (std::optional<ReportInput> input = inputs.next()) {
+            found.emplace_back(input->source, input->device != nullptr);
+        }
+        return found;
+    };
+    const auto read = walk(ReportInputs::Opening::open);
+    const auto counted = walk(ReportInputs::Opening::listOnly);
+    ASSERT_EQ(counted.size(), read.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(counted[i].first, read[i].first);
+        EXPECT_FALSE(counted[i].second) << counted[i].first.toStdString();
+    }
+    EXPECT_TRUE(std::any_of(read.begin(), read.end(), [](const auto& entry) { return entry.second; }));
 }
 
 // The table and its messages say why in the interface language; --json keeps English reasons for scripts.

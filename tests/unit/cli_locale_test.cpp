@@ -58,10 +58,10 @@ TEST(CommandLocale, TakesTheVariableThenTheStoredChoiceThenTheSystemAndNeverTheI
 TEST(CommandTable, SpeaksTheLanguageInLabelsGradesAndTheNoBatteryLine)
 {
     std::ostringstream out;
-    auto writer = ampora::cli::makeReportWriter(ampora::cli::OutputFormat::table, out,
-                                                ampora::cli::tableTextsFor(VantrelLocale::pl));
+    auto writer = ampora::formats::makeReportWriter(ampora::formats::OutputFormat::table, out,
+                                                    ampora::cli::tableTextsFor(VantrelLocale::pl));
     writer->begin();
-    writer->write({ampora::cli::kThisMachineSource, ampora::BatteryReportData{}});
+    writer->write({ampora::reports::kThisMachineSource, ampora::BatteryReportData{}});
     ampora::BatteryInfo worn;
     worn.designCapacity = 50000;
     worn.fullChargeCapacity = 20000;
@@ -95,10 +95,10 @@ TEST(CommandTable, TellsAReportWithoutBatteryFromThisPcWithoutOne)
     for (const auto& c : cases) {
         SCOPED_TRACE(vantrel::localeCode(c.locale).toStdString());
         std::ostringstream out;
-        auto writer = ampora::cli::makeReportWriter(ampora::cli::OutputFormat::table, out,
-                                                    ampora::cli::tableTextsFor(c.locale));
+        auto writer = ampora::formats::makeReportWriter(ampora::formats::OutputFormat::table, out,
+                                                        ampora::cli::tableTextsFor(c.locale));
         writer->begin();
-        writer->write({ampora::cli::kThisMachineSource, ampora::BatteryReportData{}});
+        writer->write({ampora::reports::kThisMachineSource, ampora::BatteryReportData{}});
         writer->write({QStringLiteral("desk.xml"), ampora::BatteryReportData{}});
         writer->end();
         std::istringstream lines(out.str());
@@ -129,7 +129,7 @@ TEST(CommandTable, NamesTheGradeAndTheDeviceAsTheirReadersDo)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(vantrel::localeCode(c.locale).toStdString());
-        const ampora::cli::TableTexts texts = ampora::cli::tableTextsFor(c.locale);
+        const ampora::formats::TableTexts texts = ampora::cli::tableTextsFor(c.locale);
         EXPECT_EQ(texts.product, QString::fromUtf16(c.device));
         EXPECT_EQ(texts.grade, QString::fromUtf16(c.grade));
     }

@@ -1,6 +1,6 @@
 #include "cli/cli.h"
-#include "cli/terminal_text.h"
 #include "cli_run.h"
+#include "reports/terminal_text.h"
 #include "scoped_env.h"
 #include "sysfs_tree.h"
 #include "test_support.h"
@@ -12,6 +12,8 @@
 #include <sstream>
 
 using namespace ampora::cli;
+using namespace ampora::formats;
+using namespace ampora::reports;
 using testing_support::dataPath;
 
 namespace {

@@ -1,9 +1,9 @@
-#include "cli/terminal_text.h"
+#include "reports/terminal_text.h"
 #include "test_support.h"
 
 #include <nlohmann/json.hpp>
 
-using namespace ampora::cli;
+using namespace ampora::reports;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "cli/cli.h"
 #include "cli/table_texts.h"
-#include "cli/terminal_text.h"
 #include "cli_run.h"
 #include "l10n/fill_placeholders.h"
+#include "reports/terminal_text.h"
 #include "scoped_env.h"
 #include "sysfs_tree.h"
 #include "test_support.h"
@@ -13,6 +13,8 @@
 #include <sstream>
 
 using namespace ampora::cli;
+using namespace ampora::formats;
+using namespace ampora::reports;
 using testing_support::dataPath;
 
 namespace {

@@ -31,11 +31,12 @@ const BatteryLimits kLimits{.warnBelowPercent = 80, .maxCycles = 1000};
 {
     FleetReading reading;
     FleetRows rows;
-    QObject::connect(&reading, &FleetReading::outcomes, [&](const std::vector<cli::ReportOutcome>& batch) {
-        for (const cli::ReportOutcome& outcome : batch) {
-            rows.add(outcome);
-        }
-    });
+    QObject::connect(&reading, &FleetReading::outcomes,
+                     [&](const std::vector<reports::ReportOutcome>& batch) {
+                         for (const reports::ReportOutcome& outcome : batch) {
+                             rows.add(outcome);
+                         }
+                     });
     QSignalSpy finished(&reading, &FleetReading::finished);
     reading.start(paths, cliStringsEn);
     EXPECT_TRUE(finished.wait(10'000));
@@ -153,7 +154,7 @@ TEST(Fleet, TheRowsInViewExportAsTheCommandWritesThem)
     const FleetRows rows = readFleet({kFolder});
     const std::vector<int> below = rows.view(FleetColumn::health, true, {.belowThreshold = true}, kLimits);
     std::ostringstream csv;
-    rows.write(below, cli::OutputFormat::csv, kLimits, csv);
+    rows.write(below, formats::OutputFormat::csv, kLimits, csv);
     const QStringList lines = QString::fromStdString(csv.str()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << csv.str();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("source,productName,")));
@@ -163,11 +164,11 @@ TEST(Fleet, TheRowsInViewExportAsTheCommandWritesThem)
     EXPECT_TRUE(lines[1].contains(QStringLiteral("belowThreshold")));
 
     std::ostringstream json;
-    rows.write(below, cli::OutputFormat::json, kLimits, json);
+    rows.write(below, formats::OutputFormat::json, kLimits, json);
     EXPECT_EQ(QString::fromStdString(json.str()).count(QStringLiteral("\"source\"")), 2);
 
     std::ostringstream summary;
-    rows.writeSummary(rows.view(FleetColumn::health, true, {}, kLimits), cli::OutputFormat::csv, kLimits,
+    rows.writeSummary(rows.view(FleetColumn::health, true, {}, kLimits), formats::OutputFormat::csv, kLimits,
                       summary);
     EXPECT_TRUE(QString::fromStdString(summary.str()).contains(QStringLiteral("Contoso Book 14")))
         << summary.str();
@@ -194,7 +195,7 @@ TEST(Fleet, AReadingStopsWhenCancelledKeepingWhatItRead)
     FleetReading reading;
     std::size_t handed = 0;
     QObject::connect(&reading, &FleetReading::outcomes,
-                     [&](const std::vector<cli::ReportOutcome>& batch) { handed += batch.size(); });
+                     [&](const std::vector<reports::ReportOutcome>& batch) { handed += batch.size(); });
     QSignalSpy finished(&reading, &FleetReading::finished);
     reading.start({dir.path()}, cliStringsEn);
     QSignalSpy progress(&reading, &FleetReading::progressChanged);
@@ -214,11 +215,12 @@ TEST(Fleet, ANewReadingReplacesTheOneRunning)
     writeCopies(dir, 2000);
     FleetReading reading;
     std::vector<QString> sources;
-    QObject::connect(&reading, &FleetReading::outcomes, [&](const std::vector<cli::ReportOutcome>& batch) {
-        for (const cli::ReportOutcome& outcome : batch) {
-            sources.push_back(outcome.source);
-        }
-    });
+    QObject::connect(&reading, &FleetReading::outcomes,
+                     [&](const std::vector<reports::ReportOutcome>& batch) {
+                         for (const reports::ReportOutcome& outcome : batch) {
+                             sources.push_back(outcome.source);
+                         }
+                     });
     QSignalSpy finished(&reading, &FleetReading::finished);
     reading.start({dir.path()}, cliStringsEn);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !sources.empty(); }, 10'000));
@@ -236,7 +238,7 @@ namespace {
 
 // What a reading of `paths` handed over, and how it ended.
 struct Handed {
-    std::vector<cli::ReportOutcome> outcomes;
+    std::vector<reports::ReportOutcome> outcomes;
     bool bounded = false;
     int read = 0;
     int total = 0;
@@ -246,9 +248,10 @@ struct Handed {
 {
     FleetReading reading;
     Handed handed;
-    QObject::connect(&reading, &FleetReading::outcomes, [&](const std::vector<cli::ReportOutcome>& batch) {
-        handed.outcomes.insert(handed.outcomes.end(), batch.begin(), batch.end());
-    });
+    QObject::connect(&reading, &FleetReading::outcomes,
+                     [&](const std::vector<reports::ReportOutcome>& batch) {
+                         handed.outcomes.insert(handed.outcomes.end(), batch.begin(), batch.end());
+                     });
     QSignalSpy finished(&reading, &FleetReading::finished);
     reading.start(paths, cliStringsEn, maxRows);
     EXPECT_TRUE(finished.wait(10'000));
@@ -298,7 +301,7 @@ TEST(Fleet, AReadingStopsAtTheBoundOfRowsCuttingTheReportThatCrossesIt)
         SCOPED_TRACE(c.bound);
         const Handed handed = readOutcomes(folder, c.bound);
         FleetRows rows(c.bound);
-        for (const cli::ReportOutcome& outcome : handed.outcomes) {
+        for (const reports::ReportOutcome& outcome : handed.outcomes) {
             rows.add(outcome);
         }
         EXPECT_EQ(serials(rows), QString::fromUtf8(c.rows));
@@ -310,7 +313,7 @@ TEST(Fleet, AReadingStopsAtTheBoundOfRowsCuttingTheReportThatCrossesIt)
         EXPECT_EQ(rows.summary(kLimits).reportsRead, c.reportsRead);
 
         FleetRows alone(c.bound);
-        for (const cli::ReportOutcome& outcome : whole.outcomes) {
+        for (const reports::ReportOutcome& outcome : whole.outcomes) {
             alone.add(outcome);
         }
         EXPECT_EQ(serials(alone), QString::fromUtf8(c.rows));

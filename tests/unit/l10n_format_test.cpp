@@ -1,7 +1,7 @@
-#include "cli/read_reasons.h"
 #include "l10n/fill_placeholders.h"
 #include "l10n/number_format.h"
 #include "l10n/summary_strings.h"
+#include "reports/read_reasons.h"
 #include "test_support.h"
 
 #include <QDate>
@@ -102,10 +102,10 @@ TEST(ReadReasons, OursAreTranslatedOthersPassThrough)
 {
     const ampora::CliStrings& german = ampora::cliStringsFor(VantrelLocale::de);
     const std::pair<QString, QString> cases[] = {
-        {ampora::cli::kLinkLeadsOut, german.linkLeadsOut.toString()},
-        {ampora::cli::kSpecialFile, german.notRegularFile.toString()},
-        {ampora::cli::kNotAReport, QStringLiteral("kein Batteriebericht")},
-        {ampora::cli::streamTimeoutReason(60),
+        {ampora::reports::kLinkLeadsOut, german.linkLeadsOut.toString()},
+        {ampora::reports::kSpecialFile, german.notRegularFile.toString()},
+        {ampora::reports::kNotAReport, QStringLiteral("kein Batteriebericht")},
+        {ampora::reports::streamTimeoutReason(60),
          QStringLiteral("der Datenstrom endete nicht innerhalb von 60\u00A0s")},
         {QStringLiteral("No such file or directory"), QStringLiteral("No such file or directory")},
         {QStringLiteral("the stream did not end within 60 s, or so"),
@@ -118,6 +118,6 @@ TEST(ReadReasons, OursAreTranslatedOthersPassThrough)
          QStringLiteral("the stream did not end within 6x s")},
     };
     for (const auto& [reason, shown] : cases) {
-        EXPECT_EQ(ampora::cli::readReason(reason, german), shown) << reason.toStdString();
+        EXPECT_EQ(ampora::reports::readReason(reason, german), shown) << reason.toStdString();
     }
 }

@@ -1,12 +1,9 @@
 #include "cli/cli.h"
 
 #include "app/wait_for.h"
-#include "cli/ordered_reader.h"
-#include "cli/standard_streams.h"
-#include "cli/summary_writer.h"
 #include "cli/system_report_page.h"
 #include "cli/table_texts.h"
-#include "cli/terminal_text.h"
+#include "formats/summary_writer.h"
 #include "l10n/fill_placeholders.h"
 #include "l10n/history_strings.h"
 #include "l10n/summary_strings.h"
@@ -21,12 +18,18 @@
 #include "logic/sysfs/sysfs_report_service.h"
 #include "page/battery_page_texts.h"
 #include "page/battery_report_page.h"
+#include "reports/ordered_reader.h"
+#include "reports/terminal_text.h"
 
 #include <QFile>
 #include <algorithm>
 #include <ostream>
 
 namespace ampora::cli {
+
+using namespace formats;
+using namespace reports;
+
 namespace {
 
 // More threads than this only wait on one another.
@@ -484,7 +487,10 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
     }
     // Why a report could not be read is a value of --json and --csv too, which stay English for scripts.
     const CliStrings& readWords = table ? words : cliStringsEn;
-    readReportsInOrder({options.reports, options.recursive, options.jobs, &readWords}, err,
+    const auto repeated = [&](const QString& source, const QString& earlier) {
+        writeMessage(err, fillPlaceholders(readWords.sameReport.view(), {source, earlier}));
+    };
+    readReportsInOrder({options.reports, options.recursive, options.jobs, &readWords, repeated},
                        [&](const ReportOutcome& outcome) {
                            if (!out) {
                                return false; // nothing more can be written; the failure is told below

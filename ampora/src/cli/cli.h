@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/report_writers.h"
+#include "formats/report_writer.h"
 #include "l10n/cli_strings.h"
 
 #include <QStringList>
@@ -11,7 +11,7 @@
 namespace ampora::cli {
 
 struct CliOptions {
-    OutputFormat format = OutputFormat::table;
+    formats::OutputFormat format = formats::OutputFormat::table;
     std::optional<QString> sysfsRoot;
     std::optional<QString> htmlFile; // "-" for standard output
     bool history = false;            // capacity histories and their fit instead of the batteries

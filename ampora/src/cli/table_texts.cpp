@@ -7,11 +7,11 @@
 
 namespace ampora::cli {
 
-TableTexts tableTextsFor(vantrel::VantrelLocale locale)
+formats::TableTexts tableTextsFor(vantrel::VantrelLocale locale)
 {
     const AppStrings& s = appStringsFor(locale);
     const AppExtraStrings& x = appExtraStringsFor(locale);
-    return TableTexts{
+    return formats::TableTexts{
         .source = x.source.toString(),
         .product = x.product.toString(),
         .manufacturer = x.manufacturer.toString(),

@@ -2,12 +2,12 @@
 
 #include "app/locale/locale_sources.h"
 #include "app/locale/vantrel_locale.h"
-#include "cli/report_writers.h"
+#include "formats/report_writer.h"
 
 namespace ampora::cli {
 
 // The readable table's labels, grade names and no-battery words in `locale`.
-[[nodiscard]] TableTexts tableTextsFor(vantrel::VantrelLocale locale);
+[[nodiscard]] formats::TableTexts tableTextsFor(vantrel::VantrelLocale locale);
 
 // The command's language: VANTREL_LOCALE, else the choice stored in `dataFolder` (read, never written),
 // else the system's locale, else English. The installer's record is the window's business only.

@@ -1,19 +1,19 @@
 #include "fleet/fleet_reading.h"
 
-#include "cli/ordered_reader.h"
-#include "cli/report_inputs.h"
+#include "l10n/fill_placeholders.h"
+#include "reports/ordered_reader.h"
+#include "reports/report_inputs.h"
 
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
-#include <sstream>
 
 namespace ampora {
 
 // What the reading thread and the UI thread share; the thread keeps it alive after a cancel.
 struct FleetReading::Shared {
     std::mutex mutex;
-    std::vector<cli::ReportOutcome> pending;
-    std::vector<std::string> repeats; // the reader's first lines on repeated GUIDs
+    std::vector<reports::ReportOutcome> pending;
+    QStringList repeats; // the first lines on repeated GUIDs not yet delivered
     std::atomic<int> repeatCount = 0;
     std::atomic<bool> cancelled = false;
     std::atomic<bool> bounded = false;
@@ -24,55 +24,6 @@ struct FleetReading::Shared {
 };
 
 namespace {
-
-// The reader's error stream: each line it writes on a repeat is counted as it comes, and the first of them
-// kept for the UI thread.
-class RepeatsBuffer final : public std::streambuf {
-public:
-    explicit RepeatsBuffer(std::shared_ptr<FleetReading::Shared> shared) : shared_(std::move(shared)) {}
-
-protected:
-    int_type overflow(int_type c) override
-    {
-        if (c != traits_type::eof()) {
-            take(traits_type::to_char_type(c));
-        }
-        return traits_type::not_eof(c);
-    }
-
-    std::streamsize xsputn(const char* s, std::streamsize n) override
-    {
-        for (std::streamsize i = 0; i < n; ++i) {
-            take(s[i]);
-        }
-        return n;
-    }
-
-private:
-    // Bytes of a line kept at most; the count goes on.
-    static constexpr std::size_t kMaxLine = 1024;
-
-    void take(char c)
-    {
-        if (c != '\n') {
-            if (line_.size() < kMaxLine) {
-                line_ += c;
-            }
-            return;
-        }
-        ++shared_->repeatCount;
-        {
-            const std::lock_guard lock(shared_->mutex);
-            if (shared_->repeats.size() < std::size_t(FleetReading::kMaxRepeatLines)) {
-                shared_->repeats.push_back(std::move(line_));
-            }
-        }
-        line_.clear();
-    }
-
-    std::shared_ptr<FleetReading::Shared> shared_;
-    std::string line_;
-};
 
 // One copy of each text that many rows repeat (makers, chemistries, models, products, reasons), shared by
 // them all instead of one a row. Bounded: only short texts are kept, and no more than kMaxTexts of them;
@@ -116,9 +67,9 @@ private:
 };
 
 // What the list keeps of an outcome: all but the history, which no row shows, its texts shared.
-[[nodiscard]] cli::ReportOutcome forTheList(const cli::ReportOutcome& outcome, SharedTexts& texts)
+[[nodiscard]] reports::ReportOutcome forTheList(const reports::ReportOutcome& outcome, SharedTexts& texts)
 {
-    cli::ReportOutcome kept{outcome.source, QString()};
+    reports::ReportOutcome kept{outcome.source, QString()};
     if (const auto* error = std::get_if<QString>(&outcome.result)) {
         QString reason = *error;
         texts.share(reason);
@@ -186,22 +137,27 @@ void FleetReading::start(const QStringList& paths, const CliStrings& words, std:
     static_cast<void>(QtConcurrent::run([shared = shared_, paths, words = &words, maxRows] {
         // First the count, for a bar that says how far it is; listing is cheap beside reading.
         {
-            cli::ReportInputs inputs(paths, true, *words);
+            reports::ReportInputs inputs(paths, true, *words, reports::ReportInputs::Opening::listOnly);
             int count = 0;
             while (!shared->cancelled && inputs.next()) {
                 shared->total = ++count;
             }
             shared->htmlPassedOver = inputs.htmlPassedOver();
         }
-        std::ostream err(nullptr);
-        RepeatsBuffer buffer(shared);
-        err.rdbuf(&buffer);
+        const auto repeated = [&](const QString& source, const QString& earlier) {
+            ++shared->repeatCount;
+            const std::lock_guard lock(shared->mutex);
+            if (shared->repeats.size() < FleetReading::kMaxRepeatLines) {
+                shared->repeats << fillPlaceholders(words->sameReport.view(), {source, earlier});
+            }
+        };
         std::size_t rows = 0;
         SharedTexts texts;
-        cli::readReportsInOrder(
-            cli::ReadPlan{.arguments = paths, .recursive = true, .jobs = 0, .words = words}, err,
-            [&](const cli::ReportOutcome& outcome) {
-                cli::ReportOutcome kept = forTheList(outcome, texts);
+        reports::readReportsInOrder(
+            reports::ReadPlan{
+                .arguments = paths, .recursive = true, .jobs = 0, .words = words, .onRepeat = repeated},
+            [&](const reports::ReportOutcome& outcome) {
+                reports::ReportOutcome kept = forTheList(outcome, texts);
                 {
                     const std::lock_guard lock(shared->mutex);
                     shared->pending.push_back(std::move(kept));
@@ -215,7 +171,6 @@ void FleetReading::start(const QStringList& paths, const CliStrings& words, std:
                 }
                 return !shared->cancelled.load() && !shared->bounded.load();
             });
-        err.flush();
         shared->done = true;
     }));
 }
@@ -238,16 +193,16 @@ void FleetReading::deliver()
     // Before the batch is taken: the thread hands its last reports over before it says it is done, so an end
     // seen here has nothing left behind the batch.
     const bool ended = shared_->done;
-    std::vector<cli::ReportOutcome> batch;
-    std::vector<std::string> repeats;
+    std::vector<reports::ReportOutcome> batch;
+    QStringList repeats;
     {
         const std::lock_guard lock(shared_->mutex);
         batch.swap(shared_->pending);
         repeats.swap(shared_->repeats);
     }
-    for (const std::string& line : repeats) {
+    for (QString& line : repeats) {
         if (repeats_.size() < kMaxRepeatLines) {
-            repeats_ << QString::fromStdString(line);
+            repeats_ << std::move(line);
         }
     }
     repeatCount_ = shared_->repeatCount;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cli/report_writers.h"
 #include "fleet/fleet_rows.h"
 #include "l10n/cli_strings.h"
+#include "reports/report_outcome.h"
 
 #include <QObject>
 #include <QStringList>
@@ -36,8 +36,8 @@ public:
     // Files gone through: the reports handed over and the repeats left out.
     [[nodiscard]] int read() const { return read_; }
     [[nodiscard]] int total() const { return total_; }
-    // The reports left out as repeats of an earlier one: how many, and the first of them, one line each, as
-    // the command says them.
+    // The reports left out as repeats of an earlier one: how many, and the first of them, one line each, in
+    // the command's words.
     [[nodiscard]] int repeatCount() const { return repeatCount_; }
     [[nodiscard]] const QStringList& repeats() const { return repeats_; }
     // The HTML files the folders held, passed over as the command passes them over.
@@ -50,7 +50,7 @@ public:
     struct Shared;
 
 Q_SIGNALS:
-    void outcomes(const std::vector<ampora::cli::ReportOutcome>& batch);
+    void outcomes(const std::vector<ampora::reports::ReportOutcome>& batch);
     void progressChanged();
     void finished(bool cancelled);
 

@@ -1,6 +1,6 @@
 #include "fleet/fleet_rows.h"
 
-#include "cli/summary_writer.h"
+#include "formats/summary_writer.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -86,7 +86,7 @@ template <typename F> void forEachReport(const std::deque<FleetRow>& rows, const
     std::size_t i = 0;
     while (i < view.size()) {
         const FleetRow& first = rows[std::size_t(view[i])];
-        cli::ReportOutcome outcome{first.report->source, QString()};
+        reports::ReportOutcome outcome{first.report->source, QString()};
         if (unreadable(first)) {
             outcome.result = first.error;
             ++i;
@@ -128,13 +128,13 @@ QString FleetRows::computerOf(const FleetRow& row)
     return QFileInfo(row.report->source).fileName();
 }
 
-std::size_t FleetRows::rowsOf(const cli::ReportOutcome& outcome)
+std::size_t FleetRows::rowsOf(const reports::ReportOutcome& outcome)
 {
     const auto* data = std::get_if<BatteryReportData>(&outcome.result);
     return data ? std::max<std::size_t>(1, data->batteries.size()) : 1;
 }
 
-void FleetRows::add(const cli::ReportOutcome& outcome)
+void FleetRows::add(const reports::ReportOutcome& outcome)
 {
     if (rows_.size() >= maxRows_) {
         cut_ = true;
@@ -238,22 +238,22 @@ FleetSummary FleetRows::summary(const BatteryLimits& limits) const
     return summary;
 }
 
-void FleetRows::write(const std::vector<int>& view, cli::OutputFormat format, const BatteryLimits& limits,
+void FleetRows::write(const std::vector<int>& view, formats::OutputFormat format, const BatteryLimits& limits,
                       std::ostream& out) const
 {
-    const std::unique_ptr<cli::ReportWriter> writer =
-        cli::makeReportWriter(format, out, {}, std::nullopt, limits);
+    const std::unique_ptr<formats::ReportWriter> writer =
+        formats::makeReportWriter(format, out, {}, std::nullopt, limits);
     writer->begin();
-    forEachReport(rows_, view, [&](const cli::ReportOutcome& outcome) { writer->write(outcome); });
+    forEachReport(rows_, view, [&](const reports::ReportOutcome& outcome) { writer->write(outcome); });
     writer->end();
 }
 
-void FleetRows::writeSummary(const std::vector<int>& view, cli::OutputFormat format,
+void FleetRows::writeSummary(const std::vector<int>& view, formats::OutputFormat format,
                              const BatteryLimits& limits, std::ostream& out) const
 {
-    const std::unique_ptr<cli::ReportWriter> writer = cli::makeSummaryWriter(format, out, limits);
+    const std::unique_ptr<formats::ReportWriter> writer = formats::makeSummaryWriter(format, out, limits);
     writer->begin();
-    forEachReport(rows_, view, [&](const cli::ReportOutcome& outcome) { writer->write(outcome); });
+    forEachReport(rows_, view, [&](const reports::ReportOutcome& outcome) { writer->write(outcome); });
     writer->end();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/report_writers.h"
+#include "formats/report_writer.h"
 #include "logic/models/battery_info.h"
 
 #include <QString>
@@ -72,7 +72,7 @@ public:
     explicit FleetRows(std::size_t maxRows = kMaxRows) : maxRows_(maxRows) {}
 
     // Adds the outcome's rows as far as the bound: a report whose batteries cross it is cut there.
-    void add(const cli::ReportOutcome& outcome);
+    void add(const reports::ReportOutcome& outcome);
     void clear()
     {
         rows_.clear();
@@ -85,7 +85,7 @@ public:
     // Whether rows were left out at the bound.
     [[nodiscard]] bool cut() const { return cut_; }
     // The rows an outcome makes: one a battery, one for a report that could not be read or lists none.
-    [[nodiscard]] static std::size_t rowsOf(const cli::ReportOutcome& outcome);
+    [[nodiscard]] static std::size_t rowsOf(const reports::ReportOutcome& outcome);
 
     // The indexes of the rows `filter` keeps, sorted by `column` (unknown values last whichever the
     // direction; ties in the order of reading).
@@ -99,10 +99,10 @@ public:
     // The rows of `view`, in its order, through the command's own writers: the same columns, formula
     // guard and escaping as `ampora --csv` or `--json`; a report's batteries that stay next to each other
     // stay one report.
-    void write(const std::vector<int>& view, cli::OutputFormat format, const BatteryLimits& limits,
+    void write(const std::vector<int>& view, formats::OutputFormat format, const BatteryLimits& limits,
                std::ostream& out) const;
     // The summary by model of the rows of `view`, as `ampora --summary` writes it.
-    void writeSummary(const std::vector<int>& view, cli::OutputFormat format, const BatteryLimits& limits,
+    void writeSummary(const std::vector<int>& view, formats::OutputFormat format, const BatteryLimits& limits,
                       std::ostream& out) const;
 
     // The computer a row names: the report's computer, else its product, else its file's name.

@@ -1,6 +1,6 @@
 #include "cli/standard_streams.h"
 
-#include "cli/terminal_text.h"
+#include "reports/terminal_text.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -23,27 +23,7 @@ std::optional<qsizetype> standardOutputWidth()
     if (terminal && GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) {
         reported = info.srWindow.Right - info.srWindow.Left + 1;
     }
-    return tableWidth(terminal, reported, qgetenv("COLUMNS"));
-}
-
-OpenedReport openNamedReport(const QString& path, std::chrono::milliseconds)
-{
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) {
-        return file->errorString();
-    }
-    return std::unique_ptr<QIODevice>(std::move(file));
-}
-
-OpenedReport openStandardInputReport(std::chrono::milliseconds)
-{
-    // A report may be UTF-16: text mode would turn its bytes 0D 0A into 0A and stop at 1A.
-    _setmode(_fileno(stdin), _O_BINARY);
-    auto file = std::make_unique<QFile>();
-    if (!file->open(_fileno(stdin), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-        return file->errorString();
-    }
-    return std::unique_ptr<QIODevice>(std::move(file));
+    return reports::tableWidth(terminal, reported, qgetenv("COLUMNS"));
 }
 
 } // namespace ampora::cli

@@ -2,7 +2,6 @@
 
 #include "app/app_providers.h"
 #include "app/locale/vantrel_locale_controller.h"
-#include "cli/read_reasons.h"
 #include "l10n/cli_strings.h"
 #include "l10n/fill_placeholders.h"
 #include "l10n/flag_strings.h"
@@ -13,6 +12,7 @@
 #include "logic/models/visible_text.h"
 #include "logic/report/report_file.h"
 #include "logic/report/report_page_store.h"
+#include "reports/read_reasons.h"
 #include "services/settings/settings_service.h"
 #include "ui/results_view/battery_story_view.h"
 #include "ui/results_view/report_view.h"
@@ -483,10 +483,10 @@ void FleetModel::sortBy(int column)
     rebuildView();
 }
 
-void FleetModel::takeOutcomes(const std::vector<cli::ReportOutcome>& batch)
+void FleetModel::takeOutcomes(const std::vector<reports::ReportOutcome>& batch)
 {
     const std::size_t from = rows_.size();
-    for (const cli::ReportOutcome& outcome : batch) {
+    for (const reports::ReportOutcome& outcome : batch) {
         rows_.add(outcome);
     }
     appendToView(from);
@@ -558,7 +558,7 @@ void FleetModel::exportTo(const QUrl& url, const QString& format, bool summary)
 {
     const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
     const auto outputFormat =
-        format == QStringLiteral("json") ? cli::OutputFormat::json : cli::OutputFormat::csv;
+        format == QStringLiteral("json") ? formats::OutputFormat::json : formats::OutputFormat::csv;
     std::ostringstream out;
     if (summary) {
         rows_.writeSummary(view_, outputFormat, limits_, out);

@@ -215,7 +215,7 @@ private:
     // Whether a filter chip or the search keeps rows out of view.
     [[nodiscard]] bool filtering() const;
     void appendToView(std::size_t from);
-    void takeOutcomes(const std::vector<cli::ReportOutcome>& batch);
+    void takeOutcomes(const std::vector<reports::ReportOutcome>& batch);
     [[nodiscard]] const FleetStrings& words() const;
 
     vantrel::SettingsService& settings_;

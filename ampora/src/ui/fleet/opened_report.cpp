@@ -1,7 +1,7 @@
 #include "ui/fleet/opened_report.h"
 
 #include "app/locale/vantrel_locale_controller.h"
-#include "cli/read_reasons.h"
+#include "reports/read_reasons.h"
 #include "l10n/cli_strings.h"
 #include "l10n/fill_placeholders.h"
 #include "l10n/fleet_strings.h"
@@ -81,7 +81,7 @@ void OpenedReport::open(const FleetRow& row)
             why = failureText(std::current_exception());
         }
         // The file may have changed since the list read it; its reason is told as the list tells it.
-        const QString reason = cli::readReason(why, cliStringsFor(locale_.locale()));
+        const QString reason = reports::readReason(why, cliStringsFor(locale_.locale()));
         Q_EMIT failed(fillPlaceholders(fleetStringsFor(locale_.locale()).openFailed.view(), {reason}));
     });
     watcher->setFuture(

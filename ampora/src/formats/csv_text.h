@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-namespace ampora::cli {
+namespace ampora::formats {
 
 // Text for a CSV cell: control characters escaped as terminalSafe() shows them, and a value that a
 // spreadsheet would run as a formula with a leading '.
@@ -24,4 +24,4 @@ namespace ampora::cli {
 // One RFC 4180 row, quoted where a cell needs it, ended by CR LF.
 void writeCsvRow(std::ostream& out, std::initializer_list<std::string> fields);
 
-} // namespace ampora::cli
+} // namespace ampora::formats

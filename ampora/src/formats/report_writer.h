@@ -4,6 +4,7 @@
 #include "l10n/history_phrases.h"
 #include "l10n/number_format.h"
 #include "logic/models/battery_info.h"
+#include "reports/report_outcome.h"
 
 #include <QString>
 #include <memory>
@@ -11,13 +12,10 @@
 #include <ostream>
 #include <variant>
 
-namespace ampora::cli {
+namespace ampora::formats {
 
-// One report as the command saw it: its data, or the text of why it could not be read.
-struct ReportOutcome {
-    QString source;
-    std::variant<BatteryReportData, QString> result;
-};
+using reports::kThisMachineSource;
+using reports::ReportOutcome;
 
 // Texts of the readable table, in the interface language.
 struct TableTexts {
@@ -70,7 +68,4 @@ makeHistoryWriter(OutputFormat format, std::ostream& out, TableTexts texts = {},
                   HistoryPhrases phrases = HistoryPhrases(vantrel::VantrelLocale::en),
                   std::optional<qsizetype> tableWidth = {});
 
-// What a machine-readable report names its source when it is the machine itself.
-inline const QString kThisMachineSource = QStringLiteral("this machine");
-
-} // namespace ampora::cli
+} // namespace ampora::formats

@@ -1,6 +1,6 @@
-#include "cli/report_folder.h"
+#include "reports/report_folder.h"
 
-#include "cli/read_reasons.h"
+#include "reports/read_reasons.h"
 
 #include <QFile>
 #include <array>
@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace ampora::cli {
+namespace ampora::reports {
 namespace {
 
 [[nodiscard]] QString systemError(int code)
@@ -169,4 +169,4 @@ std::unique_ptr<ReportFolder> openArgumentFolder(const QString& path, QString& e
         fd, std::make_shared<const std::string>(realPathOf(fd).value_or(std::string())));
 }
 
-} // namespace ampora::cli
+} // namespace ampora::reports

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace ampora::cli {
+namespace ampora::reports {
 
 class ReportFolder;
 
@@ -19,6 +19,7 @@ struct ReportInput {
         path,          // a file named on the command line, opened by the reader
         standardInput, // "-"
         opened,        // a file found in a folder, already opened (never a FIFO or device)
+        listed,        // a file found in a folder by a walk that only counts: not opened
         failed,        // an entry that cannot be read; `error` says why
     };
     Kind kind = Kind::path;
@@ -33,8 +34,13 @@ struct ReportInput {
 // link to a folder inside a folder is passed over. Holds one sorted listing of names per open folder.
 class ReportInputs {
 public:
+    // Whether the files found in folders are opened as they are found; a walk that only counts them has no
+    // use for a file handle each.
+    enum class Opening { open, listOnly };
+
     // `words` give the reasons an entry cannot be read.
-    ReportInputs(QStringList arguments, bool recursive, const CliStrings& words = cliStringsEn);
+    ReportInputs(QStringList arguments, bool recursive, const CliStrings& words = cliStringsEn,
+                 Opening opening = Opening::open);
     ~ReportInputs();
     ReportInputs(const ReportInputs&) = delete;
     ReportInputs& operator=(const ReportInputs&) = delete;
@@ -64,6 +70,7 @@ private:
     qsizetype nextArgument_ = 0;
     bool recursive_;
     const CliStrings* words_;
+    Opening opening_;
     std::vector<Level> levels_;
     std::size_t listedBytes_ = 0;
     int htmlPassedOver_ = 0;
@@ -77,4 +84,4 @@ private:
 // Whether a name ends in ".html" or ".htm", in any case.
 [[nodiscard]] bool hasHtmlExtension(std::string_view name);
 
-} // namespace ampora::cli
+} // namespace ampora::reports

@@ -1,10 +1,10 @@
-#include "cli/read_reasons.h"
+#include "reports/read_reasons.h"
 
 #include "l10n/fill_placeholders.h"
 
 #include <algorithm>
 
-namespace ampora::cli {
+namespace ampora::reports {
 
 QString streamTimeoutReason(long long seconds)
 {
@@ -43,4 +43,4 @@ QString readReason(const QString& reason, const CliStrings& words)
     return reason;
 }
 
-} // namespace ampora::cli
+} // namespace ampora::reports

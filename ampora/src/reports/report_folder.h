@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-namespace ampora::cli {
+namespace ampora::reports {
 
 // What a folder entry is, looked at without following it, except that a link to a file counts as the file.
 enum class EntryKind {
@@ -44,4 +44,4 @@ public:
 // names no folder (a file, or nothing at all).
 [[nodiscard]] std::unique_ptr<ReportFolder> openArgumentFolder(const QString& path, QString& error);
 
-} // namespace ampora::cli
+} // namespace ampora::reports

@@ -1,11 +1,11 @@
-#include "cli/terminal_text.h"
+#include "reports/terminal_text.h"
 
 #include "logic/models/visible_text.h"
 
 #include <QList>
 #include <charconv>
 
-namespace ampora::cli {
+namespace ampora::reports {
 namespace {
 
 const QChar kEllipsis(0x2026);
@@ -132,4 +132,4 @@ void writeMessage(std::ostream& err, QStringView message)
     err << "ampora: " << terminalSafe(message).toStdString() << '\n';
 }
 
-} // namespace ampora::cli
+} // namespace ampora::reports

@@ -1,27 +1,24 @@
-#include "cli/ordered_reader.h"
+#include "reports/ordered_reader.h"
 
-#include "cli/allocator.h"
-#include "cli/read_reasons.h"
-#include "cli/report_inputs.h"
-#include "cli/standard_streams.h"
-#include "cli/terminal_text.h"
 #include "l10n/fill_placeholders.h"
 #include "logic/parser/battery_report_parser.h"
 #include "logic/report/battery_report_service.h"
 #include "logic/report/report_file.h"
+#include "reports/named_report.h"
+#include "reports/read_reasons.h"
+#include "reports/report_guids.h"
+#include "reports/report_inputs.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <condition_variable>
-#include <cstring>
 #include <exception>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
-namespace ampora::cli {
+namespace ampora::reports {
 namespace {
 
 BatteryReportData readDevice(QIODevice& device, const CliStrings& words)
@@ -44,6 +41,7 @@ BatteryReportData readNamed(ReportInput& input, const CliStrings& words)
     case ReportInput::Kind::failed:
         throw PlatformError(input.error);
     case ReportInput::Kind::path:
+    case ReportInput::Kind::listed:
     case ReportInput::Kind::standardInput:
         break;
     }
@@ -58,26 +56,26 @@ BatteryReportData readNamed(ReportInput& input, const CliStrings& words)
 // Hands outcomes over in order, leaving out repeated reports; false once `emit` wants no more.
 class Handover {
 public:
-    Handover(std::ostream& err, const std::function<bool(const ReportOutcome&)>& emit,
-             const CliStrings& words)
-        : err_(err), emit_(emit), words_(words)
+    Handover(const ReadPlan& plan, const std::function<bool(const ReportOutcome&)>& emit)
+        : plan_(plan), emit_(emit)
     {}
 
     bool operator()(const ReportOutcome& outcome)
     {
         if (const std::optional<QString> first = guids_.repeats(outcome)) {
-            writeMessage(err_, fillPlaceholders(words_.sameReport.view(), {outcome.source, *first}));
+            if (plan_.onRepeat) {
+                plan_.onRepeat(outcome.source, *first);
+            }
             return true;
         }
         return emit_(outcome);
     }
 
-    [[nodiscard]] const CliStrings& words() const { return words_; }
+    [[nodiscard]] const CliStrings& words() const { return *plan_.words; }
 
 private:
-    std::ostream& err_;
+    const ReadPlan& plan_;
     const std::function<bool(const ReportOutcome&)>& emit_;
-    const CliStrings& words_;
     ReportGuids guids_;
 };
 
@@ -218,12 +216,10 @@ ReportOutcome readInput(ReportInput& input, const CliStrings& words)
     }
 }
 
-void readReportsInOrder(const ReadPlan& plan, std::ostream& err,
-                        const std::function<bool(const ReportOutcome&)>& emit)
+void readReportsInOrder(const ReadPlan& plan, const std::function<bool(const ReportOutcome&)>& emit)
 {
-    keepFreedMemoryForReuse();
     ReportInputs inputs(plan.arguments, plan.recursive, *plan.words);
-    Handover handover(err, emit, *plan.words);
+    Handover handover(plan, emit);
     // Reading is parsing: threads beyond the cores only take turns on them.
     const int cores = std::max(1, QThread::idealThreadCount());
     const int jobs = plan.jobs > 0 ? std::min(plan.jobs, cores) : cores;
@@ -240,37 +236,4 @@ void readReportsInOrder(const ReadPlan& plan, std::ostream& err,
     queue.handOver(handover);
 }
 
-std::size_t ReportGuids::KeyHash::operator()(const std::array<char, 16>& key) const
-{
-    std::size_t h = 0;
-    std::memcpy(&h, key.data(), sizeof h);
-    return h;
-}
-
-std::optional<QString> ReportGuids::repeats(const ReportOutcome& outcome)
-{
-    const auto* data = std::get_if<BatteryReportData>(&outcome.result);
-    if (data == nullptr || !data->reportGuid) {
-        return std::nullopt;
-    }
-    QString guid = *data->reportGuid;
-    guid.remove(u'{').remove(u'}');
-    guid = guid.trimmed().toCaseFolded();
-    if (guid.isEmpty()) {
-        return std::nullopt;
-    }
-    // A digest keeps every entry small, whatever a hostile report puts in its GUID.
-    const QByteArray digest = QCryptographicHash::hash(guid.toUtf8(), QCryptographicHash::Sha256);
-    std::array<char, 16> key{};
-    std::memcpy(key.data(), digest.constData(), key.size());
-    if (const auto at = seen_.find(key); at != seen_.end()) {
-        return QString::fromUtf8(at->second);
-    }
-    if (seen_.size() < kMaxRemembered) {
-        // Enough of the path to find the file by (its name is at the end), whatever the folders' names.
-        seen_.emplace(key, fitToWidth(outcome.source, kRememberedSourceWidth, CutAt::middle).toUtf8());
-    }
-    return std::nullopt;
-}
-
-} // namespace ampora::cli
+} // namespace ampora::reports

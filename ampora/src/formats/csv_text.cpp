@@ -1,12 +1,14 @@
-#include "cli/csv_text.h"
+#include "formats/csv_text.h"
 
-#include "cli/terminal_text.h"
+#include "reports/terminal_text.h"
 
 #include <array>
 #include <charconv>
 #include <string_view>
 
-namespace ampora::cli {
+namespace ampora::formats {
+
+using reports::terminalSafe;
 
 std::string csvText(const QString& value)
 {
@@ -49,4 +51,4 @@ void writeCsvRow(std::ostream& out, std::initializer_list<std::string> fields)
     out << "\r\n";
 }
 
-} // namespace ampora::cli
+} // namespace ampora::formats

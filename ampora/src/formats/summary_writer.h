@@ -1,13 +1,13 @@
 #pragma once
 
-#include "cli/report_writers.h"
+#include "formats/report_writer.h"
 #include "l10n/summary_strings.h"
 
 #include <memory>
 #include <optional>
 #include <ostream>
 
-namespace ampora::cli {
+namespace ampora::formats {
 
 // `--summary`: one row per group of batteries instead of one per battery, written once every report is in.
 // A report's batteries group by its product name, the machine's own batteries by their model (else by the
@@ -23,4 +23,4 @@ namespace ampora::cli {
                                                               TableTexts texts = {},
                                                               std::optional<qsizetype> tableWidth = {});
 
-} // namespace ampora::cli
+} // namespace ampora::formats

@@ -1,10 +1,10 @@
-#include "cli/summary_writer.h"
+#include "formats/summary_writer.h"
 
-#include "cli/csv_text.h"
-#include "cli/terminal_text.h"
+#include "formats/csv_text.h"
 #include "l10n/fill_placeholders.h"
 #include "l10n/number_format.h"
 #include "logic/models/battery_figures.h"
+#include "reports/terminal_text.h"
 
 #include <QList>
 #include <algorithm>
@@ -12,7 +12,13 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
-namespace ampora::cli {
+namespace ampora::formats {
+
+using reports::CutAt;
+using reports::displayWidth;
+using reports::fitToWidth;
+using reports::jsonWithControlsEscaped;
+using reports::terminalSafe;
 namespace {
 
 struct Group {
@@ -337,4 +343,4 @@ std::unique_ptr<ReportWriter> makeSummaryWriter(OutputFormat format, std::ostrea
     return std::make_unique<TableSummaryWriter>(out, limits, words, std::move(texts), tableWidth);
 }
 
-} // namespace ampora::cli
+} // namespace ampora::formats

@@ -1,13 +1,13 @@
-#include "cli/report_inputs.h"
+#include "reports/report_inputs.h"
 
-#include "cli/read_reasons.h"
-#include "cli/report_folder.h"
 #include "l10n/fill_placeholders.h"
+#include "reports/read_reasons.h"
+#include "reports/report_folder.h"
 
 #include <QByteArrayView>
 #include <algorithm>
 
-namespace ampora::cli {
+namespace ampora::reports {
 
 struct ReportInputs::Level {
     std::unique_ptr<ReportFolder> folder;
@@ -98,8 +98,8 @@ bool hasHtmlExtension(std::string_view name)
     return endsWith(".html") || endsWith(".htm");
 }
 
-ReportInputs::ReportInputs(QStringList arguments, bool recursive, const CliStrings& words)
-    : arguments_(std::move(arguments)), recursive_(recursive), words_(&words)
+ReportInputs::ReportInputs(QStringList arguments, bool recursive, const CliStrings& words, Opening opening)
+    : arguments_(std::move(arguments)), recursive_(recursive), words_(&words), opening_(opening)
 {}
 
 ReportInputs::~ReportInputs() = default;
@@ -222,6 +222,12 @@ std::optional<ReportInput> ReportInputs::step()
         htmlPassedOver_ += hasHtmlExtension(name) ? 1 : 0;
         return std::nullopt;
     }
+    if (opening_ == Opening::listOnly) {
+        ReportInput input;
+        input.kind = ReportInput::Kind::listed;
+        input.source = joined(level.source, name);
+        return input;
+    }
     // A file that could not be looked at is still tried: the open says why it fails.
     auto opened = level.folder->openFile(name);
     if (auto* error = std::get_if<QString>(&opened)) {
@@ -234,4 +240,4 @@ std::optional<ReportInput> ReportInputs::step()
     return input;
 }
 
-} // namespace ampora::cli
+} // namespace ampora::reports

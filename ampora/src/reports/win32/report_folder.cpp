@@ -1,12 +1,12 @@
-#include "cli/report_folder.h"
+#include "reports/report_folder.h"
 
-#include "cli/read_reasons.h"
+#include "reports/read_reasons.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-namespace ampora::cli {
+namespace ampora::reports {
 namespace {
 
 // Windows has no FIFOs to block on, but a name may stand for a device (CON, NUL): only what the system
@@ -102,4 +102,4 @@ std::unique_ptr<ReportFolder> openArgumentFolder(const QString& path, QString& e
     return std::make_unique<WindowsFolder>(path);
 }
 
-} // namespace ampora::cli
+} // namespace ampora::reports

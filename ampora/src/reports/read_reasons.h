@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace ampora::cli {
+namespace ampora::reports {
 
 // Reasons of ours that the platform's readers give, beside the system's own words, in English; the
 // command's messages put them in the interface language with readReason.
@@ -23,4 +23,4 @@ inline const QString kNotAReport = QString::fromLatin1(NotBatteryReportError::kM
 // reader's own "not a battery report" aside.
 [[nodiscard]] QString readReason(const QString& reason, const CliStrings& words);
 
-} // namespace ampora::cli
+} // namespace ampora::reports

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-namespace ampora::cli {
+namespace ampora::reports {
 
 // Text as it may reach a terminal: control characters (C0, DEL, C1), bidi overrides and isolates and the
 // line separators become visible escapes ("\x1b", "\u202e"), so none can run, forge a line or reorder
@@ -39,4 +39,4 @@ enum class CutAt { end, middle };
 // Writes "ampora: message" and a line end, terminal-safe.
 void writeMessage(std::ostream& err, QStringView message);
 
-} // namespace ampora::cli
+} // namespace ampora::reports

@@ -1,0 +1,283 @@
+#include "formats/writers.h"
+#include "logic/models/battery_figures.h"
+#include "reports/terminal_text.h"
+
+#include <QList>
+#include <QSysInfo>
+#include <array>
+
+namespace ampora::formats {
+
+using reports::CutAt;
+using reports::displayWidth;
+using reports::fitToWidth;
+using reports::terminalSafe;
+namespace {
+
+// Columns are padded to a fixed width so that rows line up without holding every report first. On a
+// terminal the widths are fitted to its width and every text cut to its column.
+class TableWriter final : public ReportWriter {
+public:
+    TableWriter(std::ostream& out, TableTexts texts, std::optional<qsizetype> width, BatteryLimits limits)
+        : out_(out), t_(std::move(texts)), numbers_(t_.locale), width_(width), limits_(limits)
+    {}
+
+    void begin() override
+    {
+        const QList<QString> header{t_.source,     t_.product,        t_.manufacturer,
+                                    t_.chemistry,  t_.designCapacity, t_.fullChargeCapacity,
+                                    t_.cycleCount, t_.health,         t_.wear,
+                                    t_.grade};
+        // Each column is as wide as its usual values or its label, whichever is wider.
+        for (qsizetype column = 0; column < kColumns; ++column) {
+            widths_[column] = std::max(widths_[column], displayWidth(terminalSafe(header[column])));
+        }
+        for (const QString* grade :
+             {&t_.gradeExcellent, &t_.gradeGood, &t_.gradeWorn, &t_.gradeReplace, &t_.gradeUnknown}) {
+            widths_[kColumns - 1] = std::max(widths_[kColumns - 1], displayWidth(terminalSafe(*grade)));
+        }
+        if (width_) {
+            fitColumns(*width_);
+        }
+        line(header, true);
+    }
+
+    void write(const ReportOutcome& report) override
+    {
+        const QString source = report.source == kThisMachineSource ? t_.thisMachine : report.source;
+        if (const auto* error = std::get_if<QString>(&report.result)) {
+            line({source, *error});
+            return;
+        }
+        const auto& data = std::get<BatteryReportData>(report.result);
+        const QString product = data.productName.value_or(noValue());
+        if (!data.hasBatteries()) {
+            line(
+                {source, product, report.source == kThisMachineSource ? t_.noBattery : t_.noBatteryInReport});
+            return;
+        }
+        for (const BatteryInfo& b : data.batteries) {
+            const auto health = b.healthPercent();
+            line({source, product, b.manufacturer.value_or(noValue()), b.chemistry.value_or(noValue()),
+                  capacity(b.designCapacity, b.capacityUnit), capacity(b.fullChargeCapacity, b.capacityUnit),
+                  b.cycleCount ? numbers_.integer(*b.cycleCount) : noValue(), percent(health),
+                  percent(b.wearPercent()), gradeLabel(t_, gradeFor(health))});
+            notes(flagNotes(numbers_, b, limits_));
+        }
+    }
+
+private:
+    static constexpr qsizetype kColumns = 10;
+    // Texts that may be cut: source, product, manufacturer, chemistry and grade. Numbers never are.
+    static constexpr std::array<bool, kColumns> kText{true,  true,  true,  true,  false,
+                                                      false, false, false, false, true};
+    // Below these a column is not shrunk: numbers keep room for their usual values.
+    static constexpr std::array<qsizetype, kColumns> kFloor{10, 6, 5, 5, 10, 10, 5, 7, 7, 5};
+    static constexpr std::array<qsizetype, kColumns> kReadable{16, 12, 10, 8, 0, 0, 0, 0, 0, 16};
+
+    [[nodiscard]] QString capacity(const std::optional<std::int64_t>& v, CapacityUnit unit) const
+    {
+        return v ? numbers_.capacity(*v, unit) : noValue();
+    }
+
+    [[nodiscard]] QString percent(const std::optional<double>& v) const
+    {
+        return v ? numbers_.percent(*v, 1) : noValue();
+    }
+
+    [[nodiscard]] qsizetype tableWidth() const
+    {
+        qsizetype total = kColumns - 1; // one space between columns
+        for (const qsizetype w : widths_) {
+            total += w;
+        }
+        return total;
+    }
+
+    // Takes one column at a time from the widest: first from the text columns down to a width that still
+    // reads well, then from the numbers' labels down to their values' width, then from the texts again.
+    void fitColumns(qsizetype width)
+    {
+        qsizetype excess = tableWidth() - width;
+        const auto shrink = [&](bool text, const std::array<qsizetype, kColumns>& floor) {
+            while (excess > 0) {
+                qsizetype widest = -1;
+                for (qsizetype c = 0; c < kColumns; ++c) {
+                    if (kText[c] == text && widths_[c] > floor[c] &&
+                        (widest < 0 || widths_[c] > widths_[widest])) {
+                        widest = c;
+                    }
+                }
+                if (widest < 0) {
+                    return;
+                }
+                --widths_[widest];
+                --excess;
+            }
+        };
+        shrink(true, kReadable);
+        shrink(false, kFloor);
+        shrink(true, kFloor);
+    }
+
+    // What to read with care about the battery above, on a line of its own under its row.
+    void notes(const QStringList& list)
+    {
+        if (list.isEmpty()) {
+            return;
+        }
+        QString text = QStringLiteral("  ") + terminalSafe(list.join(QStringLiteral(" \u00B7 ")));
+        if (width_) {
+            text = fitToWidth(text, *width_, CutAt::end);
+        }
+        out_ << utf8(text) << '\n';
+    }
+
+    void line(const QList<QString>& cells, bool header = false)
+    {
+        QString text;
+        qsizetype used = 0;
+        for (qsizetype column = 0; column < cells.size(); ++column) {
+            QString cell = terminalSafe(cells[column]);
+            const bool last = column + 1 == cells.size();
+            if (width_ && (header || kText[column] || last)) {
+                // The last cell takes the rest of the line: an error or "no battery" spans the columns.
+                const qsizetype room = last ? std::max(*width_ - used, widths_[column]) : widths_[column];
+                cell = fitToWidth(cell, room, column == 0 ? CutAt::middle : CutAt::end);
+            }
+            text += cell;
+            if (!last) {
+                const qsizetype pad = std::max<qsizetype>(1, widths_[column] - displayWidth(cell) + 1);
+                text += QString(pad, u' ');
+                used += displayWidth(cell) + pad;
+            }
+        }
+        out_ << utf8(text) << '\n';
+    }
+
+    std::ostream& out_;
+    TableTexts t_;
+    NumberFormat numbers_;
+    std::optional<qsizetype> width_;
+    BatteryLimits limits_;
+    std::array<qsizetype, kColumns> widths_{24, 22, 14, 10, 16, 20, 13, 8, 8, 0};
+};
+
+// A few lines per battery: where its history comes from, its trend, its wear rate and its outlook. Each
+// line is cut to the terminal's width when there is one.
+class HistoryTableWriter final : public ReportWriter {
+public:
+    HistoryTableWriter(std::ostream& out, TableTexts texts, HistoryPhrases phrases,
+                       std::optional<qsizetype> width)
+        : out_(out), t_(std::move(texts)), p_(std::move(phrases)), width_(width)
+    {
+        const HistoryStrings& w = p_.words();
+        for (const auto* label : {&w.trend, &w.wearRate, &w.outlook}) {
+            labelWidth_ = std::max(labelWidth_, displayWidth(label->view()));
+        }
+    }
+
+    void write(const ReportOutcome& report) override
+    {
+        const HistoryStrings& w = p_.words();
+        const bool machine = report.source == kThisMachineSource;
+        const QString source = machine ? t_.thisMachine : report.source;
+        if (const auto* error = std::get_if<QString>(&report.result)) {
+            block();
+            line(source + QStringLiteral(": ") + *error);
+            return;
+        }
+        const auto& data = std::get<BatteryReportData>(report.result);
+        if (data.history.empty()) {
+            block();
+            line(source + QStringLiteral(" · ") + (machine ? w.noHistory : w.noHistoryInReport).toString());
+            if (machine) {
+                line(kIndent + w.howHistoryGrows.toString());
+                if (QSysInfo::kernelType() == QStringLiteral("linux")) {
+                    line(kIndent + w.enableTimer.toString());
+                    line(kIndent + kIndent + kRecordTimerCommand);
+                }
+            }
+        }
+        for (const BatteryHistory& history : data.history) {
+            block();
+            writeHistory(source, history);
+        }
+    }
+
+private:
+    inline static const QString kIndent = QStringLiteral("  ");
+    static constexpr qsizetype kSparkWidth = 24;
+
+    void writeHistory(const QString& source, const BatteryHistory& history)
+    {
+        const HistoryStrings& w = p_.words();
+        const HistoryAnalysis analysis = analyseHistory(history);
+        line(source + QStringLiteral(" · ") + history.battery.value_or(w.reportHistory.toString()));
+        if (history.coversSeveralBatteries) {
+            line(kIndent + w.severalBatteries.toString());
+        }
+        if (const auto span = healthSpan(history)) {
+            labelled(w.trend.toString(), sparkline(history, kSparkWidth) + QStringLiteral("  ") +
+                                             percent(span->firstHealth) + QStringLiteral(" → ") +
+                                             percent(span->lastHealth) + QStringLiteral("  (") +
+                                             span->from.toString(Qt::ISODate) + QStringLiteral(" – ") +
+                                             span->to.toString(Qt::ISODate) + u')');
+        }
+        if (analysis.fit) {
+            labelled(w.wearRate.toString(), p_.rate(*analysis.fit));
+            labelled(w.outlook.toString(), p_.projection(80, *analysis.fit));
+            labelled(QString(), p_.projection(70, *analysis.fit));
+        } else if (analysis.reason) {
+            labelled(w.outlook.toString(), p_.reason(*analysis.reason));
+        }
+    }
+
+    [[nodiscard]] QString percent(double v) const { return p_.numbers().percent(v, 1); }
+
+    void labelled(const QString& label, const QString& value)
+    {
+        const QString safe = terminalSafe(label);
+        line(kIndent + safe + QString(labelWidth_ - displayWidth(safe) + 2, u' ') + value);
+    }
+
+    // A blank line between batteries.
+    void block()
+    {
+        if (blocks_++ > 0) {
+            out_ << '\n';
+        }
+    }
+
+    void line(const QString& text)
+    {
+        QString safe = terminalSafe(text);
+        if (width_) {
+            safe = fitToWidth(safe, *width_, CutAt::end);
+        }
+        out_ << utf8(safe) << '\n';
+    }
+
+    std::ostream& out_;
+    TableTexts t_;
+    HistoryPhrases p_;
+    std::optional<qsizetype> width_;
+    qsizetype labelWidth_ = 0;
+    std::size_t blocks_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<ReportWriter> makeTableWriter(std::ostream& out, TableTexts texts,
+                                              std::optional<qsizetype> width, BatteryLimits limits)
+{
+    return std::make_unique<TableWriter>(out, std::move(texts), width, limits);
+}
+
+std::unique_ptr<ReportWriter> makeHistoryTableWriter(std::ostream& out, TableTexts texts,
+                                                     HistoryPhrases phrases, std::optional<qsizetype> width)
+{
+    return std::make_unique<HistoryTableWriter>(out, std::move(texts), std::move(phrases), width);
+}
+
+} // namespace ampora::formats

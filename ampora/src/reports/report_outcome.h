@@ -1,0 +1,19 @@
+#pragma once
+
+#include "logic/models/battery_info.h"
+
+#include <QString>
+#include <variant>
+
+namespace ampora::reports {
+
+// One report as it was read: its data, or the text of why it could not be read.
+struct ReportOutcome {
+    QString source;
+    std::variant<BatteryReportData, QString> result;
+};
+
+// What a report names its source when it is the machine itself, not a file.
+inline const QString kThisMachineSource = QStringLiteral("this machine");
+
+} // namespace ampora::reports
