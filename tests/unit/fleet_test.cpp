@@ -2,6 +2,7 @@
 // up and exported through the command's writers; a long reading can be stopped.
 #include "app/app_providers.h"
 #include "app/provider_container.h"
+#include "cli_run.h"
 #include "fleet/fleet_reading.h"
 #include "fleet/fleet_rows.h"
 #include "l10n/fill_placeholders.h"
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 using namespace ampora;
@@ -95,13 +97,29 @@ TEST(Fleet, AFolderIsReadAsTheCommandReadsItWithItsRepeatsAndItsUnreadableReport
     EXPECT_EQ(rows.rows()[std::size_t(all[3])].error,
               QStringLiteral("this is the HTML report; save it with /xml"));
 
-    const FleetSummary summary = rows.summary(kLimits);
+    const formats::FleetSummary summary = rows.summary(kLimits);
     EXPECT_EQ(summary.reportsRead, 3);
     EXPECT_EQ(summary.reportsUnreadable, 2);
-    EXPECT_EQ(summary.batteries, 3);
-    EXPECT_EQ(summary.medianHealth, 65.0);
-    EXPECT_EQ(summary.belowThreshold, 2);
-    EXPECT_EQ(summary.overCycleLimit, 1);
+    ASSERT_EQ(summary.groups.size(), 1u);
+    const formats::SummaryGroup& fleet = summary.groups.front();
+    EXPECT_EQ(fleet.batteries, 3);
+    EXPECT_EQ(fleet.median(), 65.0);
+    EXPECT_EQ(fleet.belowThreshold, 2);
+    EXPECT_EQ(fleet.overMaxCycles, 1);
+
+    // Its reports name one product: the command's summary of the folder is that one group, counted alike.
+    const testing_support::CliResult command = testing_support::runAmpora(
+        {QStringLiteral("--summary"), QStringLiteral("--json"), QStringLiteral("--warn-below"),
+         QStringLiteral("80"), QStringLiteral("--max-cycles"), QStringLiteral("1000"),
+         QStringLiteral("--recursive"), kFolder});
+    const auto groups = nlohmann::json::parse(command.out).at("groups");
+    ASSERT_EQ(groups.size(), 1u) << command.out;
+    EXPECT_EQ(groups[0].at("batteries"), fleet.batteries);
+    EXPECT_EQ(groups[0].at("medianHealthPercent"), *fleet.median());
+    EXPECT_EQ(groups[0].at("lowestHealthPercent"), fleet.lowest.value_or(-1));
+    EXPECT_EQ(groups[0].at("belowThreshold"), fleet.belowThreshold);
+    EXPECT_EQ(groups[0].at("overMaxCycles"), fleet.overMaxCycles);
+    EXPECT_EQ(groups[0].at("worstMachine"), fleet.worstMachine.toStdString());
 }
 
 TEST(Fleet, EveryColumnSortsAndTheFiltersAndTheSearchKeepWhatTheySay)

@@ -205,37 +205,21 @@ std::vector<int> FleetRows::view(FleetColumn column, bool ascending, const Fleet
     return kept;
 }
 
-FleetSummary FleetRows::summary(const BatteryLimits& limits) const
+formats::FleetSummary FleetRows::summary(const BatteryLimits& limits) const
 {
-    FleetSummary summary;
-    std::vector<double> health;
+    formats::FleetSummaryTally tally(limits, formats::FleetSummaryTally::Grouping::whole);
     // A report's rows are added together, so a report begins where the report changes.
     const FleetReport* report = nullptr;
     for (const FleetRow& row : rows_) {
         if (row.report.get() != report) {
             report = row.report.get();
-            ++(unreadable(row) ? summary.reportsUnreadable : summary.reportsRead);
+            tally.addReport(!unreadable(row));
         }
-        if (!row.battery) {
-            continue;
+        if (row.battery) {
+            tally.addBattery(*row.battery, report->source, report->computerName, report->productName);
         }
-        ++summary.batteries;
-        if (const auto h = row.battery->healthPercent()) {
-            health.push_back(*h);
-        }
-        summary.belowThreshold += belowLimit(row, limits) ? 1 : 0;
-        summary.overCycleLimit += overCycles(row, limits) ? 1 : 0;
     }
-    if (!health.empty()) {
-        const std::size_t mid = health.size() / 2;
-        std::nth_element(health.begin(), health.begin() + std::ptrdiff_t(mid), health.end());
-        double median = health[mid];
-        if (health.size() % 2 == 0) {
-            median = (median + *std::max_element(health.begin(), health.begin() + std::ptrdiff_t(mid))) / 2;
-        }
-        summary.medianHealth = median;
-    }
-    return summary;
+    return std::move(tally).finish();
 }
 
 void FleetRows::write(const std::vector<int>& view, formats::OutputFormat format, const BatteryLimits& limits,

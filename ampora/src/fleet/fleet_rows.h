@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/fleet_summary.h"
 #include "formats/report_writer.h"
 #include "logic/models/battery_info.h"
 
@@ -52,15 +53,6 @@ struct FleetFilter {
     QString search = {};
 };
 
-struct FleetSummary {
-    int reportsRead = 0;
-    int reportsUnreadable = 0;
-    int batteries = 0;
-    std::optional<double> medianHealth;
-    int belowThreshold = 0;
-    int overCycleLimit = 0;
-};
-
 // The fleet as read so far, in the order of reading, up to a number of rows; rows are kept, reports'
 // histories are not, so memory grows only with the rows, and no further than the bound.
 class FleetRows {
@@ -91,7 +83,8 @@ public:
     // direction; ties in the order of reading).
     [[nodiscard]] std::vector<int> view(FleetColumn column, bool ascending, const FleetFilter& filter,
                                         const BatteryLimits& limits) const;
-    [[nodiscard]] FleetSummary summary(const BatteryLimits& limits) const;
+    // The whole fleet as one group, counted as `ampora --summary` counts each of its groups.
+    [[nodiscard]] formats::FleetSummary summary(const BatteryLimits& limits) const;
     // Whether `filter` keeps the row.
     [[nodiscard]] static bool keeps(const FleetRow& row, const FleetFilter& filter,
                                     const BatteryLimits& limits);

@@ -281,7 +281,9 @@ QString FleetModel::progressText() const
 QString FleetModel::summaryText() const
 {
     const FleetStrings& w = words();
-    const FleetSummary s = rows_.summary(limits_);
+    const formats::FleetSummary s = rows_.summary(limits_);
+    static const formats::SummaryGroup none;
+    const formats::SummaryGroup& all = s.groups.empty() ? none : s.groups.front();
     QStringList parts;
     // First, so that a one-line summary still says what the filter left.
     if (filtering()) {
@@ -289,15 +291,15 @@ QString FleetModel::summaryText() const
                                   {numbers_.integer(count()), numbers_.integer(qint64(rows_.size()))});
     }
     parts << fillPlaceholders(w.summaryReports.form(s.reportsRead), {numbers_.integer(s.reportsRead)})
-          << fillPlaceholders(w.summaryBatteries.form(s.batteries), {numbers_.integer(s.batteries)});
+          << fillPlaceholders(w.summaryBatteries.form(all.batteries), {numbers_.integer(all.batteries)});
     if (rows_.cut()) {
         const auto most = qint64(rows_.maxRows());
         parts << fillPlaceholders(w.summaryBounded.form(most), {numbers_.integer(most)});
     }
-    if (s.medianHealth) {
-        parts << fillPlaceholders(w.summaryMedian.view(), {numbers_.percent(*s.medianHealth, 1)});
+    if (const std::optional<double> median = all.median()) {
+        parts << fillPlaceholders(w.summaryMedian.view(), {numbers_.percent(*median, 1)});
     }
-    parts << fillPlaceholders(w.summaryBelow.view(), {numbers_.integer(s.belowThreshold),
+    parts << fillPlaceholders(w.summaryBelow.view(), {numbers_.integer(all.belowThreshold),
                                                       numbers_.shortestPercent(*limits_.warnBelowPercent)});
     if (s.reportsUnreadable > 0) {
         parts << fillPlaceholders(w.summaryUnreadable.view(), {numbers_.integer(s.reportsUnreadable)});
