@@ -27,7 +27,7 @@ std::string exactNumber(double value)
     return ec == std::errc() ? std::string(buf.data(), end) : std::string();
 }
 
-void writeCsvRow(std::ostream& out, std::initializer_list<std::string> fields)
+void writeCsvRow(std::ostream& out, std::span<const std::string> fields)
 {
     bool first = true;
     for (const std::string& f : fields) {
@@ -49,6 +49,11 @@ void writeCsvRow(std::ostream& out, std::initializer_list<std::string> fields)
         out << '"';
     }
     out << "\r\n";
+}
+
+void writeCsvRow(std::ostream& out, std::initializer_list<std::string> fields)
+{
+    writeCsvRow(out, std::span(fields.begin(), fields.size()));
 }
 
 } // namespace ampora::formats

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 
 namespace ampora::formats {
@@ -22,6 +23,7 @@ namespace ampora::formats {
 }
 
 // One RFC 4180 row, quoted where a cell needs it, ended by CR LF.
+void writeCsvRow(std::ostream& out, std::span<const std::string> fields);
 void writeCsvRow(std::ostream& out, std::initializer_list<std::string> fields);
 
 } // namespace ampora::formats

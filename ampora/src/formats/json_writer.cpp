@@ -1,3 +1,4 @@
+#include "formats/report_fields.h"
 #include "formats/writers.h"
 #include "logic/models/battery_figures.h"
 #include "reports/terminal_text.h"
@@ -19,6 +20,22 @@ template <typename T> [[nodiscard]] nlohmann::ordered_json jsonOrNull(const std:
     } else {
         return *v;
     }
+}
+
+[[nodiscard]] nlohmann::ordered_json json(const FieldValue& value)
+{
+    return std::visit(
+        [](const auto& v) -> nlohmann::ordered_json {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                return nullptr;
+            } else if constexpr (std::is_same_v<T, QString>) {
+                return utf8(v);
+            } else {
+                return v;
+            }
+        },
+        value);
 }
 
 [[nodiscard]] nlohmann::ordered_json isoTime(const QDateTime& time)
@@ -94,32 +111,16 @@ public:
             j["error"] = utf8(*error);
         } else {
             const auto& data = std::get<BatteryReportData>(report.result);
-            j["productName"] = jsonOrNull(data.productName);
-            j["computerName"] = jsonOrNull(data.computerName);
-            j["systemManufacturer"] = jsonOrNull(data.systemManufacturer);
-            j["scanTime"] = jsonOrNull(data.scanTime);
-            j["reportGuid"] = jsonOrNull(data.reportGuid);
+            for (const ReportField& field : kReportFields) {
+                j[std::string(field.name)] = json(field.value(data));
+            }
             auto& batteries = j["batteries"] = nlohmann::ordered_json::array();
             for (const BatteryInfo& b : data.batteries) {
-                auto flags = nlohmann::ordered_json::array();
-                for (const BatteryFlag flag : batteryFlags(b, limits_)) {
-                    flags.push_back(batteryFlagName(flag));
+                nlohmann::ordered_json battery;
+                for (const BatteryField& field : kBatteryFields) {
+                    battery[std::string(field.name)] = json(field.value(b, limits_));
                 }
-                batteries.push_back({
-                    {"manufacturer", jsonOrNull(b.manufacturer)},
-                    {"chemistry", jsonOrNull(b.chemistry)},
-                    {"designCapacity", jsonOrNull(b.designCapacity)},
-                    {"fullChargeCapacity", jsonOrNull(b.fullChargeCapacity)},
-                    {"capacityUnit", capacityUnitName(b.capacityUnit)},
-                    {"cycleCount", jsonOrNull(b.cycleCount)},
-                    {"healthPercent", jsonOrNull(b.healthPercent())},
-                    {"wearPercent", jsonOrNull(b.wearPercent())},
-                    {"grade", gradeName(gradeFor(b.healthPercent()))},
-                    {"serialNumber", jsonOrNull(b.serialNumber)},
-                    {"manufactureDate", jsonOrNull(b.manufactureDate)},
-                    {"relativeCapacity", b.relativeCapacity},
-                    {"flags", std::move(flags)},
-                });
+                batteries.push_back(std::move(battery));
             }
             if (withHistory_) {
                 j["history"] = historyJson(data.history);
