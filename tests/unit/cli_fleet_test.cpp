@@ -12,8 +12,6 @@
 #include <sstream>
 
 using namespace ampora::cli;
-using namespace ampora::formats;
-using namespace ampora::reports;
 
 namespace {
 

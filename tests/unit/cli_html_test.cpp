@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "cli/cli_options.h"
 #include "scoped_env.h"
 #include "sysfs_tree.h"
 #include "test_support.h"

@@ -22,7 +22,6 @@
 #include <unistd.h>
 
 using namespace ampora::cli;
-using namespace ampora::formats;
 using namespace ampora::reports;
 using testing_support::dataPath;
 using testing_support::writeFile;

@@ -1,4 +1,6 @@
 #include "cli/cli.h"
+#include "cli/cli_options.h"
+#include "cli/usage_text.h"
 #include "test_support.h"
 
 #include <QFileInfo>

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "cli/cli_options.h"
 #include "cli_run.h"
 #include "reports/terminal_text.h"
 #include "scoped_env.h"

@@ -111,4 +111,31 @@ TEST(TerminalText, TableWidthIsTheTerminalsElseColumnsElseEighty)
     }
 }
 
+// The help's line breaker: at spaces, and between wide characters as Chinese and Japanese allow, never
+// before closing punctuation nor after an opening bracket.
+TEST(TerminalText, LinesBreakAtSpacesAndBetweenWideCharactersKeepingPunctuationWithItsWord)
+{
+    const struct {
+        const char* story;
+        const char16_t* in;
+        qsizetype width;
+        qsizetype firstIndent;
+        qsizetype indent;
+        const char16_t* out;
+    } cases[] = {
+        {"at spaces", u"one two three four", 9, 0, 0, u"one two\nthree\nfour\n"},
+        {"indented, the first line less", u"one two three", 9, 2, 4, u"  one two\n    three\n"},
+        {"a word longer than the line stays whole", u"a verylongword b", 5, 0, 0, u"a\nverylongword\nb\n"},
+        {"a newline starts a line", u"one\ntwo", 80, 0, 0, u"one\ntwo\n"},
+        {"between wide characters", u"これはテストです。", 10, 0, 0, u"これはテス\nトです。\n"},
+        {"a full stop never starts a line", u"これはテストです。", 16, 0, 0, u"これはテストで\nす。\n"},
+        {"an opening bracket never ends one", u"はい「テスト」です", 6, 0, 0, u"はい\n「テス\nト」で\nす\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        EXPECT_EQ(wrapToWidth(QStringView(c.in), c.width, c.firstIndent, c.indent),
+                  QString::fromUtf16(c.out));
+    }
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "cli/cli_options.h"
 #include "cli/table_texts.h"
 #include "cli_run.h"
 #include "l10n/fill_placeholders.h"

@@ -1,5 +1,7 @@
 // Recording as the timer and the user run it: the command, several at once, and the window's reads.
 #include "cli/cli.h"
+#include "cli/cli_options.h"
+#include "cli/usage_text.h"
 #include "di/ampora_providers.h"
 #include "logic/history/history_log.h"
 #include "logic/sysfs/sysfs_batteries.h"

@@ -94,6 +94,65 @@ QString fitToWidth(const QString& text, qsizetype width, CutAt cut)
     return out;
 }
 
+QString wrapToWidth(QStringView text, qsizetype maxWidth, qsizetype firstIndent, qsizetype indent)
+{
+    static constexpr QStringView kClosing = u"、。，．・：；！？）」』】〕〉》ー…)]}.,:;!?";
+    static constexpr QStringView kOpening = u"（「『【〔〈《([{";
+    // Where the piece starting at `at` ends: a word, or one wide character, with the closing punctuation
+    // after it, so that a line never starts with that.
+    const auto pieceEnd = [](QStringView paragraph, qsizetype at) {
+        qsizetype end = at;
+        if (displayWidth(paragraph.sliced(at, 1)) == 2) {
+            ++end;
+        } else {
+            while (end < paragraph.size() && paragraph[end] != u' ' &&
+                   displayWidth(paragraph.sliced(end, 1)) < 2) {
+                ++end;
+            }
+        }
+        while (end < paragraph.size() && kClosing.contains(paragraph[end])) {
+            ++end;
+        }
+        return end;
+    };
+    QString out;
+    for (const QStringView paragraph : text.split(u'\n')) {
+        qsizetype lineStart = out.isEmpty() ? firstIndent : indent;
+        QString line(lineStart, u' ');
+        qsizetype width = lineStart;
+        qsizetype from = 0;
+        while (from < paragraph.size()) {
+            // Nor does a line end with an opening bracket; the spaces after a piece go with it.
+            qsizetype to = pieceEnd(paragraph, from);
+            while (to < paragraph.size() && kOpening.contains(paragraph[to - 1])) {
+                to = pieceEnd(paragraph, to);
+            }
+            while (to < paragraph.size() && paragraph[to] == u' ') {
+                ++to;
+            }
+            const QStringView piece = paragraph.sliced(from, to - from);
+            const qsizetype pieceWidth = displayWidth(piece.trimmed());
+            if (width > lineStart && width + pieceWidth > maxWidth) {
+                while (line.endsWith(u' ')) {
+                    line.chop(1);
+                }
+                out += line + u'\n';
+                lineStart = indent;
+                line = QString(indent, u' ');
+                width = indent;
+            }
+            line += piece;
+            width += displayWidth(piece);
+            from = to;
+        }
+        while (line.endsWith(u' ')) {
+            line.chop(1);
+        }
+        out += line + u'\n';
+    }
+    return out;
+}
+
 std::optional<qsizetype> tableWidth(bool isTerminal, int reported, QByteArrayView columns)
 {
     if (!isTerminal) {

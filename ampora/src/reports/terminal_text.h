@@ -28,6 +28,13 @@ enum class CutAt { end, middle };
 // The text in at most `width` columns, with "…" where characters were cut.
 [[nodiscard]] QString fitToWidth(const QString& text, qsizetype width, CutAt cut);
 
+// `text` broken into lines of at most `maxWidth` columns, each indented by `indent` (the first by
+// `firstIndent`) and ended by a newline; a newline in `text` starts a line too. Lines break at spaces, and
+// between two wide characters, as Chinese and Japanese allow, never before closing punctuation nor after an
+// opening bracket; a word longer than the line stays whole.
+[[nodiscard]] QString wrapToWidth(QStringView text, qsizetype maxWidth, qsizetype firstIndent = 0,
+                                  qsizetype indent = 0);
+
 // The width to fit the table to: the terminal's own (`reported`, 0 when unknown), else COLUMNS, else 80;
 // nothing when standard output is not a terminal.
 [[nodiscard]] std::optional<qsizetype> tableWidth(bool isTerminal, int reported, QByteArrayView columns);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "l10n/cli_strings.h"
+
+#include <QString>
+
+namespace ampora::cli {
+
+// `ampora --help`, in `words`' language; its lines fit a hundred columns.
+[[nodiscard]] QString usageText(const CliStrings& words = cliStringsEn);
+
+} // namespace ampora::cli
