@@ -1,9 +1,13 @@
+#include "cli/standard_streams.h"
+#include "formats/json_text.h"
 #include "reports/terminal_text.h"
 #include "test_support.h"
 
 #include <nlohmann/json.hpp>
 
 using namespace ampora::reports;
+using ampora::cli::tableWidth;
+using ampora::formats::jsonWithControlsEscaped;
 
 namespace {
 

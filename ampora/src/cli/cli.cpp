@@ -2,6 +2,7 @@
 
 #include "app/wait_for.h"
 #include "cli/cli_options.h"
+#include "cli/standard_streams.h"
 #include "cli/system_report_page.h"
 #include "cli/table_texts.h"
 #include "cli/usage_text.h"

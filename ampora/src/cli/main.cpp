@@ -1,7 +1,6 @@
 #include "cli/allocator.h"
 #include "cli/cli.h"
 #include "cli/standard_streams.h"
-#include "reports/terminal_text.h"
 
 #include <QCoreApplication>
 #include <iostream>
@@ -10,7 +9,7 @@ int main(int argc, char* argv[])
 {
     // Qt's own warnings name files too: they reach the terminal escaped, like every other message.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
-        ampora::reports::writeMessage(std::cerr, message);
+        ampora::cli::writeMessage(std::cerr, message);
     });
     ampora::cli::writeStandardOutputAsBytes();
     ampora::cli::keepFreedMemoryForReuse();

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QByteArrayView>
+#include <QStringView>
 #include <optional>
+#include <ostream>
 
 namespace ampora::cli {
 
@@ -11,5 +13,12 @@ void writeStandardOutputAsBytes();
 
 // The width to fit the table to when standard output is a terminal; nothing otherwise.
 [[nodiscard]] std::optional<qsizetype> standardOutputWidth();
+
+// The width to fit the table to: the terminal's own (`reported`, 0 when unknown), else COLUMNS, else 80;
+// nothing when standard output is not a terminal.
+[[nodiscard]] std::optional<qsizetype> tableWidth(bool isTerminal, int reported, QByteArrayView columns);
+
+// Writes "ampora: message" and a line end, terminal-safe.
+void writeMessage(std::ostream& err, QStringView message);
 
 } // namespace ampora::cli

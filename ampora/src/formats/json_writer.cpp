@@ -1,13 +1,12 @@
+#include "formats/json_text.h"
 #include "formats/report_fields.h"
 #include "formats/writers.h"
 #include "logic/models/battery_figures.h"
-#include "reports/terminal_text.h"
 
 #include <nlohmann/json.hpp>
 
 namespace ampora::formats {
 
-using reports::jsonWithControlsEscaped;
 namespace {
 
 template <typename T> [[nodiscard]] nlohmann::ordered_json jsonOrNull(const std::optional<T>& v)

@@ -2,6 +2,7 @@
 
 #include "formats/csv_text.h"
 #include "formats/fleet_summary.h"
+#include "formats/json_text.h"
 #include "l10n/fill_placeholders.h"
 #include "l10n/number_format.h"
 #include "logic/models/battery_figures.h"
@@ -17,7 +18,6 @@ namespace ampora::formats {
 using reports::CutAt;
 using reports::displayWidth;
 using reports::fitToWidth;
-using reports::jsonWithControlsEscaped;
 using reports::terminalSafe;
 namespace {
 

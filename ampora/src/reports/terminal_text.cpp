@@ -3,7 +3,6 @@
 #include "logic/models/visible_text.h"
 
 #include <QList>
-#include <charconv>
 
 namespace ampora::reports {
 namespace {
@@ -151,44 +150,6 @@ QString wrapToWidth(QStringView text, qsizetype maxWidth, qsizetype firstIndent,
         out += line + u'\n';
     }
     return out;
-}
-
-std::optional<qsizetype> tableWidth(bool isTerminal, int reported, QByteArrayView columns)
-{
-    if (!isTerminal) {
-        return std::nullopt;
-    }
-    if (reported > 0) {
-        return reported;
-    }
-    int fromEnvironment = 0;
-    const auto* end = columns.data() + columns.size();
-    const auto [stop, ec] = std::from_chars(columns.data(), end, fromEnvironment);
-    // Beyond any real screen is a broken value, not a width.
-    if (ec == std::errc() && stop == end && fromEnvironment > 0 && fromEnvironment <= 10000) {
-        return fromEnvironment;
-    }
-    return 80;
-}
-
-std::string jsonWithControlsEscaped(const std::string& json)
-{
-    const QString text = QString::fromStdString(json);
-    QString out;
-    out.reserve(text.size());
-    forEachCharacter(text, [&out](char32_t c) {
-        if (isTerminalControl(c)) {
-            out += QStringLiteral("\\u") + QString::number(c, 16).rightJustified(4, u'0');
-        } else {
-            appendCharacter(out, c);
-        }
-    });
-    return out.toStdString();
-}
-
-void writeMessage(std::ostream& err, QStringView message)
-{
-    err << "ampora: " << terminalSafe(message).toStdString() << '\n';
 }
 
 } // namespace ampora::reports

@@ -1,11 +1,7 @@
 #pragma once
 
-#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
-#include <optional>
-#include <ostream>
-#include <string>
 
 namespace ampora::reports {
 
@@ -34,16 +30,5 @@ enum class CutAt { end, middle };
 // opening bracket; a word longer than the line stays whole.
 [[nodiscard]] QString wrapToWidth(QStringView text, qsizetype maxWidth, qsizetype firstIndent = 0,
                                   qsizetype indent = 0);
-
-// The width to fit the table to: the terminal's own (`reported`, 0 when unknown), else COLUMNS, else 80;
-// nothing when standard output is not a terminal.
-[[nodiscard]] std::optional<qsizetype> tableWidth(bool isTerminal, int reported, QByteArrayView columns);
-
-// A JSON text with the characters above, which JSON may carry raw, written as \u escapes instead: they
-// read back as the same text. The document's own syntax is ASCII, so each stands inside a string.
-[[nodiscard]] std::string jsonWithControlsEscaped(const std::string& json);
-
-// Writes "ampora: message" and a line end, terminal-safe.
-void writeMessage(std::ostream& err, QStringView message);
 
 } // namespace ampora::reports

@@ -1,7 +1,5 @@
 #include "cli/standard_streams.h"
 
-#include "reports/terminal_text.h"
-
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -14,7 +12,7 @@ std::optional<qsizetype> standardOutputWidth()
     const bool terminal = isatty(STDOUT_FILENO) == 1;
     winsize size{};
     const int reported = terminal && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
-    return reports::tableWidth(terminal, reported, qgetenv("COLUMNS"));
+    return tableWidth(terminal, reported, qgetenv("COLUMNS"));
 }
 
 } // namespace ampora::cli

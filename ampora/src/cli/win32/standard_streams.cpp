@@ -1,7 +1,5 @@
 #include "cli/standard_streams.h"
 
-#include "reports/terminal_text.h"
-
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
@@ -23,7 +21,7 @@ std::optional<qsizetype> standardOutputWidth()
     if (terminal && GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) {
         reported = info.srWindow.Right - info.srWindow.Left + 1;
     }
-    return reports::tableWidth(terminal, reported, qgetenv("COLUMNS"));
+    return tableWidth(terminal, reported, qgetenv("COLUMNS"));
 }
 
 } // namespace ampora::cli
