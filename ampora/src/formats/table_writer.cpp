@@ -14,20 +14,79 @@ using reports::fitToWidth;
 using reports::terminalSafe;
 namespace {
 
+// What a battery's row is drawn from.
+struct TableLine {
+    const QString& source;
+    const QString& product;
+    const BatteryInfo& battery;
+    const NumberFormat& numbers;
+    const TableTexts& texts;
+};
+
+[[nodiscard]] QString capacity(const TableLine& l, const std::optional<std::int64_t>& v)
+{
+    return v ? l.numbers.capacity(*v, l.battery.capacityUnit) : noValue();
+}
+
+[[nodiscard]] QString percent(const TableLine& l, const std::optional<double>& v)
+{
+    return v ? l.numbers.percent(*v, 1) : noValue();
+}
+
+// A column of the table: its heading, its width, how far it gives up room on a narrow terminal, and its
+// value on a battery's row. Texts may be cut to their column; numbers never are.
+struct TableColumn {
+    QString TableTexts::*heading;
+    qsizetype usual;    // wide enough for its usual values; the heading may widen it
+    bool text;          // may be cut
+    qsizetype readable; // a text gives up room down to this first, before any number does
+    qsizetype floor;    // below this a column is not shrunk: numbers keep room for their usual values
+    QString (*value)(const TableLine& line);
+};
+
+constexpr std::array kTableColumns{
+    TableColumn{&TableTexts::source, 24, true, 16, 10, [](const TableLine& l) { return l.source; }},
+    TableColumn{&TableTexts::product, 22, true, 12, 6, [](const TableLine& l) { return l.product; }},
+    TableColumn{&TableTexts::manufacturer, 14, true, 10, 5,
+                [](const TableLine& l) { return l.battery.manufacturer.value_or(noValue()); }},
+    TableColumn{&TableTexts::chemistry, 10, true, 8, 5,
+                [](const TableLine& l) { return l.battery.chemistry.value_or(noValue()); }},
+    TableColumn{&TableTexts::designCapacity, 16, false, 0, 10,
+                [](const TableLine& l) { return capacity(l, l.battery.designCapacity); }},
+    TableColumn{&TableTexts::fullChargeCapacity, 20, false, 0, 10,
+                [](const TableLine& l) { return capacity(l, l.battery.fullChargeCapacity); }},
+    TableColumn{&TableTexts::cycleCount, 13, false, 0, 5,
+                [](const TableLine& l) {
+                    return l.battery.cycleCount ? l.numbers.integer(*l.battery.cycleCount) : noValue();
+                }},
+    TableColumn{&TableTexts::health, 8, false, 0, 7,
+                [](const TableLine& l) { return percent(l, l.battery.healthPercent()); }},
+    TableColumn{&TableTexts::wear, 8, false, 0, 7,
+                [](const TableLine& l) { return percent(l, l.battery.wearPercent()); }},
+    // As wide as the longest grade name, whatever the language.
+    TableColumn{&TableTexts::grade, 0, true, 16, 5,
+                [](const TableLine& l) { return gradeLabel(l.texts, gradeFor(l.battery.healthPercent())); }},
+};
+constexpr qsizetype kColumns = kTableColumns.size();
+
 // Columns are padded to a fixed width so that rows line up without holding every report first. On a
 // terminal the widths are fitted to its width and every text cut to its column.
 class TableWriter final : public ReportWriter {
 public:
     TableWriter(std::ostream& out, TableTexts texts, std::optional<qsizetype> width, BatteryLimits limits)
         : out_(out), t_(std::move(texts)), numbers_(t_.locale), width_(width), limits_(limits)
-    {}
+    {
+        for (qsizetype c = 0; c < kColumns; ++c) {
+            widths_[c] = kTableColumns[c].usual;
+        }
+    }
 
     void begin() override
     {
-        const QList<QString> header{t_.source,     t_.product,        t_.manufacturer,
-                                    t_.chemistry,  t_.designCapacity, t_.fullChargeCapacity,
-                                    t_.cycleCount, t_.health,         t_.wear,
-                                    t_.grade};
+        QList<QString> header;
+        for (const TableColumn& column : kTableColumns) {
+            header << t_.*column.heading;
+        }
         // Each column is as wide as its usual values or its label, whichever is wider.
         for (qsizetype column = 0; column < kColumns; ++column) {
             widths_[column] = std::max(widths_[column], displayWidth(terminalSafe(header[column])));
@@ -57,34 +116,17 @@ public:
             return;
         }
         for (const BatteryInfo& b : data.batteries) {
-            const auto health = b.healthPercent();
-            line({source, product, b.manufacturer.value_or(noValue()), b.chemistry.value_or(noValue()),
-                  capacity(b.designCapacity, b.capacityUnit), capacity(b.fullChargeCapacity, b.capacityUnit),
-                  b.cycleCount ? numbers_.integer(*b.cycleCount) : noValue(), percent(health),
-                  percent(b.wearPercent()), gradeLabel(t_, gradeFor(health))});
+            const TableLine from{source, product, b, numbers_, t_};
+            QList<QString> cells;
+            for (const TableColumn& column : kTableColumns) {
+                cells << column.value(from);
+            }
+            line(cells);
             notes(flagNotes(numbers_, b, limits_));
         }
     }
 
 private:
-    static constexpr qsizetype kColumns = 10;
-    // Texts that may be cut: source, product, manufacturer, chemistry and grade. Numbers never are.
-    static constexpr std::array<bool, kColumns> kText{true,  true,  true,  true,  false,
-                                                      false, false, false, false, true};
-    // Below these a column is not shrunk: numbers keep room for their usual values.
-    static constexpr std::array<qsizetype, kColumns> kFloor{10, 6, 5, 5, 10, 10, 5, 7, 7, 5};
-    static constexpr std::array<qsizetype, kColumns> kReadable{16, 12, 10, 8, 0, 0, 0, 0, 0, 16};
-
-    [[nodiscard]] QString capacity(const std::optional<std::int64_t>& v, CapacityUnit unit) const
-    {
-        return v ? numbers_.capacity(*v, unit) : noValue();
-    }
-
-    [[nodiscard]] QString percent(const std::optional<double>& v) const
-    {
-        return v ? numbers_.percent(*v, 1) : noValue();
-    }
-
     [[nodiscard]] qsizetype tableWidth() const
     {
         qsizetype total = kColumns - 1; // one space between columns
@@ -99,11 +141,11 @@ private:
     void fitColumns(qsizetype width)
     {
         qsizetype excess = tableWidth() - width;
-        const auto shrink = [&](bool text, const std::array<qsizetype, kColumns>& floor) {
+        const auto shrink = [&](bool text, qsizetype TableColumn::*floor) {
             while (excess > 0) {
                 qsizetype widest = -1;
                 for (qsizetype c = 0; c < kColumns; ++c) {
-                    if (kText[c] == text && widths_[c] > floor[c] &&
+                    if (kTableColumns[c].text == text && widths_[c] > kTableColumns[c].*floor &&
                         (widest < 0 || widths_[c] > widths_[widest])) {
                         widest = c;
                     }
@@ -115,9 +157,9 @@ private:
                 --excess;
             }
         };
-        shrink(true, kReadable);
-        shrink(false, kFloor);
-        shrink(true, kFloor);
+        shrink(true, &TableColumn::readable);
+        shrink(false, &TableColumn::floor);
+        shrink(true, &TableColumn::floor);
     }
 
     // What to read with care about the battery above, on a line of its own under its row.
@@ -140,7 +182,7 @@ private:
         for (qsizetype column = 0; column < cells.size(); ++column) {
             QString cell = terminalSafe(cells[column]);
             const bool last = column + 1 == cells.size();
-            if (width_ && (header || kText[column] || last)) {
+            if (width_ && (header || kTableColumns[column].text || last)) {
                 // The last cell takes the rest of the line: an error or "no battery" spans the columns.
                 const qsizetype room = last ? std::max(*width_ - used, widths_[column]) : widths_[column];
                 cell = fitToWidth(cell, room, column == 0 ? CutAt::middle : CutAt::end);
@@ -160,7 +202,7 @@ private:
     NumberFormat numbers_;
     std::optional<qsizetype> width_;
     BatteryLimits limits_;
-    std::array<qsizetype, kColumns> widths_{24, 22, 14, 10, 16, 20, 13, 8, 8, 0};
+    std::array<qsizetype, kColumns> widths_{};
 };
 
 // A few lines per battery: where its history comes from, its trend, its wear rate and its outlook. Each
