@@ -1,7 +1,6 @@
 #include "ui/fleet/opened_report.h"
 
 #include "app/locale/vantrel_locale_controller.h"
-#include "reports/read_reasons.h"
 #include "l10n/cli_strings.h"
 #include "l10n/fill_placeholders.h"
 #include "l10n/fleet_strings.h"
@@ -9,6 +8,7 @@
 #include "logic/models/report_errors.h"
 #include "logic/models/visible_text.h"
 #include "logic/report/report_file.h"
+#include "reports/read_reasons.h"
 #include "ui/results_view/battery_story_view.h"
 #include "ui/results_view/report_view.h"
 
