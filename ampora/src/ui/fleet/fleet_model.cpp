@@ -98,22 +98,31 @@ FleetModel::FleetModel(vantrel::SettingsService& settings, const vantrel::Vantre
         warnBelowFrom(settings_.getString(kWarnBelowKey).value_or(QString())).value_or(kDefaultWarnBelow);
     limits_.maxCycles =
         maxCyclesFrom(settings_.getString(kMaxCyclesKey).value_or(QString())).value_or(kDefaultMaxCycles);
+    summaryPending_.setSingleShot(true);
+    summaryPending_.setInterval(250);
+    connect(&summaryPending_, &QTimer::timeout, this, &FleetModel::tellSummary);
     connect(&reading_, &FleetReading::outcomes, this, &FleetModel::takeOutcomes);
-    connect(&reading_, &FleetReading::progressChanged, this, &FleetModel::progressChanged);
+    connect(&reading_, &FleetReading::progressChanged, this, [this] {
+        Q_EMIT progressChanged();
+        // The summary counts the repeats and the HTML files too, which come without rows.
+        if (reading_.running() && !summaryPending_.isActive()) {
+            summaryPending_.start();
+        }
+    });
     connect(&reading_, &FleetReading::finished, this, [this](bool cancelled) {
         cancelled_ = cancelled;
         qCInfo(lcFleetReads) << "read" << reading_.read() << "reports," << rows_.size() << "rows"
                              << (cancelled ? "(stopped)" : "");
         rebuildView(); // in its order now that all is in
         Q_EMIT progressChanged();
-        Q_EMIT summaryChanged();
+        tellSummary();
     });
     connect(&locale_, &vantrel::VantrelLocaleController::localeChanged, this, [this] {
         numbers_ = NumberFormat(locale_.locale());
         qtLocale_ = QLocale(vantrel::localeCode(locale_.locale()));
         Q_EMIT stringsChanged();
         Q_EMIT progressChanged();
-        Q_EMIT summaryChanged();
+        tellSummary();
         // The notes and numbers of the rows speak the language too (an opened report's card follows it
         // itself).
         // The headings follow stringsChanged, not headerDataChanged: Qt 6.4's header views stay connected
@@ -278,7 +287,22 @@ QString FleetModel::progressText() const
     return text;
 }
 
+void FleetModel::tellSummary()
+{
+    summaryPending_.stop();
+    summaryText_.reset();
+    Q_EMIT summaryChanged();
+}
+
 QString FleetModel::summaryText() const
+{
+    if (!summaryText_) {
+        summaryText_ = buildSummaryText();
+    }
+    return *summaryText_;
+}
+
+QString FleetModel::buildSummaryText() const
 {
     const FleetStrings& w = words();
     const formats::FleetSummary s = rows_.summary(limits_);
@@ -373,7 +397,7 @@ void FleetModel::setWarnBelow(double percent)
     static_cast<void>(settings_.setString(kWarnBelowKey, QString::number(percent)));
     Q_EMIT limitsChanged();
     Q_EMIT stringsChanged();
-    Q_EMIT summaryChanged();
+    tellSummary();
     rebuildView();
 }
 
@@ -386,7 +410,7 @@ void FleetModel::setMaxCycles(qint64 cycles)
     static_cast<void>(settings_.setString(kMaxCyclesKey, QString::number(cycles)));
     Q_EMIT limitsChanged();
     Q_EMIT stringsChanged();
-    Q_EMIT summaryChanged();
+    tellSummary();
     rebuildView();
 }
 
@@ -454,7 +478,7 @@ void FleetModel::open(const QVariantList& urls)
         active_ = true;
         Q_EMIT activeChanged();
     }
-    Q_EMIT summaryChanged();
+    tellSummary();
 }
 
 void FleetModel::cancel()
@@ -492,7 +516,10 @@ void FleetModel::takeOutcomes(const std::vector<reports::ReportOutcome>& batch)
         rows_.add(outcome);
     }
     appendToView(from);
-    Q_EMIT summaryChanged();
+    // Told a few times a second while reading, not at every batch: it counts all the rows each time.
+    if (!summaryPending_.isActive()) {
+        summaryPending_.start();
+    }
 }
 
 void FleetModel::rebuildView()
@@ -506,7 +533,7 @@ void FleetModel::rebuildView()
     currentRow_ = at != view_.end() ? current : -1;
     Q_EMIT viewChanged();
     Q_EMIT currentIndexChanged();
-    Q_EMIT summaryChanged(); // it tells how many rows the filter leaves
+    tellSummary(); // it tells how many rows the filter leaves
 }
 
 bool FleetModel::filtering() const

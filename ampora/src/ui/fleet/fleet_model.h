@@ -10,6 +10,7 @@
 #include <QAbstractTableModel>
 #include <QDateTime>
 #include <QLocale>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -209,6 +210,9 @@ Q_SIGNALS:
 
 private:
     void rebuildView();
+    // The summary is counted again on its next read, and the view told.
+    void tellSummary();
+    [[nodiscard]] QString buildSummaryText() const;
     [[nodiscard]] QString cellText(const FleetRow& row, FleetColumn column) const;
     // What stands for the figures of a report that has none.
     [[nodiscard]] QString whyEmpty(const FleetRow& row) const;
@@ -234,6 +238,8 @@ private:
     bool cancelled_ = false;
     int currentRow_ = -1; // in rows_
     OpenedReport opened_;
+    mutable std::optional<QString> summaryText_;
+    QTimer summaryPending_;
 };
 
 extern const vantrel::Provider<FleetModel> fleetModelProvider;
