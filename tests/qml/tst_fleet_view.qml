@@ -190,8 +190,11 @@ TestCase {
         const watch = (ok, message) => done = { ok: ok, message: message }
         Fleet.exportDone.connect(watch)
         Fleet.exportTo(file, "csv", false)
+        // Written off the UI thread, from the rows as they were: the list may change meanwhile.
+        Fleet.filterBelow = false
+        tryVerify(() => done !== null, 5000, "no word on the export")
         Fleet.exportDone.disconnect(watch)
-        verify(done && done.ok, done ? done.message : "no word on the export")
+        verify(done.ok, done.message)
         const lines = Fakes.fileText(file).trim().split("\n")
         compare(lines.length, 3)
         verify(lines[0].startsWith("source,productName,"))

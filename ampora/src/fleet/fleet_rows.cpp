@@ -134,6 +134,15 @@ std::size_t FleetRows::rowsOf(const reports::ReportOutcome& outcome)
     return data ? std::max<std::size_t>(1, data->batteries.size()) : 1;
 }
 
+FleetRows FleetRows::only(const std::vector<int>& view) const
+{
+    FleetRows taken(view.size());
+    for (const int i : view) {
+        taken.rows_.push_back(rows_[std::size_t(i)]);
+    }
+    return taken;
+}
+
 void FleetRows::add(const reports::ReportOutcome& outcome)
 {
     if (rows_.size() >= maxRows_) {

@@ -76,6 +76,9 @@ public:
     [[nodiscard]] std::size_t maxRows() const { return maxRows_; }
     // Whether rows were left out at the bound.
     [[nodiscard]] bool cut() const { return cut_; }
+    // The rows of `view`, in its order, as rows of their own: what an export writes from another thread
+    // while the list goes on reading, sorting or starting again. The texts are shared, not copied.
+    [[nodiscard]] FleetRows only(const std::vector<int>& view) const;
     // The rows an outcome makes: one a battery, one for a report that could not be read or lists none.
     [[nodiscard]] static std::size_t rowsOf(const reports::ReportOutcome& outcome);
 

@@ -26,6 +26,7 @@
 #include <QQmlEngine>
 #include <QtConcurrent/QtConcurrentRun>
 #include <array>
+#include <numeric>
 #include <sstream>
 
 namespace ampora {
@@ -588,21 +589,35 @@ void FleetModel::exportTo(const QUrl& url, const QString& format, bool summary)
     const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
     const auto outputFormat =
         format == QStringLiteral("json") ? formats::OutputFormat::json : formats::OutputFormat::csv;
-    std::ostringstream out;
-    if (summary) {
-        rows_.writeSummary(view_, outputFormat, limits_, out);
-    } else {
-        rows_.write(view_, outputFormat, limits_, out);
-    }
-    // Whole or not at all, and never through a link a script left at the name.
-    try {
-        writeFileAtomically(path, QByteArray::fromStdString(out.str()));
-    } catch (const PlatformError& e) {
-        Q_EMIT exportDone(false,
-                          fillPlaceholders(words().exportFailed.view(), {QString::fromUtf8(e.what())}));
-        return;
-    }
-    Q_EMIT exportDone(true, fillPlaceholders(words().exported.view(), {QDir::toNativeSeparators(path)}));
+    // Written off the UI thread from rows of its own: 200,000 of them take a while, and the list may read,
+    // sort or be left meanwhile.
+    auto* watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path] {
+        watcher->deleteLater();
+        const QString failure = watcher->result();
+        Q_EMIT exportDone(failure.isEmpty(),
+                          failure.isEmpty()
+                              ? fillPlaceholders(words().exported.view(), {QDir::toNativeSeparators(path)})
+                              : fillPlaceholders(words().exportFailed.view(), {failure}));
+    });
+    std::vector<int> all(view_.size());
+    std::iota(all.begin(), all.end(), 0);
+    watcher->setFuture(QtConcurrent::run(
+        [rows = rows_.only(view_), all = std::move(all), outputFormat, limits = limits_, summary, path] {
+            std::ostringstream out;
+            if (summary) {
+                rows.writeSummary(all, outputFormat, limits, out);
+            } else {
+                rows.write(all, outputFormat, limits, out);
+            }
+            // Whole or not at all, and never through a link a script left at the name.
+            try {
+                writeFileAtomically(path, QByteArray::fromStdString(out.str()));
+            } catch (const PlatformError& e) {
+                return QString::fromUtf8(e.what());
+            }
+            return QString();
+        }));
 }
 
 const vantrel::Provider<FleetModel> fleetModelProvider{[](vantrel::ProviderContainer& c) {
