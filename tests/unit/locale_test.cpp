@@ -1,3 +1,4 @@
+#include "app/locale/qt_translations.h"
 #include "app/locale/vantrel_locale.h"
 #include "app/locale/vantrel_locale_controller.h"
 #include "locale_fakes.h"
@@ -7,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 
@@ -255,6 +257,32 @@ TEST(LocaleController, TheMenuChangesTheLanguageByCodeAndIgnoresUnknownCodes)
     ASSERT_EQ(languages.size(), 16);
     EXPECT_EQ(languages[3].toMap()[QStringLiteral("nativeName")].toString(), QStringLiteral(u"Čeština"));
     EXPECT_EQ(languages[15].toMap()[QStringLiteral("code")].toString(), QStringLiteral("ko"));
+}
+
+// Qt's own words follow the interface language: the buttons it draws in its dialogs, and the dates they show.
+TEST(QtTranslations, QtsOwnWordsAndDatesFollowTheInterfaceLanguage)
+{
+    auto settings = std::make_shared<FakeSettings>();
+    settings->values[QStringLiteral("locale")] = QStringLiteral("de");
+    auto container = testing_support::makeContainer(settings, std::make_shared<FakeLocaleSources>());
+    auto& controller = container->read(vantrel::vantrelLocaleProvider);
+    const QLocale before;
+    {
+        const vantrel::QtTranslations qtWords(controller);
+        const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+        EXPECT_EQ(cancel(), QStringLiteral("Abbrechen"))
+            << "no catalogue in " << vantrel::QtTranslations::folder().toStdString();
+        EXPECT_EQ(QLocale().language(), QLocale::German);
+        controller.startSet(QStringLiteral("ja"));
+        EXPECT_EQ(cancel(), QStringLiteral(u"キャンセル"));
+        // A language Qt has no words for keeps Qt's English, and its own dates.
+        controller.startSet(QStringLiteral("id"));
+        EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+        EXPECT_EQ(QLocale().language(), QLocale::Indonesian);
+        controller.startSet(QStringLiteral("en"));
+        EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(InstallerLanguage, ReadsTheRegistryTextAsTheBufferHoldsIt)

@@ -100,6 +100,8 @@ check "it speaks German, the setup's language" \
   grep -q 'interface language de (stored: none installer: de' "$out/first-start.log"
 check "it shows the batteries" grep -q 'read 2 batteries' "$out/first-start.log"
 check "and keeps the language in settings.json" grep -q '"locale": "de"' "$settings_dir/settings.json"
+check "Qt's own words in its dialogs are German too" \
+  grep -q "Qt's own words de from qtbase qtdeclarative" "$out/first-start.log"
 
 # --- Reports named on the command line open as the list of reports.
 status=$(window reports tests/data/report_two_batteries.xml "$(winpath "$PWD/tests/data/one_battery_report.xml")")

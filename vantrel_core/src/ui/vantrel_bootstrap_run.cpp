@@ -3,6 +3,8 @@
 #include "app/bootstrap/vantrel_bootstrap.h"
 #include "app/bootstrap/window_setup.h"
 #include "app/data_folder.h"
+#include "app/locale/qt_translations.h"
+#include "app/locale/vantrel_locale_controller.h"
 #include "platform/desktop/qt_display_control.h"
 #include "platform/desktop/qt_window_control.h"
 #include "ui/qml_preload.h"
@@ -39,6 +41,9 @@ void VantrelBootstrap::run(QQuickView& view, const AppSpec& app, const QUrl& hom
         {settingsServiceProvider, std::move(settings)},
     });
     setUiContainer(container.get());
+    // Qt's own words (its dialogs' buttons, their dates) in the interface language, now and at each change.
+    static std::unique_ptr<QtTranslations> qtWords;
+    qtWords = std::make_unique<QtTranslations>(container->read(vantrelLocaleProvider));
 
     // Text as the desktop's other applications draw it, by the platform's rasteriser fitted to the pixel
     // grid: sharper at our sizes than distance fields, and quicker to a first frame. Nothing here scales
