@@ -250,6 +250,25 @@ TestCase {
         }
     }
 
+    // Escape steps back one level at a time: from a licence's text to the list, from the list to the about box.
+    function test_escape_from_a_licence_goes_back_to_the_list() {
+        const app = makeApp()
+        const box = openAbout(app)
+        mouseClick(find(box, "viewLicensesButton"))
+        const page = find(app, "licensesPage")
+        tryCompare(page, "opened", true)
+        const list = find(page, "licenseList")
+        mouseClick(list.itemAtIndex(1))
+        tryCompare(find(page, "licenseText"), "visible", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(list, "visible", true)
+        verify(page.opened, "Escape on a licence closed the whole page")
+        compare(list.currentIndex, 1)
+        keyClick(Qt.Key_Escape)
+        tryCompare(page, "opened", false)
+        verify(box.opened)
+    }
+
     function test_tab_reaches_every_control_with_a_focus_ring() {
         const app = makeApp()
         const wanted = ["themeButton", "languageButton", "aboutButton", "refreshButton", "openReportButton",

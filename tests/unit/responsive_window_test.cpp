@@ -184,6 +184,47 @@ TEST(FirstFrame, AQuickFirstLoadIsInTheFirstFrame)
     EXPECT_EQ(firstSyncPhase, static_cast<int>(AmpoPhase::ready));
 }
 
+// Ctrl+Q closes the window from anywhere: over the about box and over its licences too, which take the
+// window's own shortcuts away.
+TEST(Quit, CtrlQClosesTheWindowOverTheAboutBoxAndTheLicences)
+{
+    const QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const testing_support::ScopedEnv root("AMPORA_SYSFS_ROOT", QByteArray(SAMPLES_DIR "/two-batteries"));
+    const testing_support::ScopedEnv data("VANTREL_DATA_DIR", QFile::encodeName(work.path()));
+    for (const bool licences : {false, true}) {
+        SCOPED_TRACE(licences ? "licences" : "about box");
+        quillmoss::HostWindow window;
+        ASSERT_TRUE(
+            window.start(ampora::amporaAppSpec(), QUrl(QStringLiteral("qrc:/Ampora/Ui/AmporaHome.qml"))));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 5000));
+        QObject* shortcut = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return (shortcut = window.rootObject()->findChild<QObject*>(QStringLiteral("quitShortcut"))) !=
+                   nullptr;
+        }));
+        ASSERT_TRUE(QMetaObject::invokeMethod(shortcut->parent(), "openAbout"));
+        QObject* popup = nullptr;
+        const QString wanted = licences ? QStringLiteral("licensesPage") : QStringLiteral("aboutBox");
+        if (licences) {
+            QObject* box = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                box = window.rootObject()->findChild<QObject*>(QStringLiteral("aboutBox"));
+                return box != nullptr && box->property("opened").toBool();
+            }));
+            QObject* const page = box->findChild<QObject*>(QStringLiteral("licensesPage"));
+            ASSERT_NE(page, nullptr);
+            ASSERT_TRUE(QMetaObject::invokeMethod(page, "open"));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            popup = window.rootObject()->findChild<QObject*>(wanted);
+            return popup != nullptr && popup->property("opened").toBool();
+        }));
+        QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000)) << "Ctrl+Q did nothing";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     SlowSources, ResponsiveWindow,
     ::testing::Values(

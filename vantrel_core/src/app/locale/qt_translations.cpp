@@ -18,7 +18,8 @@ Q_LOGGING_CATEGORY(lcQtWords, "vantrel.locale.choice", QtWarningMsg)
 QtTranslations::QtTranslations(const VantrelLocaleController& locale, QObject* parent) : QObject(parent)
 {
     follow(locale.locale());
-    connect(&locale, &VantrelLocaleController::localeChanged, this, [this, &locale] { follow(locale.locale()); });
+    connect(&locale, &VantrelLocaleController::localeChanged, this,
+            [this, &locale] { follow(locale.locale()); });
 }
 
 QString QtTranslations::folder()
@@ -34,7 +35,8 @@ void QtTranslations::follow(VantrelLocale locale)
     QStringList found;
     for (std::size_t i = 0; i < translators_.size(); ++i) {
         QCoreApplication::removeTranslator(&translators_[i]);
-        if (locale != VantrelLocale::en && translators_[i].load(qtLocale, names[i], QStringLiteral("_"), folder())) {
+        if (locale != VantrelLocale::en &&
+            translators_[i].load(qtLocale, names[i], QStringLiteral("_"), folder())) {
             QCoreApplication::installTranslator(&translators_[i]);
             found << names[i];
         }

@@ -15,15 +15,30 @@ T.Popup {
     modal: true
     focus: true
     padding: 0
-    closePolicy: T.Popup.CloseOnEscape
+    // Escape on a licence's text goes back to the list, on the list out of the page.
+    closePolicy: selected >= 0 ? T.Popup.NoAutoClose : T.Popup.CloseOnEscape
     property int selected: -1
     onAboutToShow: selected = -1
+
+    function back() {
+        const was = selected
+        selected = -1
+        list.currentIndex = was
+        list.forceActiveFocus(Qt.OtherFocusReason)
+    }
 
 
     background: Rectangle { color: Theme.windowBackground }
 
     contentItem: ColumnLayout {
         spacing: 0
+        // On the list, the page's own Escape closes it.
+        Keys.onEscapePressed: event => {
+            if (page.selected >= 0)
+                page.back()
+            else
+                event.accepted = false
+        }
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 64
@@ -37,7 +52,7 @@ T.Popup {
                     objectName: "licensesBack"
                     iconName: page.selected >= 0 ? "arrow_back" : "close"
                     toolTip: Shell.strings.close
-                    onClicked: page.selected >= 0 ? page.selected = -1 : page.close()
+                    onClicked: page.selected >= 0 ? page.back() : page.close()
                 }
                 Text {
                     text: page.selected >= 0 ? Shell.licenses[page.selected].name : Shell.strings.licensesTitle
@@ -92,12 +107,14 @@ T.Popup {
         ScrollView {
             id: textView
             visible: page.selected >= 0
+            focus: visible
             Layout.fillWidth: true
             Layout.fillHeight: true
             // The text wraps at the view's width instead of sizing the view.
             contentWidth: availableWidth
             TextArea {
                 objectName: "licenseText"
+                focus: true
                 readOnly: true
                 text: page.selected >= 0 ? Shell.licenseText(page.selected) : ""
                 font.family: "monospace"

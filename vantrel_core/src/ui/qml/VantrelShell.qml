@@ -39,10 +39,12 @@ Rectangle {
         aboutBox.item.open()
     }
 
-    // Closes the window, as desktop programs do (Windows names no quit key of its own, so it is spelled).
+    // Closes the window, as desktop programs do (Windows names no quit key of its own, so it is spelled);
+    // from anywhere, the about box and the licences too, which a window's own shortcuts do not reach.
     Shortcut {
         objectName: "quitShortcut"
         sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
         onActivated: shell.Window.window.close()
     }
 
