@@ -175,7 +175,7 @@ private:
 
     [[nodiscard]] QString percent(const std::optional<double>& v) const
     {
-        return v ? numbers_.percent(*v, 1) : noValue();
+        return numbers_.figures().healthPercent(v, 1);
     }
 
     // Takes one column at a time from the wider of the group's name and the worst machine.

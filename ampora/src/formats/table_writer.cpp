@@ -25,13 +25,11 @@ struct TableLine {
 
 [[nodiscard]] QString capacity(const TableLine& l, const std::optional<std::int64_t>& v)
 {
-    return v ? l.numbers.capacity(*v, l.battery.capacityUnit) : noValue();
+    return l.numbers.figures().capacity(v, l.battery.capacityUnit);
 }
 
-[[nodiscard]] QString percent(const TableLine& l, const std::optional<double>& v)
-{
-    return v ? l.numbers.percent(*v, 1) : noValue();
-}
+// One decimal always, so that a column of figures lines up at its point.
+constexpr int kTableDecimals = 1;
 
 // A column of the table: its heading, its width, how far it gives up room on a narrow terminal, and its
 // value on a battery's row. Texts may be cut to their column; numbers never are.
@@ -56,13 +54,14 @@ constexpr std::array kTableColumns{
     TableColumn{&TableTexts::fullChargeCapacity, 20, false, 0, 10,
                 [](const TableLine& l) { return capacity(l, l.battery.fullChargeCapacity); }},
     TableColumn{&TableTexts::cycleCount, 13, false, 0, 5,
-                [](const TableLine& l) {
-                    return l.battery.cycleCount ? l.numbers.integer(*l.battery.cycleCount) : noValue();
-                }},
+                [](const TableLine& l) { return l.numbers.figures().cycles(l.battery.cycleCount); }},
     TableColumn{&TableTexts::health, 8, false, 0, 7,
-                [](const TableLine& l) { return percent(l, l.battery.healthPercent()); }},
-    TableColumn{&TableTexts::wear, 8, false, 0, 7,
-                [](const TableLine& l) { return percent(l, l.battery.wearPercent()); }},
+                [](const TableLine& l) {
+                    return l.numbers.figures().healthPercent(l.battery.healthPercent(), kTableDecimals);
+                }},
+    TableColumn{
+        &TableTexts::wear, 8, false, 0, 7,
+        [](const TableLine& l) { return l.numbers.figures().wear(l.battery.wearPercent(), kTableDecimals); }},
     // As wide as the longest grade name, whatever the language.
     TableColumn{&TableTexts::grade, 0, true, 16, 5,
                 [](const TableLine& l) { return gradeLabel(l.texts, gradeFor(l.battery.healthPercent())); }},
@@ -275,7 +274,10 @@ private:
         }
     }
 
-    [[nodiscard]] QString percent(double v) const { return p_.numbers().percent(v, 1); }
+    [[nodiscard]] QString percent(double v) const
+    {
+        return p_.numbers().figures().healthPercent(v, kTableDecimals);
+    }
 
     void labelled(const QString& label, const QString& value)
     {

@@ -2,29 +2,48 @@
 
 #include "l10n/fill_placeholders.h"
 
-#include <cmath>
-
 namespace ampora {
+namespace {
+
+// A translator's pattern cut at its number, as fillPlaceholders would fill it.
+[[nodiscard]] FigureAround around(const vantrel::UiText& pattern)
+{
+    const QStringView text = pattern.view();
+    const qsizetype at = text.indexOf(u"%1");
+    if (at < 0) {
+        return {text.toString(), QString()};
+    }
+    return {text.first(at).toString(), text.sliced(at + 2).toString()};
+}
+
+[[nodiscard]] FigureFormat figuresIn(const QLocale& locale, const FormatStrings& words)
+{
+    return FigureFormat(FigureStyle{
+        .numbers = locale,
+        .healthPercent = around(words.percent),
+        .wear = around(words.percent),
+        .milliwattHours = around(words.milliwattHours),
+        .milliampereHours = around(words.milliampereHours),
+    });
+}
+
+} // namespace
 
 NumberFormat::NumberFormat(vantrel::VantrelLocale locale)
-    : locale_(locale), words_(&formatStringsFor(locale)), qtLocale_(vantrel::localeCode(locale))
+    : locale_(locale), words_(&formatStringsFor(locale)), qtLocale_(vantrel::localeCode(locale)),
+      figures_(figuresIn(qtLocale_, *words_))
 {
     qtLocale_.setNumberOptions(QLocale::OmitGroupSeparator);
 }
 
 QString NumberFormat::decimal(double value, int decimals) const
 {
-    // A reading that rounds to zero is zero, not "-0.00".
-    const double scale = std::pow(10.0, decimals);
-    if (std::round(value * scale) == 0) {
-        value = 0;
-    }
-    return qtLocale_.toString(value, 'f', decimals);
+    return figures_.decimal(value, decimals);
 }
 
 QString NumberFormat::integer(qint64 value) const
 {
-    return qtLocale_.toString(value);
+    return figures_.integer(value);
 }
 
 QString NumberFormat::shortest(double value, int maxDecimals) const
@@ -63,8 +82,7 @@ QString NumberFormat::signedPercent(double value, int decimals) const
 
 QString NumberFormat::capacity(std::int64_t value, CapacityUnit unit) const
 {
-    return withUnit(unit == CapacityUnit::mAh ? words_->milliampereHours : words_->milliwattHours,
-                    formatMwh(value));
+    return figures_.capacity(value, unit);
 }
 
 QString NumberFormat::duration(qint64 seconds) const

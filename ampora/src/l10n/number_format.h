@@ -2,6 +2,7 @@
 
 #include "app/locale/ui_text.h"
 #include "app/locale/vantrel_locale.h"
+#include "logic/models/battery_figures.h"
 #include "logic/models/battery_info.h"
 
 #include <QDate>
@@ -70,12 +71,15 @@ public:
     [[nodiscard]] static QString withUnit(const vantrel::UiText& pattern, const QString& number);
 
     [[nodiscard]] const FormatStrings& words() const { return *words_; }
+    // A battery's figures in this language's style.
+    [[nodiscard]] const FigureFormat& figures() const { return figures_; }
     [[nodiscard]] vantrel::VantrelLocale locale() const { return locale_; }
 
 private:
     vantrel::VantrelLocale locale_;
     const FormatStrings* words_;
     QLocale qtLocale_;
+    FigureFormat figures_;
 };
 
 } // namespace ampora

@@ -186,9 +186,9 @@ struct LineWords {
         return numericLine(label, v, energyBased ? AttributeUnit::energy : AttributeUnit::charge, energyBased,
                            words);
     case AttributeUnit::energy:
-        return line(NumberFormat::withUnit(units.milliwattHours, formatMwh(v / 1000)), v >= 0);
+        return line(numbers.figures().capacity(v / 1000, CapacityUnit::mWh), v >= 0);
     case AttributeUnit::charge:
-        return line(NumberFormat::withUnit(units.milliampereHours, formatMwh(v / 1000)), v >= 0);
+        return line(numbers.figures().capacity(v / 1000, CapacityUnit::mAh), v >= 0);
     case AttributeUnit::power:
         return line(fromMicro(v, units.watts, numbers));
     case AttributeUnit::current:

@@ -26,39 +26,28 @@ namespace {
                        [](const SysfsAttribute& a) { return a.name.startsWith(QStringLiteral("energy_")); });
 }
 
-// The health figure with its sign set smaller, on the side the language puts it.
-[[nodiscard]] QString healthMarkup(double health, const NumberFormat& numbers)
+// The whole health with its sign set smaller, on the side the language puts it.
+[[nodiscard]] QString healthMarkup(double health, const FigureFormat& figures)
 {
-    const QStringView pattern = numbers.words().percent.view();
-    const qsizetype at = pattern.indexOf(u"%1");
-    const auto sign = [](QStringView text) {
-        const QString trimmed = text.trimmed().toString();
+    const auto sign = [](const QString& text) {
+        const QString trimmed = text.trimmed();
         return trimmed.isEmpty() ? QString()
                                  : QStringLiteral("<span class=\"unit\">") + htmlEscaped(trimmed) +
                                        QStringLiteral("</span>");
     };
-    // Whole, halves up, as the card shows it; the grade still uses the exact value.
-    return sign(pattern.first(at)) + numbers.integer(static_cast<std::int64_t>(std::floor(health + 0.5))) +
-           sign(pattern.sliced(at + 2));
-}
-
-// The wear with one decimal, none when whole, as the card writes it, in the language's pattern.
-[[nodiscard]] QString wearText(std::optional<double> wear, const NumberFormat& numbers)
-{
-    if (!wear) {
-        return noValue();
-    }
-    return numbers.percent(*wear, *wear == std::floor(*wear) ? 0 : 1);
+    const FigureAround& around = figures.style().healthPercent;
+    return sign(around.before) + figures.health(health) + sign(around.after);
 }
 
 void appendSummary(QString& out, const BatteryInfo& b, const BatteryPageTexts& t)
 {
     const NumberFormat numbers(t.locale);
+    const FigureFormat& figures = numbers.figures();
     const auto health = b.healthPercent();
     out += QStringLiteral("<div class=\"figure\"><span class=\"health\">");
-    out += health ? healthMarkup(*health, numbers) : noValue();
+    out += health ? healthMarkup(*health, figures) : noValue();
     out += QStringLiteral("</span><span class=\"wear\">") + htmlEscaped(t.wearLabel) + u' ' +
-           htmlEscaped(wearText(b.wearPercent(), numbers)) + QStringLiteral("</span></div>\n");
+           htmlEscaped(figures.wear(b.wearPercent())) + QStringLiteral("</span></div>\n");
     out += QStringLiteral("<div class=\"bar\" aria-hidden=\"true\"><span style=\"width:") +
            QString::number(health.value_or(0.0), 'f', 1) + QStringLiteral("%\"></span></div>\n");
     if (health) {
@@ -71,12 +60,12 @@ void appendSummary(QString& out, const BatteryInfo& b, const BatteryPageTexts& t
                htmlEscaped(value) + QStringLiteral("</td></tr>\n");
     };
     if (b.designCapacity) {
-        row(t.designCapacity, numbers.capacity(*b.designCapacity, b.capacityUnit));
+        row(t.designCapacity, figures.capacity(b.designCapacity, b.capacityUnit));
     }
     if (b.fullChargeCapacity) {
-        row(t.fullChargeCapacity, numbers.capacity(*b.fullChargeCapacity, b.capacityUnit));
+        row(t.fullChargeCapacity, figures.capacity(b.fullChargeCapacity, b.capacityUnit));
     }
-    row(t.cycleCount, b.cycleCount ? numbers.integer(*b.cycleCount) : noValue());
+    row(t.cycleCount, figures.cycles(b.cycleCount));
     if (b.chemistry) {
         row(t.chemistry, *b.chemistry);
     }

@@ -195,6 +195,8 @@ QString FleetModel::whyEmpty(const FleetRow& row) const
 QString FleetModel::cellText(const FleetRow& row, FleetColumn column) const
 {
     const BatteryInfo* b = row.battery ? &*row.battery : nullptr;
+    // The card's forms, until the window writes its figures in its language.
+    const FigureFormat& figures = FigureFormat::fixed();
     switch (column) {
     case FleetColumn::computer:
         // An unreadable report names no computer: its file's name stands there, the reason beside it.
@@ -213,16 +215,15 @@ QString FleetModel::cellText(const FleetRow& row, FleetColumn column) const
         return parts.join(QStringLiteral(" · "));
     }
     case FleetColumn::health:
-        return b ? healthFigure(b->healthPercent()) + (b->healthPercent() ? QStringLiteral("%") : QString())
-                 : QString();
+        return b ? figures.healthPercent(b->healthPercent()) : QString();
     case FleetColumn::wear:
-        return b ? wearFigure(b->wearPercent()) : QString();
+        return b ? figures.wear(b->wearPercent()) : QString();
     case FleetColumn::cycles:
-        return b && b->cycleCount ? QString::number(*b->cycleCount) : (b ? noValue() : QString());
+        return b ? figures.cycles(b->cycleCount) : QString();
     case FleetColumn::designCapacity:
-        return b && b->designCapacity ? capacityFigure(*b->designCapacity, b->capacityUnit) : QString();
+        return b && b->designCapacity ? figures.capacity(b->designCapacity, b->capacityUnit) : QString();
     case FleetColumn::fullChargeCapacity:
-        return b && b->fullChargeCapacity ? capacityFigure(*b->fullChargeCapacity, b->capacityUnit)
+        return b && b->fullChargeCapacity ? figures.capacity(b->fullChargeCapacity, b->capacityUnit)
                                           : QString();
     case FleetColumn::scanTime: {
         const QDateTime when =

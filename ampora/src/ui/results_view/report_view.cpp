@@ -8,9 +8,10 @@
 namespace ampora {
 namespace {
 
+// A capacity the report does not give leaves its row out of the card.
 [[nodiscard]] QString capacityText(const std::optional<std::int64_t>& value, CapacityUnit unit)
 {
-    return value ? capacityFigure(*value, unit) : QString();
+    return value ? FigureFormat::fixed().capacity(value, unit) : QString();
 }
 
 } // namespace
@@ -18,6 +19,7 @@ namespace {
 BatteryCardData BatteryCardData::of(const BatteryInfo& battery, bool severalBatteries)
 {
     const std::optional<double> health = battery.healthPercent();
+    const FigureFormat& figures = FigureFormat::fixed();
     BatteryCardData card;
     card.manufacturer = visibleOrEmpty(battery.manufacturer);
     card.manufacturerMarked = ledByItsDirection(card.manufacturer);
@@ -31,13 +33,13 @@ BatteryCardData BatteryCardData::of(const BatteryInfo& battery, bool severalBatt
     card.subtitle = tellers.join(QStringLiteral(" · "));
     card.chemistry = visibleOrEmpty(battery.chemistry);
     card.hasHealth = health.has_value();
-    card.healthText = healthFigure(health);
+    card.healthText = figures.health(health);
     card.healthFraction = health ? std::clamp(*health / 100, 0.0, 1.0) : 0.0;
-    card.wearText = wearFigure(battery.wearPercent());
+    card.wearText = figures.wear(battery.wearPercent());
     card.grade = static_cast<CardGrade::Value>(gradeFor(health));
     card.designCapacityText = capacityText(battery.designCapacity, battery.capacityUnit);
     card.fullChargeCapacityText = capacityText(battery.fullChargeCapacity, battery.capacityUnit);
-    card.cycleCountText = battery.cycleCount ? QString::number(*battery.cycleCount) : noValue();
+    card.cycleCountText = figures.cycles(battery.cycleCount);
     return card;
 }
 
