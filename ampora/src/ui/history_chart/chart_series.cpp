@@ -125,14 +125,15 @@ QString HistoryChartData::pointText(int index) const
     const ChartPoint& point = series->points[std::size_t(index)];
     const ChartReading& reading = series->readings[std::size_t(index)];
     const QLocale locale(vantrel::localeCode(series->locale));
+    const FigureFormat& figures = series->numbers.figures();
     QStringList parts{locale.toString(dateOf(point.time), QLocale::ShortFormat)};
     if (reading.fullChargeCapacity) {
-        parts << series->numbers.capacity(*reading.fullChargeCapacity, series->unit);
+        parts << figures.capacity(reading.fullChargeCapacity, series->unit);
     }
-    parts << series->numbers.percent(point.health, 1);
+    parts << figures.healthPercent(point.health, 1);
     if (reading.cycleCount) {
         parts << fillPlaceholders(series->words->pointCycles.form(*reading.cycleCount),
-                                  {series->numbers.integer(*reading.cycleCount)});
+                                  {figures.cycles(reading.cycleCount)});
     }
     return parts.join(QStringLiteral(" · "));
 }
