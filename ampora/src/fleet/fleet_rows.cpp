@@ -1,5 +1,6 @@
 #include "fleet/fleet_rows.h"
 
+#include "fleet/fleet_columns.h"
 #include "formats/summary_writer.h"
 
 #include <QFileInfo>
@@ -11,63 +12,6 @@ namespace {
 [[nodiscard]] bool unreadable(const FleetRow& row)
 {
     return !row.error.isEmpty();
-}
-
-// The value a column sorts by; none sorts last.
-using SortKey = std::variant<std::monostate, double, QString>;
-
-[[nodiscard]] SortKey keyOf(const FleetRow& row, FleetColumn column, const BatteryLimits& limits)
-{
-    const auto number = [](const std::optional<std::int64_t>& v) -> SortKey {
-        return v ? SortKey(double(*v)) : SortKey();
-    };
-    const auto text = [](const std::optional<QString>& v) -> SortKey {
-        return v && !v->isEmpty() ? SortKey(v->toCaseFolded()) : SortKey();
-    };
-    const BatteryInfo* b = row.battery ? &*row.battery : nullptr;
-    switch (column) {
-    case FleetColumn::computer:
-        // An unreadable report names no computer: its file stands there, and sorts with the unknowns.
-        return unreadable(row) ? SortKey() : SortKey(FleetRows::computerOf(row).toCaseFolded());
-    case FleetColumn::model:
-        return b ? text(b->model) : SortKey();
-    case FleetColumn::battery:
-        return b ? text(b->manufacturer) : SortKey();
-    case FleetColumn::health:
-        return b && b->healthPercent() ? SortKey(*b->healthPercent()) : SortKey();
-    case FleetColumn::wear:
-        return b && b->wearPercent() ? SortKey(*b->wearPercent()) : SortKey();
-    case FleetColumn::cycles:
-        return b ? number(b->cycleCount) : SortKey();
-    case FleetColumn::designCapacity:
-        return b ? number(b->designCapacity) : SortKey();
-    case FleetColumn::fullChargeCapacity:
-        return b ? number(b->fullChargeCapacity) : SortKey();
-    case FleetColumn::scanTime:
-        return text(row.report->scanTime);
-    case FleetColumn::notes: {
-        // A reason weighs less than any note of a battery, more than none.
-        if (unreadable(row)) {
-            return SortKey(0.5);
-        }
-        if (!b) {
-            return SortKey();
-        }
-        // Most notes first when descending; the limits passed count before what only qualifies the figures.
-        const std::vector<BatteryFlag> flags = batteryFlags(*b, limits);
-        if (flags.empty()) {
-            return SortKey();
-        }
-        double weight = double(flags.size());
-        for (const BatteryFlag flag : flags) {
-            if (flag == BatteryFlag::belowThreshold || flag == BatteryFlag::overMaxCycles) {
-                weight += 100;
-            }
-        }
-        return SortKey(weight);
-    }
-    }
-    return {};
 }
 
 [[nodiscard]] bool belowLimit(const FleetRow& row, const BatteryLimits& limits)
@@ -197,13 +141,13 @@ std::vector<int> FleetRows::view(FleetColumn column, bool ascending, const Fleet
             kept.push_back(int(i));
         }
     }
-    std::vector<SortKey> keys(rows_.size());
+    std::vector<FleetSortKey> keys(rows_.size());
     for (const int i : kept) {
-        keys[std::size_t(i)] = keyOf(rows_[std::size_t(i)], column, limits);
+        keys[std::size_t(i)] = fleetColumn(column).sortKey(rows_[std::size_t(i)], limits);
     }
     std::stable_sort(kept.begin(), kept.end(), [&](int a, int b) {
-        const SortKey& ka = keys[std::size_t(a)];
-        const SortKey& kb = keys[std::size_t(b)];
+        const FleetSortKey& ka = keys[std::size_t(a)];
+        const FleetSortKey& kb = keys[std::size_t(b)];
         const bool noA = std::holds_alternative<std::monostate>(ka);
         const bool noB = std::holds_alternative<std::monostate>(kb);
         if (noA || noB) {

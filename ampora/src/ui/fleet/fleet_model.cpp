@@ -2,30 +2,22 @@
 
 #include "app/app_providers.h"
 #include "app/locale/vantrel_locale_controller.h"
+#include "fleet/fleet_columns.h"
 #include "l10n/cli_strings.h"
 #include "l10n/fill_placeholders.h"
-#include "l10n/flag_strings.h"
 #include "l10n/number_format.h"
-#include "logic/history/battery_story.h"
-#include "logic/models/battery_figures.h"
 #include "logic/models/report_errors.h"
 #include "logic/models/visible_text.h"
 #include "logic/report/report_file.h"
 #include "logic/report/report_page_store.h"
-#include "reports/read_reasons.h"
 #include "services/settings/settings_service.h"
-#include "ui/results_view/battery_story_view.h"
-#include "ui/results_view/report_view.h"
 #include "ui/ui_scope.h"
 
 #include <QDir>
-#include <QException>
-#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QtConcurrent/QtConcurrentRun>
-#include <array>
 #include <numeric>
 #include <sstream>
 
@@ -50,41 +42,10 @@ constexpr int kDefaultMaxCycles = 1000;
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-// Whether the computer column shows the report's file name: for an unreadable report, and for one that names
-// neither its computer nor its product.
-[[nodiscard]] bool showsFileName(const FleetRow& row)
-{
-    return !row.error.isEmpty() || !FleetRows::namesComputer(row);
-}
-
-// The columns, in FleetColumn's order: their headings, the side their figures keep, the room they take.
-struct ColumnSpec {
-    QString (*heading)(vantrel::VantrelLocale);
-    bool figure; // right-aligned, so that digits line up
-    int width;
-};
-
-template <vantrel::UiText FleetStrings::*text> QString fleetHeading(vantrel::VantrelLocale locale)
-{
-    return (fleetStringsFor(locale).*text).toString();
-}
-
-const std::array<ColumnSpec, kFleetColumnCount> kColumns{{
-    {fleetHeading<&FleetStrings::columnComputer>, false, 180},
-    {fleetHeading<&FleetStrings::columnModel>, false, 150},
-    {fleetHeading<&FleetStrings::columnBattery>, false, 160},
-    {fleetHeading<&FleetStrings::columnHealth>, true, 104},
-    {fleetHeading<&FleetStrings::columnWear>, true, 104},
-    {fleetHeading<&FleetStrings::columnCycles>, true, 92},
-    {fleetHeading<&FleetStrings::columnDesign>, true, 120},
-    {fleetHeading<&FleetStrings::columnFullCharge>, true, 156},
-    {fleetHeading<&FleetStrings::columnScanned>, false, 150},
-    {[](vantrel::VantrelLocale locale) { return flagStringsFor(locale).notes.toString(); }, false, 320},
-}};
-
 [[nodiscard]] int alignmentOf(int column)
 {
-    return int((kColumns[std::size_t(column)].figure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    return int((kFleetColumns[std::size_t(column)].figure ? Qt::AlignRight : Qt::AlignLeft) |
+               Qt::AlignVCenter);
 }
 
 } // namespace
@@ -165,7 +126,7 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const
     const auto column = FleetColumn(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return cellText(row, column);
+        return fleetColumn(column).text(row, {locale_.locale(), numbers_, qtLocale_, limits_});
     case Qt::TextAlignmentRole:
         return alignmentOf(index.column());
     case GradeRole:
@@ -180,60 +141,10 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const
     case ErrorRole:
         return withVisibleControls(row.error);
     case WhyRole:
-        return row.battery ? QString() : whyEmpty(row);
+        return row.battery ? QString() : whyEmpty(row, locale_.locale());
     default:
         return {};
     }
-}
-
-QString FleetModel::whyEmpty(const FleetRow& row) const
-{
-    return !row.error.isEmpty() ? withVisibleControls(row.error)
-                                : appExtraStringsFor(locale_.locale()).noBatteryInReport.toString();
-}
-
-QString FleetModel::cellText(const FleetRow& row, FleetColumn column) const
-{
-    const BatteryInfo* b = row.battery ? &*row.battery : nullptr;
-    // The card's forms, until the window writes its figures in its language.
-    const FigureFormat& figures = FigureFormat::fixed();
-    switch (column) {
-    case FleetColumn::computer:
-        // An unreadable report names no computer: its file's name stands there, the reason beside it.
-        return withVisibleControls(showsFileName(row) ? QFileInfo(row.report->source).fileName()
-                                                      : FleetRows::computerOf(row));
-    case FleetColumn::model:
-        return b ? visibleOrEmpty(b->model) : whyEmpty(row);
-    case FleetColumn::battery: {
-        QStringList parts;
-        if (b && b->manufacturer) {
-            parts << visibleOrEmpty(b->manufacturer);
-        }
-        if (b && b->serialNumber) {
-            parts << visibleOrEmpty(b->serialNumber);
-        }
-        return parts.join(QStringLiteral(" · "));
-    }
-    case FleetColumn::health:
-        return b ? figures.healthPercent(b->healthPercent()) : QString();
-    case FleetColumn::wear:
-        return b ? figures.wear(b->wearPercent()) : QString();
-    case FleetColumn::cycles:
-        return b ? figures.cycles(b->cycleCount) : QString();
-    case FleetColumn::designCapacity:
-        return b && b->designCapacity ? figures.capacity(b->designCapacity, b->capacityUnit) : QString();
-    case FleetColumn::fullChargeCapacity:
-        return b && b->fullChargeCapacity ? figures.capacity(b->fullChargeCapacity, b->capacityUnit)
-                                          : QString();
-    case FleetColumn::scanTime: {
-        const QDateTime when =
-            row.report->scanTime ? QDateTime::fromString(*row.report->scanTime, Qt::ISODate) : QDateTime();
-        return when.isValid() ? qtLocale_.toString(when.toLocalTime(), QLocale::ShortFormat) : QString();
-    }
-    case FleetColumn::notes:
-        return b ? flagNotes(numbers_, *b, limits_).join(QStringLiteral(" · ")) : whyEmpty(row);
-    }
-    return {};
 }
 
 QVariant FleetModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -243,7 +154,7 @@ QVariant FleetModel::headerData(int section, Qt::Orientation orientation, int ro
     }
     switch (role) {
     case Qt::DisplayRole:
-        return kColumns[std::size_t(section)].heading(locale_.locale());
+        return kFleetColumns[std::size_t(section)].heading(locale_.locale());
     case Qt::TextAlignmentRole:
         return alignmentOf(section);
     default:
@@ -253,12 +164,12 @@ QVariant FleetModel::headerData(int section, Qt::Orientation orientation, int ro
 
 int FleetModel::preferredWidth(int column)
 {
-    return column >= 0 && column < kFleetColumnCount ? kColumns[std::size_t(column)].width : 0;
+    return column >= 0 && column < kFleetColumnCount ? kFleetColumns[std::size_t(column)].width : 0;
 }
 
 bool FleetModel::isFigure(int column)
 {
-    return column >= 0 && column < kFleetColumnCount && kColumns[std::size_t(column)].figure;
+    return column >= 0 && column < kFleetColumnCount && kFleetColumns[std::size_t(column)].figure;
 }
 
 QHash<int, QByteArray> FleetModel::roleNames() const

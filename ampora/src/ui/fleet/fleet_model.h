@@ -213,9 +213,6 @@ private:
     // The summary is counted again on its next read, and the view told.
     void tellSummary();
     [[nodiscard]] QString buildSummaryText() const;
-    [[nodiscard]] QString cellText(const FleetRow& row, FleetColumn column) const;
-    // What stands for the figures of a report that has none.
-    [[nodiscard]] QString whyEmpty(const FleetRow& row) const;
     // Whether a filter chip or the search keeps rows out of view.
     [[nodiscard]] bool filtering() const;
     void appendToView(std::size_t from);

@@ -1,0 +1,163 @@
+#include "fleet/fleet_columns.h"
+
+#include "formats/report_fields.h"
+#include "l10n/app_strings.h"
+#include "l10n/flag_strings.h"
+#include "l10n/fleet_strings.h"
+#include "logic/models/battery_figures.h"
+#include "logic/models/visible_text.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace ampora {
+namespace {
+
+template <vantrel::UiText FleetStrings::*text> QString heading(vantrel::VantrelLocale locale)
+{
+    return (fleetStringsFor(locale).*text).toString();
+}
+
+[[nodiscard]] bool unreadable(const FleetRow& row)
+{
+    return !row.error.isEmpty();
+}
+
+[[nodiscard]] FleetSortKey textKey(const std::optional<QString>& v)
+{
+    return v && !v->isEmpty() ? FleetSortKey(v->toCaseFolded()) : FleetSortKey();
+}
+
+// A battery's figure as the formats read it, by the field's name: the list sorts by what `--json` writes.
+template <std::size_t field> FleetSortKey figureKey(const FleetRow& row, const BatteryLimits& limits)
+{
+    if (!row.battery) {
+        return {};
+    }
+    const formats::FieldValue value = formats::kBatteryFields[field].value(*row.battery, limits);
+    if (const auto* count = std::get_if<std::int64_t>(&value)) {
+        return double(*count);
+    }
+    if (const auto* number = std::get_if<double>(&value)) {
+        return *number;
+    }
+    return {};
+}
+
+consteval std::size_t field(std::string_view name)
+{
+    return formats::fieldIndex(formats::kBatteryFields, name);
+}
+
+// The card's forms, until the window writes its figures in its language.
+[[nodiscard]] const FigureFormat& figures()
+{
+    return FigureFormat::fixed();
+}
+
+} // namespace
+
+bool showsFileName(const FleetRow& row)
+{
+    return unreadable(row) || !FleetRows::namesComputer(row);
+}
+
+QString whyEmpty(const FleetRow& row, vantrel::VantrelLocale locale)
+{
+    return unreadable(row) ? withVisibleControls(row.error)
+                           : appExtraStringsFor(locale).noBatteryInReport.toString();
+}
+
+const std::array<FleetColumnSpec, kFleetColumnCount> kFleetColumns{{
+    {"", heading<&FleetStrings::columnComputer>, false, 180,
+     [](const FleetRow& row, const BatteryLimits&) {
+         // An unreadable report names no computer: its file stands there, and sorts with the unknowns.
+         return unreadable(row) ? FleetSortKey() : FleetSortKey(FleetRows::computerOf(row).toCaseFolded());
+     },
+     [](const FleetRow& row, const FleetCellWords&) {
+         // Its file's name where the report names no computer, the reason beside it.
+         return withVisibleControls(showsFileName(row) ? QFileInfo(row.report->source).fileName()
+                                                       : FleetRows::computerOf(row));
+     }},
+    {"", heading<&FleetStrings::columnModel>, false, 150,
+     [](const FleetRow& row, const BatteryLimits&) {
+         return row.battery ? textKey(row.battery->model) : FleetSortKey();
+     },
+     [](const FleetRow& row, const FleetCellWords& words) {
+         return row.battery ? visibleOrEmpty(row.battery->model) : whyEmpty(row, words.locale);
+     }},
+    {"", heading<&FleetStrings::columnBattery>, false, 160,
+     [](const FleetRow& row, const BatteryLimits&) {
+         return row.battery ? textKey(row.battery->manufacturer) : FleetSortKey();
+     },
+     [](const FleetRow& row, const FleetCellWords&) {
+         QStringList parts;
+         if (row.battery && row.battery->manufacturer) {
+             parts << visibleOrEmpty(row.battery->manufacturer);
+         }
+         if (row.battery && row.battery->serialNumber) {
+             parts << visibleOrEmpty(row.battery->serialNumber);
+         }
+         return parts.join(QStringLiteral(" · "));
+     }},
+    {"healthPercent", heading<&FleetStrings::columnHealth>, true, 104, figureKey<field("healthPercent")>,
+     [](const FleetRow& row, const FleetCellWords&) {
+         return row.battery ? figures().healthPercent(row.battery->healthPercent()) : QString();
+     }},
+    {"wearPercent", heading<&FleetStrings::columnWear>, true, 104, figureKey<field("wearPercent")>,
+     [](const FleetRow& row, const FleetCellWords&) {
+         return row.battery ? figures().wear(row.battery->wearPercent()) : QString();
+     }},
+    {"cycleCount", heading<&FleetStrings::columnCycles>, true, 92, figureKey<field("cycleCount")>,
+     [](const FleetRow& row, const FleetCellWords&) {
+         return row.battery ? figures().cycles(row.battery->cycleCount) : QString();
+     }},
+    {"designCapacity", heading<&FleetStrings::columnDesign>, true, 120, figureKey<field("designCapacity")>,
+     [](const FleetRow& row, const FleetCellWords&) {
+         const BatteryInfo* b = row.battery ? &*row.battery : nullptr;
+         return b && b->designCapacity ? figures().capacity(b->designCapacity, b->capacityUnit) : QString();
+     }},
+    {"fullChargeCapacity", heading<&FleetStrings::columnFullCharge>, true, 156,
+     figureKey<field("fullChargeCapacity")>,
+     [](const FleetRow& row, const FleetCellWords&) {
+         const BatteryInfo* b = row.battery ? &*row.battery : nullptr;
+         return b && b->fullChargeCapacity ? figures().capacity(b->fullChargeCapacity, b->capacityUnit)
+                                           : QString();
+     }},
+    {"", heading<&FleetStrings::columnScanned>, false, 150,
+     [](const FleetRow& row, const BatteryLimits&) { return textKey(row.report->scanTime); },
+     [](const FleetRow& row, const FleetCellWords& words) {
+         const QDateTime when =
+             row.report->scanTime ? QDateTime::fromString(*row.report->scanTime, Qt::ISODate) : QDateTime();
+         return when.isValid() ? words.dates.toString(when.toLocalTime(), QLocale::ShortFormat) : QString();
+     }},
+    {"", [](vantrel::VantrelLocale locale) { return flagStringsFor(locale).notes.toString(); }, false, 320,
+     [](const FleetRow& row, const BatteryLimits& limits) {
+         // A reason weighs less than any note of a battery, more than none.
+         if (unreadable(row)) {
+             return FleetSortKey(0.5);
+         }
+         if (!row.battery) {
+             return FleetSortKey();
+         }
+         // Most notes first when descending; the limits passed count before what only qualifies the figures.
+         const std::vector<BatteryFlag> flags = batteryFlags(*row.battery, limits);
+         if (flags.empty()) {
+             return FleetSortKey();
+         }
+         double weight = double(flags.size());
+         for (const BatteryFlag flag : flags) {
+             if (flag == BatteryFlag::belowThreshold || flag == BatteryFlag::overMaxCycles) {
+                 weight += 100;
+             }
+         }
+         return FleetSortKey(weight);
+     },
+     [](const FleetRow& row, const FleetCellWords& words) {
+         return row.battery ? flagNotes(words.numbers, *row.battery, words.limits).join(QStringLiteral(" · "))
+                            : whyEmpty(row, words.locale);
+     }},
+}};
+
+} // namespace ampora
