@@ -90,7 +90,8 @@ void expectNothingATerminalRuns(const std::string& text)
     return {
         withHistory(kThisMachineSource, {falling(QStringLiteral("SN1 Model 50000"), 98, -0.5, 180, 6, true)}),
         withHistory(QStringLiteral("fleet/a.xml"), {report}), withHistory(QStringLiteral("fleet/b.xml"), {}),
-        ReportOutcome{QStringLiteral("fleet/c.xml"), QStringLiteral("cannot read: no such file")}};
+        ReportOutcome{QStringLiteral("fleet/c.xml"),
+                      ReadFailure::text(QStringLiteral("cannot read: no such file"))}};
 }
 
 TEST(HistoryOutput, TableShowsTrendRatesAndProjectionsPerBattery)
@@ -149,7 +150,8 @@ TEST(HistoryOutput, HostileKeysReachTheTerminalEscapedAndLinesFitItsWidth)
     const QString key = QStringLiteral("SN\x1b[31m1 \u202Eevil") + QString(200, u'x');
     const std::vector<ReportOutcome> reports{
         withHistory(kThisMachineSource, {falling(key, 98, -0.5, 180, 6, true)}),
-        ReportOutcome{QStringLiteral("bad\x07.xml"), QStringLiteral("cannot read: \x1b]0;title\x07")}};
+        ReportOutcome{QStringLiteral("bad\x07.xml"),
+                      ReadFailure::text(QStringLiteral("cannot read: \x1b]0;title\x07"))}};
     const std::string wide = written(OutputFormat::table, reports);
     expectNothingATerminalRuns(wide);
     EXPECT_NE(wide.find("SN\\x1b[31m1 \\u202eevil"), std::string::npos) << wide;

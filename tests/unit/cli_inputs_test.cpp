@@ -147,7 +147,7 @@ TEST_F(FolderWalk, ReadsTheXmlFilesInTheOrderOfTheirNamesAndSaysWhatItCannotRead
 TEST_F(FolderWalk, AWalkThatOnlyCountsListsWhatTheReadingWalkFindsWithoutOpeningIt)
 {
     const auto walk = [&](ReportInputs::Opening opening) {
-        ReportInputs inputs({root()}, true, ampora::cliStringsEn, opening);
+        ReportInputs inputs({root()}, true, opening);
         std::vector<std::pair<QString, bool>> found; // each source, and whether it came opened
         while (std::optional<ReportInput> input = inputs.next()) {
             found.emplace_back(input->source, input->device != nullptr);

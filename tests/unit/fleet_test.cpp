@@ -58,7 +58,7 @@ const BatteryLimits kLimits{.warnBelowPercent = 80, .maxCycles = 1000};
     QStringList out;
     for (const int i : view) {
         const FleetRow& row = rows.rows()[std::size_t(i)];
-        out << (row.error.isEmpty() ? FleetRows::computerOf(row) : QFileInfo(row.report->source).fileName());
+        out << (!row.error ? FleetRows::computerOf(row) : QFileInfo(row.report->source).fileName());
     }
     return out;
 }
@@ -94,8 +94,7 @@ TEST(Fleet, AFolderIsReadAsTheCommandReadsItWithItsRepeatsAndItsUnreadableReport
     EXPECT_EQ(computers(rows, all),
               (QStringList{QStringLiteral("DESK-B"), QStringLiteral("=LAB-C"), QStringLiteral("DESK-A"),
                            QStringLiteral("saved-as-html.xml"), QStringLiteral("torn.xml")}));
-    EXPECT_EQ(rows.rows()[std::size_t(all[3])].error,
-              QStringLiteral("this is the HTML report; save it with /xml"));
+    EXPECT_EQ(rows.rows()[std::size_t(all[3])].error, ReadFailure::of(ReadFailure::Kind::htmlReport));
 
     const formats::FleetSummary summary = rows.summary(kLimits);
     EXPECT_EQ(summary.reportsRead, 3);

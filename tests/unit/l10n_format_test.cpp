@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <array>
+#include <optional>
 
 using vantrel::VantrelLocale;
 
@@ -97,27 +98,70 @@ TEST(NumberFormat, WritesNumbersAsEachLanguageDoes)
     EXPECT_EQ(ampora::NumberFormat(VantrelLocale::en).signedPercent(0.25), QStringLiteral("+0.25%"));
 }
 
-// Our own reasons take the interface language; the system's and a report's stay as they were written.
-TEST(ReadReasons, OursAreTranslatedOthersPassThrough)
+// Each reason a report cannot be read: in English as --json and --csv write it, in German as the table and
+// the list say it, ours in the language and the system's and the XML reader's own words as they give them.
+TEST(ReadReasons, EachKindIsWordedInTheLanguageAroundTheSystemsWords)
 {
-    const ampora::CliStrings& german = ampora::cliStringsFor(VantrelLocale::de);
-    const std::pair<QString, QString> cases[] = {
-        {ampora::reports::kLinkLeadsOut, german.linkLeadsOut.toString()},
-        {ampora::reports::kSpecialFile, german.notRegularFile.toString()},
-        {ampora::reports::kNotAReport, QStringLiteral("kein Batteriebericht")},
-        {ampora::reports::streamTimeoutReason(60),
-         QStringLiteral("der Datenstrom endete nicht innerhalb von 60\u00A0s")},
-        {QStringLiteral("No such file or directory"), QStringLiteral("No such file or directory")},
-        {QStringLiteral("the stream did not end within 60 s, or so"),
-         QStringLiteral("the stream did not end within 60 s, or so")},
-        {QStringLiteral("the stream did not end within  s"),
-         QStringLiteral("the stream did not end within  s")},
-        {QStringLiteral("the stream did not end within 1234567890 s"),
-         QStringLiteral("the stream did not end within 1234567890 s")},
-        {QStringLiteral("the stream did not end within 6x s"),
-         QStringLiteral("the stream did not end within 6x s")},
+    using ampora::ReadFailure;
+    using Kind = ReadFailure::Kind;
+    const auto failure = [](Kind kind, const char* words = "", std::optional<qint64> line = std::nullopt,
+                            std::optional<qint64> column = std::nullopt) {
+        ReadFailure f = ReadFailure::of(kind, QString::fromUtf8(words));
+        f.line = line;
+        f.column = column;
+        return f;
     };
-    for (const auto& [reason, shown] : cases) {
-        EXPECT_EQ(ampora::reports::readReason(reason, german), shown) << reason.toStdString();
+    const auto limited = [](Kind kind, qint64 limit) {
+        ReadFailure f = ReadFailure::of(kind);
+        f.limit = limit;
+        return f;
+    };
+    using ampora::reports::ofFolder;
+    struct Case {
+        ReadFailure failure;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {failure(Kind::notAReport), "not a battery report", "kein Batteriebericht"},
+        {failure(Kind::htmlReport), "this is the HTML report; save it with /xml",
+         "das ist der HTML-Bericht; mit /xml speichern"},
+        {failure(Kind::emptyFile), "empty file", "leere Datei"},
+        {failure(Kind::malformed, "Opening and ending tag mismatch: a line 1 and b", 3, 7),
+         "unreadable report: line 3, column 7: Opening and ending tag mismatch: a line 1 and b",
+         "Bericht nicht lesbar: Zeile 3, Spalte 7: Opening and ending tag mismatch: a line 1 and b"},
+        {failure(Kind::malformed, "more than 256 attributes in a tag; this is not a battery report", 2),
+         "unreadable report: line 2: more than 256 attributes in a tag; this is not a battery report",
+         "Bericht nicht lesbar: Zeile 2: more than 256 attributes in a tag; this is not a battery report"},
+        {failure(Kind::malformed, "malformed document"), "unreadable report: malformed document",
+         "Bericht nicht lesbar: malformed document"},
+        {failure(Kind::unreadable, "No such file or directory"), "cannot read: No such file or directory",
+         "nicht lesbar: No such file or directory"},
+        {ofFolder(failure(Kind::unreadable, "Permission denied")), "cannot read folder: Permission denied",
+         "Ordner nicht lesbar: Permission denied"},
+        {limited(Kind::streamTimeout, 60), "cannot read: the stream did not end within 60 s",
+         "nicht lesbar: der Datenstrom endete nicht innerhalb von 60\u00A0s"},
+        {failure(Kind::specialFile), "cannot read: not a regular file (a FIFO, device or socket)",
+         "nicht lesbar: keine reguläre Datei (ein FIFO, ein Gerät oder ein Socket)"},
+        {failure(Kind::notAFile), "cannot read: not a regular file", "nicht lesbar: keine reguläre Datei"},
+        {ofFolder(failure(Kind::notAFolder)), "cannot read folder: not a folder",
+         "Ordner nicht lesbar: kein Ordner"},
+        {failure(Kind::linkLeadsOut), "cannot read: a link that leads out of the folder",
+         "nicht lesbar: ein Link, der aus dem Ordner hinausführt"},
+        {failure(Kind::linkToNothing), "cannot read: a link to nothing", "nicht lesbar: ein Link ins Leere"},
+        {failure(Kind::linkLoops), "cannot read: a link that loops",
+         "nicht lesbar: ein Link, der eine Schleife bildet"},
+        {ofFolder(failure(Kind::tooManyEntries)), "cannot read folder: too many entries",
+         "Ordner nicht lesbar: zu viele Einträge"},
+        {ofFolder(limited(Kind::tooDeep, 64)), "cannot read folder: more than 64 levels deep",
+         "Ordner nicht lesbar: mehr als 64 Ebenen tief"},
+        {failure(Kind::other, "powercfg exited with 1"), "powercfg exited with 1", "powercfg exited with 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        EXPECT_EQ(ampora::reports::readFailureText(c.failure, ampora::cliStringsEn),
+                  QString::fromUtf8(c.english));
+        EXPECT_EQ(ampora::reports::readFailureText(c.failure, ampora::cliStringsFor(VantrelLocale::de)),
+                  QString::fromUtf8(c.german));
     }
 }

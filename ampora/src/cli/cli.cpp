@@ -22,6 +22,7 @@
 #include "page/battery_page_texts.h"
 #include "page/battery_report_page.h"
 #include "reports/ordered_reader.h"
+#include "reports/read_reasons.h"
 #include "reports/terminal_text.h"
 
 #include <QFile>
@@ -122,7 +123,7 @@ template <typename Read> ReportOutcome readOutcome(const QString& source, Read r
     try {
         return {source, read()};
     } catch (...) {
-        return {source, failureText(std::current_exception())};
+        return {source, ReadFailure::text(failureText(std::current_exception()))};
     }
 }
 
@@ -170,18 +171,21 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
     writer->begin();
     bool allRead = true;
     bool anyPastLimits = false;
+    // Why a report could not be read is a value of --json and --csv too, which stay English for scripts.
+    const CliStrings& readWords = table ? words : cliStringsEn;
     const auto emit = [&](const ReportOutcome& outcome) {
         if (const auto* data = std::get_if<BatteryReportData>(&outcome.result)) {
             anyPastLimits = anyPastLimits ||
                             std::any_of(data->batteries.begin(), data->batteries.end(),
                                         [&](const BatteryInfo& b) { return pastLimits(b, options.limits); });
         }
-        if (const auto* error = std::get_if<QString>(&outcome.result)) {
+        if (const auto* failure = std::get_if<ReadFailure>(&outcome.result)) {
             allRead = false;
             // Also on standard error, so that a failure shows when the output goes to a file or a script.
+            const QString error = readFailureText(*failure, readWords);
             writeMessage(err, outcome.source == kThisMachineSource
-                                  ? *error
-                                  : outcome.source + QStringLiteral(": ") + *error);
+                                  ? error
+                                  : outcome.source + QStringLiteral(": ") + error);
         }
         writer->write(outcome);
     };
@@ -201,12 +205,10 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
             return data;
         }));
     }
-    // Why a report could not be read is a value of --json and --csv too, which stay English for scripts.
-    const CliStrings& readWords = table ? words : cliStringsEn;
     const auto repeated = [&](const QString& source, const QString& earlier) {
         writeMessage(err, fillPlaceholders(readWords.sameReport.view(), {source, earlier}));
     };
-    readReportsInOrder({options.reports, options.recursive, options.jobs, &readWords, repeated},
+    readReportsInOrder({options.reports, options.recursive, options.jobs, repeated},
                        [&](const ReportOutcome& outcome) {
                            if (!out) {
                                return false; // nothing more can be written; the failure is told below

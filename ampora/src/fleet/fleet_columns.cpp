@@ -2,10 +2,12 @@
 
 #include "formats/report_fields.h"
 #include "l10n/app_strings.h"
+#include "l10n/cli_strings.h"
 #include "l10n/flag_strings.h"
 #include "l10n/fleet_strings.h"
 #include "logic/models/battery_figures.h"
 #include "logic/models/visible_text.h"
+#include "reports/read_reasons.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -21,7 +23,7 @@ template <vantrel::UiText FleetStrings::*text> QString heading(vantrel::VantrelL
 
 [[nodiscard]] bool unreadable(const FleetRow& row)
 {
-    return !row.error.isEmpty();
+    return row.error.has_value();
 }
 
 [[nodiscard]] FleetSortKey textKey(const std::optional<QString>& v)
@@ -65,7 +67,8 @@ bool showsFileName(const FleetRow& row)
 
 QString whyEmpty(const FleetRow& row, vantrel::VantrelLocale locale)
 {
-    return unreadable(row) ? withVisibleControls(row.error)
+    // Worded as it is shown, so that it follows the interface language like the rest of the row.
+    return unreadable(row) ? withVisibleControls(reports::readFailureText(*row.error, cliStringsFor(locale)))
                            : appExtraStringsFor(locale).noBatteryInReport.toString();
 }
 

@@ -69,10 +69,10 @@ private:
 // What the list keeps of an outcome: all but the history, which no row shows, its texts shared.
 [[nodiscard]] reports::ReportOutcome forTheList(const reports::ReportOutcome& outcome, SharedTexts& texts)
 {
-    reports::ReportOutcome kept{outcome.source, QString()};
-    if (const auto* error = std::get_if<QString>(&outcome.result)) {
-        QString reason = *error;
-        texts.share(reason);
+    reports::ReportOutcome kept{outcome.source, {}};
+    if (const auto* error = std::get_if<ReadFailure>(&outcome.result)) {
+        ReadFailure reason = *error;
+        texts.share(reason.words);
         kept.result = std::move(reason);
         return kept;
     }
@@ -137,7 +137,7 @@ void FleetReading::start(const QStringList& paths, const CliStrings& words, std:
     static_cast<void>(QtConcurrent::run([shared = shared_, paths, words = &words, maxRows] {
         // First the count, for a bar that says how far it is; listing is cheap beside reading.
         {
-            reports::ReportInputs inputs(paths, true, *words, reports::ReportInputs::Opening::listOnly);
+            reports::ReportInputs inputs(paths, true, reports::ReportInputs::Opening::listOnly);
             int count = 0;
             while (!shared->cancelled && inputs.next()) {
                 shared->total = ++count;
@@ -154,8 +154,7 @@ void FleetReading::start(const QStringList& paths, const CliStrings& words, std:
         std::size_t rows = 0;
         SharedTexts texts;
         reports::readReportsInOrder(
-            reports::ReadPlan{
-                .arguments = paths, .recursive = true, .jobs = 0, .words = words, .onRepeat = repeated},
+            reports::ReadPlan{.arguments = paths, .recursive = true, .jobs = 0, .onRepeat = repeated},
             [&](const reports::ReportOutcome& outcome) {
                 reports::ReportOutcome kept = forTheList(outcome, texts);
                 {

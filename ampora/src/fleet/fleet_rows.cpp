@@ -11,7 +11,7 @@ namespace {
 
 [[nodiscard]] bool unreadable(const FleetRow& row)
 {
-    return !row.error.isEmpty();
+    return row.error.has_value();
 }
 
 [[nodiscard]] bool belowLimit(const FleetRow& row, const BatteryLimits& limits)
@@ -30,9 +30,9 @@ template <typename F> void forEachReport(const std::deque<FleetRow>& rows, const
     std::size_t i = 0;
     while (i < view.size()) {
         const FleetRow& first = rows[std::size_t(view[i])];
-        reports::ReportOutcome outcome{first.report->source, QString()};
+        reports::ReportOutcome outcome{first.report->source, {}};
         if (unreadable(first)) {
-            outcome.result = first.error;
+            outcome.result = *first.error;
             ++i;
         } else {
             BatteryReportData data;
@@ -95,7 +95,7 @@ void FleetRows::add(const reports::ReportOutcome& outcome)
     }
     auto report = std::make_shared<FleetReport>();
     report->source = outcome.source;
-    if (const auto* error = std::get_if<QString>(&outcome.result)) {
+    if (const auto* error = std::get_if<ReadFailure>(&outcome.result)) {
         rows_.push_back(FleetRow{std::move(report), std::nullopt, *error});
         return;
     }
@@ -106,7 +106,7 @@ void FleetRows::add(const reports::ReportOutcome& outcome)
     report->scanTime = data.scanTime;
     report->reportGuid = data.reportGuid;
     if (data.batteries.empty()) {
-        rows_.push_back(FleetRow{std::move(report), std::nullopt, QString()});
+        rows_.push_back(FleetRow{std::move(report), std::nullopt, std::nullopt});
         return;
     }
     const std::size_t room = maxRows_ - rows_.size();
@@ -114,7 +114,7 @@ void FleetRows::add(const reports::ReportOutcome& outcome)
     cut_ = cut_ || kept < data.batteries.size();
     const std::shared_ptr<const FleetReport> shared = std::move(report);
     for (std::size_t i = 0; i < kept; ++i) {
-        rows_.push_back(FleetRow{shared, data.batteries[i], QString()});
+        rows_.push_back(FleetRow{shared, data.batteries[i], std::nullopt});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "formats/fleet_summary.h"
 #include "formats/report_writer.h"
 #include "logic/models/battery_info.h"
+#include "logic/models/read_failure.h"
 
 #include <QString>
 #include <deque>
@@ -27,7 +28,7 @@ struct FleetReport {
 struct FleetRow {
     std::shared_ptr<const FleetReport> report;
     std::optional<BatteryInfo> battery; // none: see error
-    QString error;                      // why the report could not be read; empty when it was
+    std::optional<ReadFailure> error;   // why the report could not be read, worded where it is shown
 };
 
 enum class FleetColumn {

@@ -2,6 +2,7 @@
 #include "formats/report_fields.h"
 #include "formats/writers.h"
 #include "logic/models/battery_figures.h"
+#include "reports/read_reasons.h"
 
 #include <array>
 
@@ -158,9 +159,9 @@ public:
 
     void write(const ReportOutcome& report) override
     {
-        const auto* error = std::get_if<QString>(&report.result);
-        if (error) {
-            line({report.source, error, nullptr, nullptr, limits_});
+        if (const auto* failure = std::get_if<ReadFailure>(&report.result)) {
+            const QString error = reports::readFailureText(*failure, cliStringsEn);
+            line({report.source, &error, nullptr, nullptr, limits_});
             return;
         }
         const auto& data = std::get<BatteryReportData>(report.result);
@@ -313,8 +314,9 @@ public:
 
     void write(const ReportOutcome& report) override
     {
-        if (const auto* error = std::get_if<QString>(&report.result)) {
-            line({.source = report.source, .error = error});
+        if (const auto* failure = std::get_if<ReadFailure>(&report.result)) {
+            const QString error = reports::readFailureText(*failure, cliStringsEn);
+            line({.source = report.source, .error = &error});
             return;
         }
         const auto& data = std::get<BatteryReportData>(report.result);

@@ -2,6 +2,7 @@
 #include "formats/report_fields.h"
 #include "formats/writers.h"
 #include "logic/models/battery_figures.h"
+#include "reports/read_reasons.h"
 
 #include <nlohmann/json.hpp>
 
@@ -106,8 +107,8 @@ public:
     {
         nlohmann::ordered_json j;
         j["source"] = utf8(report.source);
-        if (const auto* error = std::get_if<QString>(&report.result)) {
-            j["error"] = utf8(*error);
+        if (const auto* failure = std::get_if<ReadFailure>(&report.result)) {
+            j["error"] = utf8(reports::readFailureText(*failure, cliStringsEn));
         } else {
             const auto& data = std::get<BatteryReportData>(report.result);
             for (const ReportField& field : kReportFields) {

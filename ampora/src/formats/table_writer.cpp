@@ -1,5 +1,6 @@
 #include "formats/writers.h"
 #include "logic/models/battery_figures.h"
+#include "reports/read_reasons.h"
 #include "reports/terminal_text.h"
 
 #include <QList>
@@ -103,8 +104,8 @@ public:
     void write(const ReportOutcome& report) override
     {
         const QString source = report.source == kThisMachineSource ? t_.thisMachine : report.source;
-        if (const auto* error = std::get_if<QString>(&report.result)) {
-            line({source, *error});
+        if (const auto* failure = std::get_if<ReadFailure>(&report.result)) {
+            line({source, reports::readFailureText(*failure, cliStringsFor(t_.locale))});
             return;
         }
         const auto& data = std::get<BatteryReportData>(report.result);
@@ -223,9 +224,10 @@ public:
         const HistoryStrings& w = p_.words();
         const bool machine = report.source == kThisMachineSource;
         const QString source = machine ? t_.thisMachine : report.source;
-        if (const auto* error = std::get_if<QString>(&report.result)) {
+        if (const auto* failure = std::get_if<ReadFailure>(&report.result)) {
             block();
-            line(source + QStringLiteral(": ") + *error);
+            line(source + QStringLiteral(": ") +
+                 reports::readFailureText(*failure, cliStringsFor(t_.locale)));
             return;
         }
         const auto& data = std::get<BatteryReportData>(report.result);

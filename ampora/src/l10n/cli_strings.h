@@ -70,6 +70,12 @@ struct CliStrings {
     vantrel::UiText linkLeadsOut;
     vantrel::UiText notAReport;
     vantrel::UiText streamTimeout; // %1: seconds
+    // Why a file's text is no report; the XML reader's own words stay English.
+    vantrel::UiText htmlReport;
+    vantrel::UiText emptyFile;
+    vantrel::UiText unreadableReport;       // %1: the reader's words
+    vantrel::UiText unreadableReportAtLine; // %1: line, %2: the reader's words
+    vantrel::UiText unreadableReportAt;     // %1: line, %2: column, %3: the reader's words
 };
 
 extern const CliStrings cliStringsEn;

@@ -1,6 +1,5 @@
 #include "reports/ordered_reader.h"
 
-#include "l10n/fill_placeholders.h"
 #include "logic/parser/battery_report_parser.h"
 #include "logic/report/battery_report_service.h"
 #include "logic/report/report_file.h"
@@ -21,25 +20,28 @@
 namespace ampora::reports {
 namespace {
 
-BatteryReportData readDevice(QIODevice& device, const CliStrings& words)
+[[noreturn]] void fail(ReadFailure failure)
+{
+    const QString english = readFailureText(failure, cliStringsEn);
+    throw ReportReadFailure(std::move(failure), english);
+}
+
+BatteryReportData readDevice(QIODevice& device)
 {
     try {
         return readBatteryReport(device, ReportRoot::batteryReport);
-    } catch (const ReportReadError& e) {
-        throw PlatformError(
-            fillPlaceholders(words.cannotRead.view(), {readReason(QString::fromStdString(e.what()), words)}));
-    } catch (const BatteryReportException& e) {
-        throw BatteryReportException(readReason(e.message(), words));
+    } catch (const ReportReadError&) {
+        fail(readFailureOf(device));
     }
 }
 
-BatteryReportData readNamed(ReportInput& input, const CliStrings& words)
+BatteryReportData readNamed(ReportInput& input)
 {
     switch (input.kind) {
     case ReportInput::Kind::opened:
-        return readDevice(*input.device, words);
+        return readDevice(*input.device);
     case ReportInput::Kind::failed:
-        throw PlatformError(input.error);
+        fail(input.error);
     case ReportInput::Kind::path:
     case ReportInput::Kind::listed:
     case ReportInput::Kind::standardInput:
@@ -47,10 +49,10 @@ BatteryReportData readNamed(ReportInput& input, const CliStrings& words)
     }
     OpenedReport opened = input.kind == ReportInput::Kind::standardInput ? openStandardInputReport()
                                                                          : openNamedReport(input.source);
-    if (auto* error = std::get_if<QString>(&opened)) {
-        throw PlatformError(fillPlaceholders(words.cannotRead.view(), {readReason(*error, words)}));
+    if (auto* error = std::get_if<ReadFailure>(&opened)) {
+        fail(std::move(*error));
     }
-    return readDevice(*std::get<std::unique_ptr<QIODevice>>(opened), words);
+    return readDevice(*std::get<std::unique_ptr<QIODevice>>(opened));
 }
 
 // Hands outcomes over in order, leaving out repeated reports; false once `emit` wants no more.
@@ -71,8 +73,6 @@ public:
         return emit_(outcome);
     }
 
-    [[nodiscard]] const CliStrings& words() const { return *plan_.words; }
-
 private:
     const ReadPlan& plan_;
     const std::function<bool(const ReportOutcome&)>& emit_;
@@ -82,7 +82,7 @@ private:
 void readOnThisThread(ReportInputs& inputs, Handover& handover)
 {
     while (std::optional<ReportInput> input = inputs.next()) {
-        if (!handover(readInput(*input, handover.words()))) {
+        if (!handover(readInput(*input))) {
             return;
         }
     }
@@ -92,8 +92,8 @@ void readOnThisThread(ReportInputs& inputs, Handover& handover)
 // order. A worker waits while its next input would be a whole window ahead of the one handed over next.
 class ReadQueue {
 public:
-    ReadQueue(ReportInputs& inputs, int jobs, const CliStrings& words)
-        : inputs_(inputs), words_(words), slots_(static_cast<std::size_t>(std::max(16, 4 * jobs)))
+    ReadQueue(ReportInputs& inputs, int jobs)
+        : inputs_(inputs), slots_(static_cast<std::size_t>(std::max(16, 4 * jobs)))
     {
         workers_.reserve(static_cast<std::size_t>(jobs));
         // A system out of threads gives fewer workers, never an abort; with none, the caller reads alone.
@@ -145,7 +145,7 @@ public:
             changed_.notify_all();
             // Standard input is read here, in its place: only this thread may own it.
             ReportOutcome outcome = std::holds_alternative<ReportInput>(slot)
-                                        ? readInput(std::get<ReportInput>(slot), words_)
+                                        ? readInput(std::get<ReportInput>(slot))
                                         : std::get<ReportOutcome>(std::move(slot));
             if (!handover(outcome)) {
                 return;
@@ -182,7 +182,7 @@ private:
                 index = taken_++;
             }
             Slot done = input->kind == ReportInput::Kind::standardInput ? Slot(std::move(*input))
-                                                                        : Slot(readInput(*input, words_));
+                                                                        : Slot(readInput(*input));
             input.reset(); // closes the file before the next one is opened
             {
                 const std::lock_guard lock(mutex_);
@@ -193,7 +193,6 @@ private:
     }
 
     ReportInputs& inputs_;
-    const CliStrings& words_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<Slot> slots_;
@@ -207,18 +206,20 @@ private:
 
 } // namespace
 
-ReportOutcome readInput(ReportInput& input, const CliStrings& words)
+ReportOutcome readInput(ReportInput& input)
 {
     try {
-        return {input.source, readNamed(input, words)};
+        return {input.source, readNamed(input)};
+    } catch (const ReportReadFailure& e) {
+        return {input.source, e.failure()};
     } catch (...) {
-        return {input.source, failureText(std::current_exception())};
+        return {input.source, ReadFailure::text(failureText(std::current_exception()))};
     }
 }
 
 void readReportsInOrder(const ReadPlan& plan, const std::function<bool(const ReportOutcome&)>& emit)
 {
-    ReportInputs inputs(plan.arguments, plan.recursive, *plan.words);
+    ReportInputs inputs(plan.arguments, plan.recursive);
     Handover handover(plan, emit);
     // Reading is parsing: threads beyond the cores only take turns on them.
     const int cores = std::max(1, QThread::idealThreadCount());
@@ -228,7 +229,7 @@ void readReportsInOrder(const ReadPlan& plan, const std::function<bool(const Rep
         readOnThisThread(inputs, handover);
         return;
     }
-    ReadQueue queue(inputs, jobs, *plan.words);
+    ReadQueue queue(inputs, jobs);
     if (!queue.working()) {
         readOnThisThread(inputs, handover);
         return;

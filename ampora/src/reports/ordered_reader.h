@@ -1,6 +1,5 @@
 #pragma once
 
-#include "l10n/cli_strings.h"
 #include "reports/report_outcome.h"
 
 #include <QStringList>
@@ -10,15 +9,14 @@ namespace ampora::reports {
 
 struct ReportInput;
 
-// Reads one report as the command names it; the failure's text leaves the name to the caller.
-[[nodiscard]] ReportOutcome readInput(ReportInput& input, const CliStrings& words = cliStringsEn);
+// Reads one report as the command names it; the failure leaves the name to the caller.
+[[nodiscard]] ReportOutcome readInput(ReportInput& input);
 
 // What to read and how.
 struct ReadPlan {
     QStringList arguments; // files, folders and "-", as given
     bool recursive = false;
-    int jobs = 0;                            // threads that read; 0 for as many as there are cores
-    const CliStrings* words = &cliStringsEn; // the messages' language; a constant table, never null
+    int jobs = 0; // threads that read; 0 for as many as there are cores
     // A report left out because one handed over before carries its GUID: its source and the earlier one's.
     // Called on the thread that hands the outcomes over.
     std::function<void(const QString& source, const QString& earlier)> onRepeat = {};

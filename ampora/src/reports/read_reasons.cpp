@@ -2,45 +2,56 @@
 
 #include "l10n/fill_placeholders.h"
 
-#include <algorithm>
-
 namespace ampora::reports {
 
-QString streamTimeoutReason(long long seconds)
+QString readFailureText(const ReadFailure& failure, const CliStrings& words)
 {
-    return QStringLiteral("the stream did not end within %1 s").arg(seconds);
-}
-
-QString readReason(const QString& reason, const CliStrings& words)
-{
-    const std::pair<const QString*, const vantrel::UiText*> fixed[] = {
-        {&kTooManyEntries, &words.tooManyEntries},
-        {&kNotAFolder, &words.notAFolder},
-        {&kNotAFile, &words.notAFile},
-        {&kLinkLeadsOut, &words.linkLeadsOut},
-        {&kSpecialFile, &words.notRegularFile},
-        {&kNotAReport, &words.notAReport},
+    using Kind = ReadFailure::Kind;
+    const auto cannotRead = [&](const QString& why) {
+        return fillPlaceholders((failure.folder ? words.cannotReadFolder : words.cannotRead).view(), {why});
     };
-    for (const auto& [english, text] : fixed) {
-        if (reason == *english) {
-            return text->toString();
+    switch (failure.kind) {
+    case Kind::notAReport:
+        return words.notAReport.toString();
+    case Kind::htmlReport:
+        return words.htmlReport.toString();
+    case Kind::emptyFile:
+        return words.emptyFile.toString();
+    case Kind::malformed:
+        if (failure.line && failure.column) {
+            return fillPlaceholders(
+                words.unreadableReportAt.view(),
+                {QString::number(*failure.line), QString::number(*failure.column), failure.words});
         }
-    }
-    // Matched by hand: this runs on the reading threads, where a regular expression leaves Qt's JIT stack in
-    // thread-local storage, whose clean-up at the thread's end crashed ampora.exe (mingw-w64, under Wine).
-    const QStringView head = u"the stream did not end within ";
-    const QStringView tail = u" s";
-    if (reason.startsWith(head) && reason.endsWith(tail)) {
-        const QStringView seconds =
-            QStringView(reason).sliced(head.size(), reason.size() - head.size() - tail.size());
-        const bool digits =
-            !seconds.isEmpty() && seconds.size() <= 9 &&
-            std::all_of(seconds.begin(), seconds.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-        if (digits) {
-            return fillPlaceholders(words.streamTimeout.view(), {seconds.toString()});
+        if (failure.line) {
+            return fillPlaceholders(words.unreadableReportAtLine.view(),
+                                    {QString::number(*failure.line), failure.words});
         }
+        return fillPlaceholders(words.unreadableReport.view(), {failure.words});
+    case Kind::unreadable:
+        return cannotRead(failure.words);
+    case Kind::streamTimeout:
+        return cannotRead(fillPlaceholders(words.streamTimeout.view(), {QString::number(failure.limit)}));
+    case Kind::specialFile:
+        return cannotRead(words.notRegularFile.toString());
+    case Kind::notAFile:
+        return cannotRead(words.notAFile.toString());
+    case Kind::notAFolder:
+        return cannotRead(words.notAFolder.toString());
+    case Kind::linkLeadsOut:
+        return cannotRead(words.linkLeadsOut.toString());
+    case Kind::linkToNothing:
+        return cannotRead(words.linkToNothing.toString());
+    case Kind::linkLoops:
+        return cannotRead(words.linkLoops.toString());
+    case Kind::tooManyEntries:
+        return cannotRead(words.tooManyEntries.toString());
+    case Kind::tooDeep:
+        return cannotRead(fillPlaceholders(words.tooDeep.view(), {QString::number(failure.limit)}));
+    case Kind::other:
+        break;
     }
-    return reason;
+    return failure.words;
 }
 
 } // namespace ampora::reports

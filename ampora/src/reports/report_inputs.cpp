@@ -1,6 +1,5 @@
 #include "reports/report_inputs.h"
 
-#include "l10n/fill_placeholders.h"
 #include "reports/read_reasons.h"
 #include "reports/report_folder.h"
 
@@ -19,7 +18,7 @@ struct ReportInputs::Level {
 
 namespace {
 
-[[nodiscard]] ReportInput failed(QString source, QString error)
+[[nodiscard]] ReportInput failed(QString source, ReadFailure error)
 {
     ReportInput input;
     input.kind = ReportInput::Kind::failed;
@@ -98,8 +97,8 @@ bool hasHtmlExtension(std::string_view name)
     return endsWith(".html") || endsWith(".htm");
 }
 
-ReportInputs::ReportInputs(QStringList arguments, bool recursive, const CliStrings& words, Opening opening)
-    : arguments_(std::move(arguments)), recursive_(recursive), words_(&words), opening_(opening)
+ReportInputs::ReportInputs(QStringList arguments, bool recursive, Opening opening)
+    : arguments_(std::move(arguments)), recursive_(recursive), opening_(opening)
 {}
 
 ReportInputs::~ReportInputs() = default;
@@ -128,16 +127,6 @@ std::optional<ReportInput> ReportInputs::next()
     }
 }
 
-QString ReportInputs::cannotReadFolder(const QString& why) const
-{
-    return fillPlaceholders(words_->cannotReadFolder.view(), {readReason(why, *words_)});
-}
-
-QString ReportInputs::cannotRead(const QString& why) const
-{
-    return fillPlaceholders(words_->cannotRead.view(), {readReason(why, *words_)});
-}
-
 std::optional<ReportInput> ReportInputs::enter(const QString& argument)
 {
     ReportInput input;
@@ -146,13 +135,13 @@ std::optional<ReportInput> ReportInputs::enter(const QString& argument)
         input.kind = ReportInput::Kind::standardInput;
         return input;
     }
-    QString error;
+    std::optional<ReadFailure> error;
     std::unique_ptr<ReportFolder> folder = openArgumentFolder(argument, error);
     if (folder) {
         return push(std::move(folder), argument);
     }
-    if (!error.isEmpty()) {
-        return failed(argument, cannotReadFolder(error));
+    if (error) {
+        return failed(argument, ofFolder(std::move(*error)));
     }
     return input; // a file, or nothing: the reader says which
 }
@@ -160,8 +149,8 @@ std::optional<ReportInput> ReportInputs::enter(const QString& argument)
 std::optional<ReportInput> ReportInputs::push(std::unique_ptr<ReportFolder> folder, QString source)
 {
     auto listed = folder->names(kMaxListedBytes - listedBytes_);
-    if (auto* error = std::get_if<QString>(&listed)) {
-        return failed(std::move(source), cannotReadFolder(*error));
+    if (auto* error = std::get_if<ReadFailure>(&listed)) {
+        return failed(std::move(source), ofFolder(std::move(*error)));
     }
     Level level{std::move(folder), std::move(source), std::get<std::vector<std::string>>(std::move(listed))};
     std::sort(level.names.begin(), level.names.end());
@@ -186,14 +175,13 @@ std::optional<ReportInput> ReportInputs::step()
         }
         QString source = joined(level.source, name);
         if (levels_.size() > kMaxDepth) {
-            return failed(
-                std::move(source),
-                fillPlaceholders(words_->cannotReadFolder.view(),
-                                 {fillPlaceholders(words_->tooDeep.view(), {QString::number(kMaxDepth)})}));
+            ReadFailure tooDeep = ofFolder(ReadFailure::of(ReadFailure::Kind::tooDeep));
+            tooDeep.limit = static_cast<qint64>(kMaxDepth);
+            return failed(std::move(source), std::move(tooDeep));
         }
         auto opened = level.folder->openFolder(name);
-        if (auto* error = std::get_if<QString>(&opened)) {
-            return failed(std::move(source), cannotReadFolder(*error));
+        if (auto* error = std::get_if<ReadFailure>(&opened)) {
+            return failed(std::move(source), ofFolder(std::move(*error)));
         }
         return push(std::get<std::unique_ptr<ReportFolder>>(std::move(opened)), std::move(source));
     }
@@ -203,17 +191,17 @@ std::optional<ReportInput> ReportInputs::step()
         if (!xml) {
             return std::nullopt;
         }
-        return failed(joined(level.source, name), cannotRead(words_->linkToNothing.toString()));
+        return failed(joined(level.source, name), ReadFailure::of(ReadFailure::Kind::linkToNothing));
     case EntryKind::linkLoop:
         if (!xml) {
             return std::nullopt;
         }
-        return failed(joined(level.source, name), cannotRead(words_->linkLoops.toString()));
+        return failed(joined(level.source, name), ReadFailure::of(ReadFailure::Kind::linkLoops));
     case EntryKind::special:
         if (!xml) {
             return std::nullopt;
         }
-        return failed(joined(level.source, name), cannotRead(words_->notRegularFile.toString()));
+        return failed(joined(level.source, name), ReadFailure::of(ReadFailure::Kind::specialFile));
     case EntryKind::file:
     case EntryKind::gone:
         break;
@@ -230,8 +218,8 @@ std::optional<ReportInput> ReportInputs::step()
     }
     // A file that could not be looked at is still tried: the open says why it fails.
     auto opened = level.folder->openFile(name);
-    if (auto* error = std::get_if<QString>(&opened)) {
-        return failed(joined(level.source, name), cannotRead(*error));
+    if (auto* error = std::get_if<ReadFailure>(&opened)) {
+        return failed(joined(level.source, name), std::move(*error));
     }
     ReportInput input;
     input.kind = ReportInput::Kind::opened;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "l10n/cli_strings.h"
+#include "logic/models/read_failure.h"
 
 #include <QIODevice>
 #include <QString>
@@ -25,7 +25,7 @@ struct ReportInput {
     Kind kind = Kind::path;
     QString source;
     std::unique_ptr<QIODevice> device; // for `opened`
-    QString error;                     // for `failed`
+    ReadFailure error;                 // for `failed`
 };
 
 // The reports that the command's arguments name, one at a time: a file as it is, "-" for standard input,
@@ -38,9 +38,7 @@ public:
     // use for a file handle each.
     enum class Opening { open, listOnly };
 
-    // `words` give the reasons an entry cannot be read.
-    ReportInputs(QStringList arguments, bool recursive, const CliStrings& words = cliStringsEn,
-                 Opening opening = Opening::open);
+    ReportInputs(QStringList arguments, bool recursive, Opening opening = Opening::open);
     ~ReportInputs();
     ReportInputs(const ReportInputs&) = delete;
     ReportInputs& operator=(const ReportInputs&) = delete;
@@ -63,13 +61,10 @@ private:
     [[nodiscard]] std::optional<ReportInput> enter(const QString& argument);
     [[nodiscard]] std::optional<ReportInput> push(std::unique_ptr<ReportFolder> folder, QString source);
     [[nodiscard]] std::optional<ReportInput> step();
-    [[nodiscard]] QString cannotRead(const QString& why) const;
-    [[nodiscard]] QString cannotReadFolder(const QString& why) const;
 
     QStringList arguments_;
     qsizetype nextArgument_ = 0;
     bool recursive_;
-    const CliStrings* words_;
     Opening opening_;
     std::vector<Level> levels_;
     std::size_t listedBytes_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/models/read_failure.h"
+
 #include <QString>
 #include <exception>
 #include <stdexcept>
@@ -12,6 +14,18 @@ class BatteryReportException : public std::runtime_error {
 public:
     explicit BatteryReportException(const QString& message) : std::runtime_error(message.toStdString()) {}
     [[nodiscard]] QString message() const { return QString::fromStdString(what()); }
+};
+
+// A saved report that could not be read, with why as a kind; what() is the English the command writes of it.
+class ReportReadFailure : public BatteryReportException {
+public:
+    ReportReadFailure(ReadFailure failure, const QString& english)
+        : BatteryReportException(english), failure_(std::move(failure))
+    {}
+    [[nodiscard]] const ReadFailure& failure() const { return failure_; }
+
+private:
+    ReadFailure failure_;
 };
 
 // A program or file the service needed failed; what() is the platform's own account.

@@ -9,6 +9,16 @@
 #include <string>
 
 namespace ampora {
+namespace {
+
+[[nodiscard]] XmlFormatError guardError(const MarkupGuard& guard)
+{
+    const std::optional<std::size_t> line = guard.errorLine();
+    return line ? XmlFormatError(guard.errorWords(), static_cast<long long>(*line))
+                : XmlFormatError(guard.error());
+}
+
+} // namespace
 
 BatteryReportData parseBatteryReportXml(QStringView text, ReportRoot root)
 {
@@ -17,7 +27,7 @@ BatteryReportData parseBatteryReportXml(QStringView text, ReportRoot root)
     const std::string_view all(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     MarkupGuard guard;
     if (!guard.feed(all)) {
-        throw XmlFormatError(guard.error());
+        throw guardError(guard);
     }
     const std::string head(all.substr(0, kHeadBytes));
     ReportWalk walk(head, root);
@@ -53,7 +63,7 @@ BatteryReportData parseBatteryReportStream(QIODevice& device, ReportRoot root)
             head.append(buffer, 0, kHeadBytes - head.size());
         }
         if (!guard.feed(buffer)) {
-            throw XmlFormatError(guard.error()); // libxml2 never sees the refused text
+            throw guardError(guard); // libxml2 never sees the refused text
         }
         if (!walk.feed(buffer)) {
             break; // the error is known; what follows cannot change it

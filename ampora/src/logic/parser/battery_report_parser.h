@@ -4,14 +4,39 @@
 
 #include <QIODevice>
 #include <QStringView>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace ampora {
 
-// The report is not well-formed XML; what() is the reader's own message.
+// The report is not well-formed XML; what() is the reader's own message, after where it was wrong when it
+// says so ("line 3, column 7: …"), which is kept apart too for a front end to put in its own words.
 class XmlFormatError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit XmlFormatError(const std::string& words, std::optional<long long> line = std::nullopt,
+                            std::optional<long long> column = std::nullopt)
+        : std::runtime_error(placed(words, line, column)), words_(words), line_(line), column_(column)
+    {}
+
+    [[nodiscard]] const std::string& words() const { return words_; }
+    [[nodiscard]] std::optional<long long> line() const { return line_; }
+    [[nodiscard]] std::optional<long long> column() const { return column_; }
+
+private:
+    [[nodiscard]] static std::string placed(const std::string& words, std::optional<long long> line,
+                                            std::optional<long long> column)
+    {
+        if (!line) {
+            return words;
+        }
+        return "line " + std::to_string(*line) +
+               (column ? ", column " + std::to_string(*column) : std::string()) + ": " + words;
+    }
+
+    std::string words_;
+    std::optional<long long> line_;
+    std::optional<long long> column_;
 };
 
 // The file is the HTML battery report, not the XML one; what() says so and how to get the other.

@@ -67,7 +67,9 @@ bool MarkupGuard::feed(std::string_view text)
         if (!step(text[i])) {
             const auto line =
                 lines_ + static_cast<std::size_t>(std::count(text.begin(), text.begin() + i, '\n'));
-            error_ = "line " + std::to_string(line) + ": " + error_ + "; this is not a battery report";
+            errorWords_ = error_ + "; this is not a battery report";
+            errorLine_ = line;
+            error_ = "line " + std::to_string(line) + ": " + errorWords_;
             return false;
         }
         ++i;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ public:
     // Scans the next piece of text; false once the text is refused, with the reason in error().
     [[nodiscard]] bool feed(std::string_view text);
     [[nodiscard]] const std::string& error() const { return error_; }
+    // The same reason apart from the line it was found on.
+    [[nodiscard]] const std::string& errorWords() const { return errorWords_; }
+    [[nodiscard]] std::optional<std::size_t> errorLine() const { return errorLine_; }
 
 private:
     enum class State {
@@ -50,6 +54,8 @@ private:
     bool afterSpace_ = false;
     std::size_t lines_ = 1;
     std::string error_;
+    std::string errorWords_;
+    std::optional<std::size_t> errorLine_;
 };
 
 } // namespace ampora

@@ -131,7 +131,10 @@ BatteryReportData ReportWalk::finish()
         if (looksLikeHtml(head_)) {
             throw HtmlReportError(kHtmlReportMessage);
         }
-        throw XmlFormatError(errors_.message.empty() ? std::string("malformed document") : errors_.message);
+        if (errors_.message.empty()) {
+            throw XmlFormatError("malformed document");
+        }
+        throw XmlFormatError(errors_.message, errors_.line, errors_.column);
     }
     return data();
 }
@@ -154,8 +157,9 @@ void ReportWalk::collectError(ErrorSink* sink, const xmlError* error)
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
         text.pop_back();
     }
-    sink->message =
-        "line " + std::to_string(error->line) + ", column " + std::to_string(error->int2) + ": " + text;
+    sink->message = std::move(text);
+    sink->line = error->line;
+    sink->column = error->int2;
     sink->fatal = error->level == XML_ERR_FATAL;
 }
 

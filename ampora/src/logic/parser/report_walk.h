@@ -39,7 +39,9 @@ public:
 
 private:
     struct ErrorSink {
-        std::string message;
+        std::string message; // the reader's own words
+        long long line = 0;
+        long long column = 0;
         bool fatal = false;
     };
 

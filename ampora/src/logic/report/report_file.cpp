@@ -80,16 +80,23 @@ BatteryReportData readBatteryReport(QIODevice& device, ReportRoot root)
     try {
         return parseBatteryReportStream(watch, root);
     } catch (const HtmlReportError& e) {
-        throw BatteryReportException(QString::fromStdString(e.what()));
+        throw ReportReadFailure(ReadFailure::of(ReadFailure::Kind::htmlReport),
+                                QString::fromStdString(e.what()));
     } catch (const NotBatteryReportError& e) {
-        throw BatteryReportException(QString::fromStdString(e.what()));
+        throw ReportReadFailure(ReadFailure::of(ReadFailure::Kind::notAReport),
+                                QString::fromStdString(e.what()));
     } catch (const XmlFormatError& e) {
         // The reader's own words for an empty file ("Extra content at the end…") would mislead.
         if (!watch.sawContent()) {
-            throw BatteryReportException(QStringLiteral("empty file"));
+            throw ReportReadFailure(ReadFailure::of(ReadFailure::Kind::emptyFile),
+                                    QStringLiteral("empty file"));
         }
-        throw BatteryReportException(QStringLiteral("unreadable report: ") +
-                                     QString::fromStdString(e.what()));
+        ReadFailure failure =
+            ReadFailure::of(ReadFailure::Kind::malformed, QString::fromStdString(e.words()));
+        failure.line = e.line();
+        failure.column = e.column();
+        throw ReportReadFailure(std::move(failure),
+                                QStringLiteral("unreadable report: ") + QString::fromStdString(e.what()));
     }
 }
 

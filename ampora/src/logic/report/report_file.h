@@ -13,9 +13,9 @@ namespace ampora {
 [[nodiscard]] BatteryReportData readBatteryReportFile(const QString& path, ReportRoot root);
 
 // Reads one report from an open device (a file, standard input) in constant memory. Throws
-// BatteryReportException: "empty file" when it holds nothing but white space and a byte-order mark,
+// ReportReadFailure: "empty file" when it holds nothing but white space and a byte-order mark,
 // "unreadable report: …" when it is malformed, "not a battery report" for another root under
-// ReportRoot::batteryReport; ReportReadError when the device fails.
+// ReportRoot::batteryReport, the HTML report's own; ReportReadError when the device fails.
 [[nodiscard]] BatteryReportData readBatteryReport(QIODevice& device, ReportRoot root);
 
 } // namespace ampora

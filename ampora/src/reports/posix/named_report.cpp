@@ -16,9 +16,14 @@
 namespace ampora::reports {
 namespace {
 
-[[nodiscard]] QString systemError(int code)
+[[nodiscard]] QString systemWords(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
+}
+
+[[nodiscard]] ReadFailure systemError(int code)
+{
+    return ReadFailure::of(ReadFailure::Kind::unreadable, systemWords(code));
 }
 
 // A pipe or terminal read in blocking steps, each waiting only as long as the whole read has left.
@@ -37,6 +42,13 @@ public:
     TimedStream& operator=(const TimedStream&) = delete;
 
     [[nodiscard]] bool isSequential() const override { return true; }
+    [[nodiscard]] bool timedOut() const { return timedOut_; }
+    [[nodiscard]] ReadFailure timeout() const
+    {
+        ReadFailure failure = ReadFailure::of(ReadFailure::Kind::streamTimeout);
+        failure.limit = std::chrono::duration_cast<std::chrono::seconds>(limit_).count();
+        return failure;
+    }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override
@@ -48,12 +60,12 @@ protected:
                 continue;
             }
             if (waited < 0) {
-                setErrorString(systemError(errno));
+                setErrorString(systemWords(errno));
                 return -1;
             }
             if (waited == 0) {
-                setErrorString(
-                    streamTimeoutReason(std::chrono::duration_cast<std::chrono::seconds>(limit_).count()));
+                timedOut_ = true;
+                setErrorString(readFailureText(timeout(), cliStringsEn));
                 return -1;
             }
             const ssize_t n = ::read(fd_, data, static_cast<std::size_t>(maxSize));
@@ -61,7 +73,7 @@ protected:
                 continue;
             }
             if (n < 0) {
-                setErrorString(systemError(errno));
+                setErrorString(systemWords(errno));
                 return -1;
             }
             return n;
@@ -74,6 +86,7 @@ private:
     bool owned_;
     QDeadlineTimer deadline_;
     std::chrono::milliseconds limit_;
+    bool timedOut_ = false;
 };
 
 // True for a pipe with no name in the file system, as a shell makes for `<(…)` or a `|`.
@@ -97,7 +110,7 @@ private:
             if (owned) {
                 ::close(fd);
             }
-            return file->errorString();
+            return ReadFailure::of(ReadFailure::Kind::unreadable, file->errorString());
         }
         return std::unique_ptr<QIODevice>(std::move(file));
     }
@@ -128,7 +141,7 @@ OpenedReport openNamedReport(const QString& path, std::chrono::milliseconds limi
     }
     if (!S_ISREG(st.st_mode) && !(S_ISFIFO(st.st_mode) && anonymousPipe(fd))) {
         ::close(fd);
-        return kSpecialFile;
+        return ReadFailure::of(ReadFailure::Kind::specialFile);
     }
     return deviceFor(fd, true, st, limit);
 }
@@ -140,6 +153,14 @@ OpenedReport openStandardInputReport(std::chrono::milliseconds limit)
         return systemError(errno);
     }
     return deviceFor(STDIN_FILENO, false, st, limit);
+}
+
+ReadFailure readFailureOf(const QIODevice& device)
+{
+    if (const auto* stream = dynamic_cast<const TimedStream*>(&device); stream && stream->timedOut()) {
+        return stream->timeout();
+    }
+    return ReadFailure::of(ReadFailure::Kind::unreadable, device.errorString());
 }
 
 } // namespace ampora::reports

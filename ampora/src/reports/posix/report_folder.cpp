@@ -1,7 +1,5 @@
 #include "reports/report_folder.h"
 
-#include "reports/read_reasons.h"
-
 #include <QFile>
 #include <array>
 #include <cerrno>
@@ -15,9 +13,9 @@
 namespace ampora::reports {
 namespace {
 
-[[nodiscard]] QString systemError(int code)
+[[nodiscard]] ReadFailure systemError(int code)
 {
-    return qt_error_string(code);
+    return ReadFailure::of(ReadFailure::Kind::unreadable, qt_error_string(code));
 }
 
 // Where an open file really is: the kernel's own name for its descriptor; nothing without /proc.
@@ -40,7 +38,7 @@ public:
     PosixFolder(const PosixFolder&) = delete;
     PosixFolder& operator=(const PosixFolder&) = delete;
 
-    std::variant<std::vector<std::string>, QString> names(std::size_t budget) override
+    std::variant<std::vector<std::string>, ReadFailure> names(std::size_t budget) override
     {
         // The listing gets a descriptor of its own: closedir() closes it, and fd_ stays for the entries.
         const int listed = ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -65,7 +63,7 @@ public:
             used += name.size() + sizeof(std::string);
             if (used > budget) {
                 ::closedir(dir);
-                return kTooManyEntries;
+                return ReadFailure::of(ReadFailure::Kind::tooManyEntries);
             }
             out.emplace_back(name);
             errno = 0;
@@ -100,7 +98,7 @@ public:
         return S_ISREG(st.st_mode) ? EntryKind::file : EntryKind::special;
     }
 
-    std::variant<std::unique_ptr<ReportFolder>, QString> openFolder(const std::string& name) override
+    std::variant<std::unique_ptr<ReportFolder>, ReadFailure> openFolder(const std::string& name) override
     {
         const int fd = ::openat(fd_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
@@ -109,7 +107,7 @@ public:
         return std::make_unique<PosixFolder>(fd, root_);
     }
 
-    std::variant<std::unique_ptr<QIODevice>, QString> openFile(const std::string& name) override
+    std::variant<std::unique_ptr<QIODevice>, ReadFailure> openFile(const std::string& name) override
     {
         // Non-blocking, so that a FIFO put in the file's place since it was looked at cannot hold the open.
         const int fd = ::openat(fd_, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -119,18 +117,18 @@ public:
         struct stat st {};
         if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd);
-            return kNotAFile;
+            return ReadFailure::of(ReadFailure::Kind::notAFile);
         }
         // A link is read only where it stays inside the folder that was named; what the file really is
         // decides, not what the link said when it was looked at.
         if (!inside(fd, name)) {
             ::close(fd);
-            return kLinkLeadsOut;
+            return ReadFailure::of(ReadFailure::Kind::linkLeadsOut);
         }
         auto file = std::make_unique<QFile>();
         if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
             ::close(fd);
-            return file->errorString();
+            return ReadFailure::of(ReadFailure::Kind::unreadable, file->errorString());
         }
         return std::unique_ptr<QIODevice>(std::move(file));
     }
@@ -152,7 +150,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<ReportFolder> openArgumentFolder(const QString& path, QString& error)
+std::unique_ptr<ReportFolder> openArgumentFolder(const QString& path, std::optional<ReadFailure>& error)
 {
     const QByteArray native = QFile::encodeName(path);
     struct stat st {};

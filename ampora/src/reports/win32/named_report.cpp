@@ -11,7 +11,7 @@ OpenedReport openNamedReport(const QString& path, std::chrono::milliseconds)
 {
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly)) {
-        return file->errorString();
+        return ReadFailure::of(ReadFailure::Kind::unreadable, file->errorString());
     }
     return std::unique_ptr<QIODevice>(std::move(file));
 }
@@ -22,9 +22,14 @@ OpenedReport openStandardInputReport(std::chrono::milliseconds)
     _setmode(_fileno(stdin), _O_BINARY);
     auto file = std::make_unique<QFile>();
     if (!file->open(_fileno(stdin), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-        return file->errorString();
+        return ReadFailure::of(ReadFailure::Kind::unreadable, file->errorString());
     }
     return std::unique_ptr<QIODevice>(std::move(file));
+}
+
+ReadFailure readFailureOf(const QIODevice& device)
+{
+    return ReadFailure::of(ReadFailure::Kind::unreadable, device.errorString());
 }
 
 } // namespace ampora::reports

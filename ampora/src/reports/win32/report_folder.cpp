@@ -1,7 +1,5 @@
 #include "reports/report_folder.h"
 
-#include "reports/read_reasons.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,11 +13,11 @@ class WindowsFolder final : public ReportFolder {
 public:
     explicit WindowsFolder(QString path) : path_(std::move(path)) {}
 
-    std::variant<std::vector<std::string>, QString> names(std::size_t budget) override
+    std::variant<std::vector<std::string>, ReadFailure> names(std::size_t budget) override
     {
         const QDir dir(path_);
         if (!dir.isReadable()) {
-            return QStringLiteral("Permission denied");
+            return ReadFailure::of(ReadFailure::Kind::unreadable, QStringLiteral("Permission denied"));
         }
         std::vector<std::string> out;
         std::size_t used = 0;
@@ -29,7 +27,7 @@ public:
             out.push_back(name.toStdString());
             used += out.back().size() + sizeof(std::string);
             if (used > budget) {
-                return kTooManyEntries;
+                return ReadFailure::of(ReadFailure::Kind::tooManyEntries);
             }
         }
         return out;
@@ -55,25 +53,25 @@ public:
         return info.isFile() ? EntryKind::file : EntryKind::special;
     }
 
-    std::variant<std::unique_ptr<ReportFolder>, QString> openFolder(const std::string& name) override
+    std::variant<std::unique_ptr<ReportFolder>, ReadFailure> openFolder(const std::string& name) override
     {
         const QString path = pathOf(name);
         const QFileInfo info(path);
         if (info.isSymLink() || info.isJunction() || !info.isDir()) {
-            return kNotAFolder;
+            return ReadFailure::of(ReadFailure::Kind::notAFolder);
         }
         return std::make_unique<WindowsFolder>(path);
     }
 
-    std::variant<std::unique_ptr<QIODevice>, QString> openFile(const std::string& name) override
+    std::variant<std::unique_ptr<QIODevice>, ReadFailure> openFile(const std::string& name) override
     {
         const QString path = pathOf(name);
         if (!QFileInfo(path).isFile()) {
-            return kNotAFile;
+            return ReadFailure::of(ReadFailure::Kind::notAFile);
         }
         auto file = std::make_unique<QFile>(path);
         if (!file->open(QIODevice::ReadOnly)) {
-            return file->errorString();
+            return ReadFailure::of(ReadFailure::Kind::unreadable, file->errorString());
         }
         return std::unique_ptr<QIODevice>(std::move(file));
     }
@@ -89,14 +87,14 @@ private:
 
 } // namespace
 
-std::unique_ptr<ReportFolder> openArgumentFolder(const QString& path, QString& error)
+std::unique_ptr<ReportFolder> openArgumentFolder(const QString& path, std::optional<ReadFailure>& error)
 {
     const QFileInfo info(path);
     if (!info.isDir()) {
         return nullptr;
     }
     if (!info.isReadable()) {
-        error = QStringLiteral("Permission denied");
+        error = ReadFailure::of(ReadFailure::Kind::unreadable, QStringLiteral("Permission denied"));
         return nullptr;
     }
     return std::make_unique<WindowsFolder>(path);

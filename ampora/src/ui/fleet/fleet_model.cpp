@@ -10,6 +10,7 @@
 #include "logic/models/visible_text.h"
 #include "logic/report/report_file.h"
 #include "logic/report/report_page_store.h"
+#include "reports/read_reasons.h"
 #include "services/settings/settings_service.h"
 #include "ui/ui_scope.h"
 
@@ -139,7 +140,9 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const
                    ? withVisibleControls(QDir::toNativeSeparators(QFileInfo(row.report->source).path()))
                    : QString();
     case ErrorRole:
-        return withVisibleControls(row.error);
+        return row.error ? withVisibleControls(
+                               reports::readFailureText(*row.error, cliStringsFor(locale_.locale())))
+                         : QString();
     case WhyRole:
         return row.battery ? QString() : whyEmpty(row, locale_.locale());
     default:

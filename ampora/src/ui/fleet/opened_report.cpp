@@ -18,6 +18,21 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace ampora {
+namespace {
+
+// The file may have changed since the list read it; its reason is told as the list tells it.
+[[nodiscard]] QString described(const std::exception_ptr& failure, vantrel::VantrelLocale locale)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ReportReadFailure& e) {
+        return reports::readFailureText(e.failure(), cliStringsFor(locale));
+    } catch (...) {
+        return failureText(failure);
+    }
+}
+
+} // namespace
 
 OpenedReport::OpenedReport(const vantrel::VantrelLocaleController& locale, QObject* parent)
     : QObject(parent), locale_(locale)
@@ -62,7 +77,7 @@ void OpenedReport::open(const FleetRow& row)
         if (wanted != openings_) {
             return;
         }
-        QString why;
+        QString reason;
         try {
             BatteryReportData data = watcher->result();
             // The row's battery first, so the card opened is the one chosen.
@@ -76,12 +91,10 @@ void OpenedReport::open(const FleetRow& row)
             return;
         } catch (const QUnhandledException& e) {
             // QtConcurrent wraps what the reading threw; its what() says only "std::exception".
-            why = failureText(e.exception() ? e.exception() : std::current_exception());
+            reason = described(e.exception() ? e.exception() : std::current_exception(), locale_.locale());
         } catch (...) {
-            why = failureText(std::current_exception());
+            reason = described(std::current_exception(), locale_.locale());
         }
-        // The file may have changed since the list read it; its reason is told as the list tells it.
-        const QString reason = reports::readReason(why, cliStringsFor(locale_.locale()));
         Q_EMIT failed(fillPlaceholders(fleetStringsFor(locale_.locale()).openFailed.view(), {reason}));
     });
     watcher->setFuture(
