@@ -1,6 +1,7 @@
 // The list of many saved reports: read as the command reads a folder, sorted, filtered, searched, summed
 // up and exported through the command's writers; a long reading can be stopped.
 #include "app/app_providers.h"
+#include "app/locale/vantrel_locale_controller.h"
 #include "app/provider_container.h"
 #include "cli_run.h"
 #include "fleet/fleet_reading.h"
@@ -367,6 +368,12 @@ public:
         return fleet;
     }
 
+    // The interface language chosen from the menu, as the window sets it.
+    void setLocale(vantrel::VantrelLocale locale)
+    {
+        static_cast<void>(container_.read(vantrel::vantrelLocaleProvider).set(locale));
+    }
+
     // What the list says when `row` does not open.
     [[nodiscard]] static QString openFailure(FleetModel& fleet, int row)
     {
@@ -422,6 +429,37 @@ TEST(Fleet, AFileThatIsNotAReportSaysSoInTheInterfaceLanguage)
     EXPECT_EQ(FleetList::openFailure(fleet, 0),
               fillPlaceholders(fleetStringsFor(vantrel::VantrelLocale::de).openFailed.view(),
                                {QStringLiteral("kein Batteriebericht")}));
+}
+
+// A reason is worded where it is shown, so an unreadable row speaks the language chosen after it was read,
+// as the rest of the row does.
+TEST(Fleet, AnUnreadableRowsReasonFollowsTheInterfaceLanguage)
+{
+    const testing_support::ScopedEnv german("VANTREL_LOCALE", "de");
+    QTemporaryDir dir;
+    testing_support::writeFile(dir.filePath(QStringLiteral("pom.xml")),
+                               "<project><modelVersion>4.0.0</modelVersion></project>");
+    testing_support::writeFile(dir.filePath(QStringLiteral("saved.xml")),
+                               "<!DOCTYPE html><html><body>Battery report</body></html>");
+    FleetList list;
+    FleetModel& fleet = list.read(dir.path());
+    ASSERT_EQ(fleet.count(), 2);
+    const auto reasons = [&] {
+        QStringList out;
+        for (int row = 0; row < fleet.count(); ++row) {
+            out << fleet.data(fleet.index(row, 0), FleetModel::ErrorRole).toString();
+        }
+        out.sort();
+        return out;
+    };
+    EXPECT_EQ(reasons(), (QStringList{QStringLiteral("das ist der HTML-Bericht; mit /xml speichern"),
+                                      QStringLiteral("kein Batteriebericht")}));
+
+    QSignalSpy changed(&fleet, &QAbstractItemModel::dataChanged);
+    list.setLocale(vantrel::VantrelLocale::en);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(reasons(), (QStringList{QStringLiteral("not a battery report"),
+                                      QStringLiteral("this is the HTML report; save it with /xml")}));
 }
 
 // The bar counts files, as its total does: copies of one report are gone through though they add no row,
