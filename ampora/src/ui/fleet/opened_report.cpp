@@ -5,34 +5,18 @@
 #include "l10n/fill_placeholders.h"
 #include "l10n/fleet_strings.h"
 #include "logic/history/battery_story.h"
-#include "logic/models/report_errors.h"
 #include "logic/models/visible_text.h"
-#include "logic/report/report_file.h"
+#include "reports/ordered_reader.h"
 #include "reports/read_reasons.h"
+#include "reports/report_inputs.h"
 #include "ui/results_view/battery_story_view.h"
 #include "ui/results_view/report_view.h"
 
-#include <QException>
 #include <QFutureWatcher>
 #include <QLocale>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace ampora {
-namespace {
-
-// The file may have changed since the list read it; its reason is told as the list tells it.
-[[nodiscard]] QString described(const std::exception_ptr& failure, vantrel::VantrelLocale locale)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ReportReadFailure& e) {
-        return reports::readFailureText(e.failure(), cliStringsFor(locale));
-    } catch (...) {
-        return failureText(failure);
-    }
-}
-
-} // namespace
 
 OpenedReport::OpenedReport(const vantrel::VantrelLocaleController& locale, QObject* parent)
     : QObject(parent), locale_(locale)
@@ -71,34 +55,35 @@ void OpenedReport::open(const FleetRow& row)
                                   : QDateTime();
     // A row opened or closed since makes this reading's result no one's.
     const quint64 wanted = ++openings_;
-    auto* watcher = new QFutureWatcher<BatteryReportData>(this);
+    auto* watcher = new QFutureWatcher<reports::ReportOutcome>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, serial, heading, scanned, wanted] {
         watcher->deleteLater();
         if (wanted != openings_) {
             return;
         }
-        QString reason;
-        try {
-            BatteryReportData data = watcher->result();
+        reports::ReportOutcome outcome = watcher->result();
+        if (auto* data = std::get_if<BatteryReportData>(&outcome.result)) {
             // The row's battery first, so the card opened is the one chosen.
-            std::stable_partition(data.batteries.begin(), data.batteries.end(),
+            std::stable_partition(data->batteries.begin(), data->batteries.end(),
                                   [&](const BatteryInfo& b) { return b.serialNumber == serial; });
-            data_ = std::move(data);
+            data_ = std::move(*data);
             report_ = QVariant::fromValue(ReportView::of(*data_));
             title_ = heading;
             scanned_ = scanned;
             buildStories();
             return;
-        } catch (const QUnhandledException& e) {
-            // QtConcurrent wraps what the reading threw; its what() says only "std::exception".
-            reason = described(e.exception() ? e.exception() : std::current_exception(), locale_.locale());
-        } catch (...) {
-            reason = described(std::current_exception(), locale_.locale());
         }
+        const QString reason =
+            reports::readFailureText(std::get<ReadFailure>(outcome.result), cliStringsFor(locale_.locale()));
         Q_EMIT failed(fillPlaceholders(fleetStringsFor(locale_.locale()).openFailed.view(), {reason}));
     });
-    watcher->setFuture(
-        QtConcurrent::run([path] { return readBatteryReportFile(path, ReportRoot::batteryReport); }));
+    // Read again as the list read it: the file may have changed since, and its reason is told as the list
+    // tells it.
+    watcher->setFuture(QtConcurrent::run([path] {
+        reports::ReportInput input;
+        input.source = path;
+        return reports::readInput(input);
+    }));
 }
 
 void OpenedReport::buildStories()
