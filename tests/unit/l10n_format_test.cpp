@@ -116,6 +116,10 @@ TEST(ReadReasons, EachKindIsWordedInTheLanguageAroundTheSystemsWords)
         f.limit = limit;
         return f;
     };
+    const auto atLine = [](ReadFailure f, qint64 line) {
+        f.line = line;
+        return f;
+    };
     using ampora::reports::ofFolder;
     struct Case {
         ReadFailure failure;
@@ -130,9 +134,24 @@ TEST(ReadReasons, EachKindIsWordedInTheLanguageAroundTheSystemsWords)
         {failure(Kind::malformed, "Opening and ending tag mismatch: a line 1 and b", 3, 7),
          "unreadable report: line 3, column 7: Opening and ending tag mismatch: a line 1 and b",
          "Bericht nicht lesbar: Zeile 3, Spalte 7: Opening and ending tag mismatch: a line 1 and b"},
-        {failure(Kind::malformed, "more than 256 attributes in a tag; this is not a battery report", 2),
-         "unreadable report: line 2: more than 256 attributes in a tag; this is not a battery report",
-         "Bericht nicht lesbar: Zeile 2: more than 256 attributes in a tag; this is not a battery report"},
+        {failure(Kind::malformed, "a tag with more than 256 attributes; this is not a battery report", 2),
+         "unreadable report: line 2: a tag with more than 256 attributes; this is not a battery report",
+         "Bericht nicht lesbar: Zeile 2: a tag with more than 256 attributes; this is not a battery report"},
+        {atLine(limited(Kind::tooManyAttributes, 256), 2),
+         "unreadable report: line 2: a tag with more than 256 attributes; this is not a battery report",
+         "Bericht nicht lesbar: Zeile 2: ein Tag mit mehr als 256 Attributen; das ist kein Batteriebericht"},
+        {atLine(limited(Kind::tooManyDeclarationParts, 1024), 5),
+         "unreadable report: line 5: a document type declaration of more than 1024 parts; this is not a "
+         "battery "
+         "report",
+         "Bericht nicht lesbar: Zeile 5: eine Dokumenttyp-Deklaration aus mehr als 1024 Teilen; das ist kein "
+         "Batteriebericht"},
+        {limited(Kind::tooManyBatteries, 4096),
+         "unreadable report: more than 4096 Battery elements; this is not a battery report",
+         "Bericht nicht lesbar: mehr als 4096 Battery-Elemente; das ist kein Batteriebericht"},
+        {limited(Kind::tooMuchBatteryText, 64),
+         "unreadable report: more than 64 MiB of battery text; this is not a battery report",
+         "Bericht nicht lesbar: mehr als 64 MiB Batterietext; das ist kein Batteriebericht"},
         {failure(Kind::malformed, "malformed document"), "unreadable report: malformed document",
          "Bericht nicht lesbar: malformed document"},
         {failure(Kind::unreadable, "No such file or directory"), "cannot read: No such file or directory",

@@ -76,6 +76,11 @@ struct CliStrings {
     vantrel::UiText unreadableReport;       // %1: the reader's words
     vantrel::UiText unreadableReportAtLine; // %1: line, %2: the reader's words
     vantrel::UiText unreadableReportAt;     // %1: line, %2: column, %3: the reader's words
+    // Bounds no battery report comes near, which a foreign file may pass.
+    vantrel::UiText tooManyAttributes;       // %1: line, %2: the bound
+    vantrel::UiText tooManyDeclarationParts; // %1: line, %2: the bound
+    vantrel::UiText tooManyBatteries;        // %1: the bound
+    vantrel::UiText tooMuchBatteryText;      // %1: the bound in MiB
 };
 
 extern const CliStrings cliStringsEn;

@@ -28,6 +28,16 @@ QString readFailureText(const ReadFailure& failure, const CliStrings& words)
                                     {QString::number(*failure.line), failure.words});
         }
         return fillPlaceholders(words.unreadableReport.view(), {failure.words});
+    case Kind::tooManyAttributes:
+        return fillPlaceholders(words.tooManyAttributes.view(),
+                                {QString::number(failure.line.value_or(0)), QString::number(failure.limit)});
+    case Kind::tooManyDeclarationParts:
+        return fillPlaceholders(words.tooManyDeclarationParts.view(),
+                                {QString::number(failure.line.value_or(0)), QString::number(failure.limit)});
+    case Kind::tooManyBatteries:
+        return fillPlaceholders(words.tooManyBatteries.view(), {QString::number(failure.limit)});
+    case Kind::tooMuchBatteryText:
+        return fillPlaceholders(words.tooMuchBatteryText.view(), {QString::number(failure.limit)});
     case Kind::unreadable:
         return cannotRead(failure.words);
     case Kind::streamTimeout:

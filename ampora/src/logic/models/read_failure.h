@@ -10,21 +10,26 @@ namespace ampora {
 // own language when it shows it, and again when that language changes.
 struct ReadFailure {
     enum class Kind : quint8 {
-        notAReport,     // XML whose root is not BatteryReport
-        htmlReport,     // powercfg's HTML report, saved without /xml
-        emptyFile,      // nothing but white space and a byte-order mark
-        malformed,      // not well-formed XML, or too much of it: `words` and where, as the reader gives them
-        unreadable,     // the file or folder could not be read: `words` are the system's
-        streamTimeout,  // a stream that did not end within `limit` seconds
-        specialFile,    // a FIFO, device or socket, never opened
-        notAFile,       // what was looked at as a file turned out to be something else
-        notAFolder,     // what was looked at as a folder turned out to be something else
-        linkLeadsOut,   // a link out of the folder that was named
-        linkToNothing,  // a broken link
-        linkLoops,      // a link that leads back to itself
-        tooManyEntries, // a folder whose names pass what the walk holds
-        tooDeep,        // a folder more than `limit` levels below the one named
-        other,          // a text of its own, shown as it is: `words`
+        notAReport, // XML whose root is not BatteryReport
+        htmlReport, // powercfg's HTML report, saved without /xml
+        emptyFile,  // nothing but white space and a byte-order mark
+        malformed,  // not well-formed XML: `words` and where, as the reader gives them
+        // Past a bound of the reader's, `limit`, that no battery report comes near; the first two at a line.
+        tooManyAttributes,
+        tooManyDeclarationParts,
+        tooManyBatteries,
+        tooMuchBatteryText, // `limit` in MiB
+        unreadable,         // the file or folder could not be read: `words` are the system's
+        streamTimeout,      // a stream that did not end within `limit` seconds
+        specialFile,        // a FIFO, device or socket, never opened
+        notAFile,           // what was looked at as a file turned out to be something else
+        notAFolder,         // what was looked at as a folder turned out to be something else
+        linkLeadsOut,       // a link out of the folder that was named
+        linkToNothing,      // a broken link
+        linkLoops,          // a link that leads back to itself
+        tooManyEntries,     // a folder whose names pass what the walk holds
+        tooDeep,            // a folder more than `limit` levels below the one named
+        other,              // a text of its own, shown as it is: `words`
     };
 
     Kind kind = Kind::other;
@@ -32,7 +37,7 @@ struct ReadFailure {
     QString words;       // the system's, the XML reader's, or the whole text for `other`
     std::optional<qint64> line = std::nullopt;
     std::optional<qint64> column = std::nullopt;
-    qint64 limit = 0; // seconds or levels
+    qint64 limit = 0; // seconds, levels or the reader's bound
 
     [[nodiscard]] static ReadFailure of(Kind kind, QString words = {})
     {

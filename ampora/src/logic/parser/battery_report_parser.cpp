@@ -11,11 +11,12 @@
 namespace ampora {
 namespace {
 
-[[nodiscard]] XmlFormatError guardError(const MarkupGuard& guard)
+[[nodiscard]] ReportBoundError guardError(const MarkupGuard& guard)
 {
     const std::optional<std::size_t> line = guard.errorLine();
-    return line ? XmlFormatError(guard.errorWords(), static_cast<long long>(*line))
-                : XmlFormatError(guard.error());
+    return line ? ReportBoundError(guard.errorBound(), guard.errorLimit(), guard.errorWords(),
+                                   static_cast<long long>(*line))
+                : ReportBoundError(guard.errorBound(), guard.errorLimit(), guard.error());
 }
 
 } // namespace

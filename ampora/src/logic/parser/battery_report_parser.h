@@ -39,6 +39,25 @@ private:
     std::optional<long long> column_;
 };
 
+// The reader's bounds, far beyond any battery report, that keep a foreign file from costing minutes or
+// memory.
+enum class ReportBound { attributes, declarationParts, batteries, batteryTextMiB };
+
+// The document passes one of those bounds, so it is no battery report; what() says which.
+class ReportBoundError : public XmlFormatError {
+public:
+    ReportBoundError(ReportBound bound, long long limit, const std::string& words,
+                     std::optional<long long> line = std::nullopt)
+        : XmlFormatError(words, line), bound_(bound), limit_(limit)
+    {}
+    [[nodiscard]] ReportBound bound() const { return bound_; }
+    [[nodiscard]] long long limit() const { return limit_; }
+
+private:
+    ReportBound bound_;
+    long long limit_;
+};
+
 // The file is the HTML battery report, not the XML one; what() says so and how to get the other.
 class HtmlReportError : public XmlFormatError {
 public:

@@ -78,15 +78,18 @@ bool MarkupGuard::feed(std::string_view text)
     return true;
 }
 
-void MarkupGuard::refuse(const char* reason)
+void MarkupGuard::refuse(ReportBound bound, int limit, const char* reason)
 {
+    errorBound_ = bound;
+    errorLimit_ = limit;
     error_ = reason;
 }
 
 bool MarkupGuard::countPart()
 {
     if (++parts_ > kMaxDeclarationParts) {
-        refuse("a document type declaration of more than 1024 parts");
+        refuse(ReportBound::declarationParts, kMaxDeclarationParts,
+               "a document type declaration of more than 1024 parts");
         return false;
     }
     return true;
@@ -162,7 +165,7 @@ bool MarkupGuard::step(char c)
             state_ = State::quoted;
         } else if (c == '=') {
             if (++attributes_ > kMaxAttributes) {
-                refuse("a tag with more than 256 attributes");
+                refuse(ReportBound::attributes, kMaxAttributes, "a tag with more than 256 attributes");
                 return false;
             }
         } else if (c == '>') {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/parser/battery_report_parser.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -22,6 +24,9 @@ public:
     // The same reason apart from the line it was found on.
     [[nodiscard]] const std::string& errorWords() const { return errorWords_; }
     [[nodiscard]] std::optional<std::size_t> errorLine() const { return errorLine_; }
+    // The bound the text passed, and that bound.
+    [[nodiscard]] ReportBound errorBound() const { return errorBound_; }
+    [[nodiscard]] int errorLimit() const { return errorLimit_; }
 
 private:
     enum class State {
@@ -41,7 +46,7 @@ private:
 
     [[nodiscard]] bool step(char c);
     [[nodiscard]] bool countPart();
-    void refuse(const char* reason);
+    void refuse(ReportBound bound, int limit, const char* reason);
 
     State state_ = State::text;
     State resume_ = State::text; // where a comment or an instruction returns to
@@ -56,6 +61,8 @@ private:
     std::string error_;
     std::string errorWords_;
     std::optional<std::size_t> errorLine_;
+    ReportBound errorBound_ = ReportBound::attributes;
+    int errorLimit_ = 0;
 };
 
 } // namespace ampora

@@ -218,8 +218,9 @@ void ReportWalk::start(const xmlChar* localname, const xmlChar* prefix, int coun
     }
     if (std::strcmp(name, "Battery") == 0) {
         if (batteries_.size() == kMaxBatteries) {
-            throw XmlFormatError("more than " + std::to_string(kMaxBatteries) +
-                                 " Battery elements; this is not a battery report");
+            throw ReportBoundError(ReportBound::batteries, static_cast<long long>(kMaxBatteries),
+                                   "more than " + std::to_string(kMaxBatteries) +
+                                       " Battery elements; this is not a battery report");
         }
         frame.isBattery = true;
         frame.battery = batteries_.size();
@@ -246,8 +247,10 @@ void ReportWalk::text(const xmlChar* value, int length)
         const std::string_view kept = text.substr(0, kMaxFieldBytes - std::min(kMaxFieldBytes, c->size()));
         held_ += kept.size();
         if (held_ > kMaxHeldBytes) {
-            throw XmlFormatError("more than " + std::to_string(kMaxHeldBytes / (1024 * 1024)) +
-                                 " MiB of battery text; this is not a battery report");
+            throw ReportBoundError(ReportBound::batteryTextMiB,
+                                   static_cast<long long>(kMaxHeldBytes / (1024 * 1024)),
+                                   "more than " + std::to_string(kMaxHeldBytes / (1024 * 1024)) +
+                                       " MiB of battery text; this is not a battery report");
         }
         c->append(kept);
     }

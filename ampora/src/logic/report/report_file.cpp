@@ -71,6 +71,17 @@ private:
     bool content_ = false;
 };
 
+[[nodiscard]] ReadFailure boundFailure(const ReportBoundError& e)
+{
+    using Kind = ReadFailure::Kind;
+    const Kind kinds[] = {Kind::tooManyAttributes, Kind::tooManyDeclarationParts, Kind::tooManyBatteries,
+                          Kind::tooMuchBatteryText};
+    ReadFailure failure = ReadFailure::of(kinds[static_cast<std::size_t>(e.bound())]);
+    failure.line = e.line();
+    failure.limit = e.limit();
+    return failure;
+}
+
 } // namespace
 
 BatteryReportData readBatteryReport(QIODevice& device, ReportRoot root)
@@ -95,6 +106,9 @@ BatteryReportData readBatteryReport(QIODevice& device, ReportRoot root)
             ReadFailure::of(ReadFailure::Kind::malformed, QString::fromStdString(e.words()));
         failure.line = e.line();
         failure.column = e.column();
+        if (const auto* bound = dynamic_cast<const ReportBoundError*>(&e)) {
+            failure = boundFailure(*bound);
+        }
         throw ReportReadFailure(std::move(failure),
                                 QStringLiteral("unreadable report: ") + QString::fromStdString(e.what()));
     }
