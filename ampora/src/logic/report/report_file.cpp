@@ -71,12 +71,24 @@ private:
     bool content_ = false;
 };
 
+[[nodiscard]] ReadFailure::Kind kindOf(ReportBound bound)
+{
+    switch (bound) {
+    case ReportBound::attributes:
+        return ReadFailure::Kind::tooManyAttributes;
+    case ReportBound::declarationParts:
+        return ReadFailure::Kind::tooManyDeclarationParts;
+    case ReportBound::batteries:
+        return ReadFailure::Kind::tooManyBatteries;
+    case ReportBound::batteryTextMiB:
+        break;
+    }
+    return ReadFailure::Kind::tooMuchBatteryText;
+}
+
 [[nodiscard]] ReadFailure boundFailure(const ReportBoundError& e)
 {
-    using Kind = ReadFailure::Kind;
-    const Kind kinds[] = {Kind::tooManyAttributes, Kind::tooManyDeclarationParts, Kind::tooManyBatteries,
-                          Kind::tooMuchBatteryText};
-    ReadFailure failure = ReadFailure::of(kinds[static_cast<std::size_t>(e.bound())]);
+    ReadFailure failure = ReadFailure::of(kindOf(e.bound()));
     failure.line = e.line();
     failure.limit = e.limit();
     return failure;
