@@ -44,7 +44,7 @@ const BatteryLimits kLimits{.warnBelowPercent = 80, .maxCycles = 1000};
     reading.start(paths, cliStringsEn);
     EXPECT_TRUE(finished.wait(10'000));
     EXPECT_FALSE(finished.value(0).value(0).toBool()) << "the reading says it was cancelled";
-    EXPECT_EQ(reading.read(), reading.total());
+    EXPECT_EQ(reading.filesRead(), reading.filesToRead());
     if (repeats) {
         *repeats = reading.repeats();
     }
@@ -217,7 +217,7 @@ TEST(Fleet, AReadingStopsWhenCancelledKeepingWhatItRead)
     QSignalSpy finished(&reading, &FleetReading::finished);
     reading.start({dir.path()}, cliStringsEn);
     QSignalSpy progress(&reading, &FleetReading::progressChanged);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return reading.read() > 0; }, 10'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reading.filesRead() > 0; }, 10'000));
     reading.cancel();
     ASSERT_TRUE(finished.count() == 1 || finished.wait(10'000));
     EXPECT_TRUE(finished.value(0).value(0).toBool());
@@ -275,8 +275,8 @@ struct Handed {
     EXPECT_TRUE(finished.wait(10'000));
     EXPECT_FALSE(finished.value(0).value(0).toBool()) << "a bound is not a cancel";
     handed.bounded = reading.bounded();
-    handed.read = reading.read();
-    handed.total = reading.total();
+    handed.read = reading.filesRead();
+    handed.total = reading.filesToRead();
     return handed;
 }
 

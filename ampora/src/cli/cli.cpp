@@ -173,7 +173,7 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
     bool anyPastLimits = false;
     // Why a report could not be read is a value of --json and --csv too, which stay English for scripts.
     const CliStrings& readWords = table ? words : cliStringsEn;
-    const auto emit = [&](const ReportOutcome& outcome) {
+    const auto writeOutcome = [&](const ReportOutcome& outcome) {
         if (const auto* data = std::get_if<BatteryReportData>(&outcome.result)) {
             anyPastLimits = anyPastLimits ||
                             std::any_of(data->batteries.begin(), data->batteries.end(),
@@ -190,7 +190,7 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
         writer->write(outcome);
     };
     if (options.reports.isEmpty() && options.history) {
-        emit(readOutcome(kThisMachineSource, [] {
+        writeOutcome(readOutcome(kThisMachineSource, [] {
             BatteryReportData data;
             data.history = readHistoryLog(defaultHistoryLogPath());
             return data;
@@ -199,7 +199,7 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
         const std::shared_ptr<BatteryReportService> service =
             options.sysfsRoot ? std::make_shared<SysfsReportService>(*options.sysfsRoot)
                               : makePlatformReportService();
-        emit(readOutcome(kThisMachineSource, [&] {
+        writeOutcome(readOutcome(kThisMachineSource, [&] {
             BatteryReportData data = vantrel::waitFor(service->load());
             recordBestEffort(options, data);
             return data;
@@ -213,7 +213,7 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
                            if (!out) {
                                return false; // nothing more can be written; the failure is told below
                            }
-                           emit(outcome);
+                           writeOutcome(outcome);
                            return true;
                        });
     writer->end();

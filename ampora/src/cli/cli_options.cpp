@@ -26,7 +26,8 @@ using formats::OutputFormat;
     return value ? fillPlaceholders(w.notValue.view(), {*value}) : QString();
 }
 
-[[nodiscard]] QString said(const vantrel::UiText& text, const QString& first, const QString& second = {})
+// A usage error's text, the names it speaks of filled in.
+[[nodiscard]] QString withNames(const vantrel::UiText& text, const QString& first, const QString& second = {})
 {
     return fillPlaceholders(text.view(), {first, second});
 }
@@ -58,23 +59,23 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
             options.format = a == QStringLiteral("--json") ? OutputFormat::json : OutputFormat::csv;
         } else if (a == QStringLiteral("--sysfs-root") || a.startsWith(QStringLiteral("--sysfs-root="))) {
             if (options.sysfsRoot) {
-                return UsageError{said(w.givenTwice, QStringLiteral("--sysfs-root"))};
+                return UsageError{withNames(w.givenTwice, QStringLiteral("--sysfs-root"))};
             }
             if (a == QStringLiteral("--sysfs-root") && i + 1 >= arguments.size()) {
-                return UsageError{said(w.needsFolder, QStringLiteral("--sysfs-root"))};
+                return UsageError{withNames(w.needsFolder, QStringLiteral("--sysfs-root"))};
             }
             options.sysfsRoot = a == QStringLiteral("--sysfs-root") ? arguments[++i] : a.mid(13);
         } else if (a == QStringLiteral("--html") || a.startsWith(QStringLiteral("--html="))) {
             if (options.htmlFile) {
-                return UsageError{said(w.givenTwice, QStringLiteral("--html"))};
+                return UsageError{withNames(w.givenTwice, QStringLiteral("--html"))};
             }
             if (a == QStringLiteral("--html") && i + 1 >= arguments.size()) {
-                return UsageError{said(w.needsFile, QStringLiteral("--html"))};
+                return UsageError{withNames(w.needsFile, QStringLiteral("--html"))};
             }
             options.htmlFile = a == QStringLiteral("--html") ? arguments[++i] : a.mid(7);
         } else if (a == QStringLiteral("--warn-below") || a.startsWith(QStringLiteral("--warn-below="))) {
             if (options.limits.warnBelowPercent) {
-                return UsageError{said(w.givenTwice, QStringLiteral("--warn-below"))};
+                return UsageError{withNames(w.givenTwice, QStringLiteral("--warn-below"))};
             }
             const std::optional<QString> value = optionValue(arguments, i);
             options.limits.warnBelowPercent = value ? warnBelowFrom(*value) : std::nullopt;
@@ -83,7 +84,7 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
             }
         } else if (a == QStringLiteral("--max-cycles") || a.startsWith(QStringLiteral("--max-cycles="))) {
             if (options.limits.maxCycles) {
-                return UsageError{said(w.givenTwice, QStringLiteral("--max-cycles"))};
+                return UsageError{withNames(w.givenTwice, QStringLiteral("--max-cycles"))};
             }
             const std::optional<QString> value = optionValue(arguments, i);
             options.limits.maxCycles = value ? maxCyclesFrom(*value) : std::nullopt;
@@ -102,7 +103,7 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
             bool number = false;
             options.jobs = count.toInt(&number);
             if (!number || options.jobs < 1 || options.jobs > kMaxJobs) {
-                return UsageError{said(w.jobsRange, QString::number(kMaxJobs))};
+                return UsageError{withNames(w.jobsRange, QString::number(kMaxJobs))};
             }
         } else if (a == QStringLiteral("--history")) {
             options.history = true;
@@ -113,11 +114,11 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
         } else if (a == QStringLiteral("--version")) {
             options.version = true;
         } else {
-            return UsageError{said(w.unknownOption, a)};
+            return UsageError{withNames(w.unknownOption, a)};
         }
     }
     if (options.sysfsRoot && options.sysfsRoot->isEmpty()) {
-        return UsageError{said(w.needsFolder, QStringLiteral("--sysfs-root"))};
+        return UsageError{withNames(w.needsFolder, QStringLiteral("--sysfs-root"))};
     }
     const bool limited = options.limits.warnBelowPercent || options.limits.maxCycles;
     if (options.sysfsRoot && !options.reports.isEmpty()) {
@@ -126,16 +127,19 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
     const bool walking = options.recursive || options.jobs > 0;
     if (options.history) {
         if (options.record) {
-            return UsageError{said(w.notTogether, QStringLiteral("--history"), QStringLiteral("--record"))};
+            return UsageError{
+                withNames(w.notTogether, QStringLiteral("--history"), QStringLiteral("--record"))};
         }
         if (limited) {
             return UsageError{w.limitsNotWithHistory.toString()};
         }
         if (options.summary) {
-            return UsageError{said(w.notTogether, QStringLiteral("--summary"), QStringLiteral("--history"))};
+            return UsageError{
+                withNames(w.notTogether, QStringLiteral("--summary"), QStringLiteral("--history"))};
         }
         if (options.htmlFile) {
-            return UsageError{said(w.notTogether, QStringLiteral("--history"), QStringLiteral("--html"))};
+            return UsageError{
+                withNames(w.notTogether, QStringLiteral("--history"), QStringLiteral("--html"))};
         }
         if (options.sysfsRoot) {
             return UsageError{w.historyNotSysfsRoot.toString()};
@@ -143,7 +147,7 @@ std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& argume
     }
     if (options.htmlFile) {
         if (options.htmlFile->isEmpty()) {
-            return UsageError{said(w.needsFile, QStringLiteral("--html"))};
+            return UsageError{withNames(w.needsFile, QStringLiteral("--html"))};
         }
         if (formatGiven) {
             return UsageError{w.htmlNotFormat.toString()};

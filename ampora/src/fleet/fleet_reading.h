@@ -34,8 +34,8 @@ public:
     // Whether the reading stopped at its bound of rows, the reports after left unread.
     [[nodiscard]] bool bounded() const { return bounded_; }
     // Files gone through: the reports handed over and the repeats left out.
-    [[nodiscard]] int read() const { return read_; }
-    [[nodiscard]] int total() const { return total_; }
+    [[nodiscard]] int filesRead() const { return read_; }
+    [[nodiscard]] int filesToRead() const { return total_; }
     // The reports left out as repeats of an earlier one: how many, and the first of them, one line each, in
     // the command's words.
     [[nodiscard]] int repeatCount() const { return repeatCount_; }

@@ -63,7 +63,7 @@ FleetModel::FleetModel(vantrel::SettingsService& settings, const vantrel::Vantre
         maxCyclesFrom(settings_.getString(kMaxCyclesKey).value_or(QString())).value_or(kDefaultMaxCycles);
     summaryPending_.setSingleShot(true);
     summaryPending_.setInterval(250);
-    connect(&summaryPending_, &QTimer::timeout, this, &FleetModel::tellSummary);
+    connect(&summaryPending_, &QTimer::timeout, this, &FleetModel::invalidateSummary);
     connect(&reading_, &FleetReading::outcomes, this, &FleetModel::takeOutcomes);
     connect(&reading_, &FleetReading::progressChanged, this, [this] {
         Q_EMIT progressChanged();
@@ -74,18 +74,18 @@ FleetModel::FleetModel(vantrel::SettingsService& settings, const vantrel::Vantre
     });
     connect(&reading_, &FleetReading::finished, this, [this](bool cancelled) {
         cancelled_ = cancelled;
-        qCInfo(lcFleetReads) << "read" << reading_.read() << "reports," << rows_.size() << "rows"
+        qCInfo(lcFleetReads) << "read" << reading_.filesRead() << "reports," << rows_.size() << "rows"
                              << (cancelled ? "(stopped)" : "");
         rebuildView(); // in its order now that all is in
         Q_EMIT progressChanged();
-        tellSummary();
+        invalidateSummary();
     });
     connect(&locale_, &vantrel::VantrelLocaleController::localeChanged, this, [this] {
         numbers_ = NumberFormat(locale_.locale());
         qtLocale_ = QLocale(vantrel::localeCode(locale_.locale()));
         Q_EMIT stringsChanged();
         Q_EMIT progressChanged();
-        tellSummary();
+        invalidateSummary();
         // The notes and numbers of the rows speak the language too (an opened report's card follows it
         // itself).
         // The headings follow stringsChanged, not headerDataChanged: Qt 6.4's header views stay connected
@@ -203,7 +203,7 @@ QString FleetModel::progressText() const
     return text;
 }
 
-void FleetModel::tellSummary()
+void FleetModel::invalidateSummary()
 {
     summaryPending_.stop();
     summaryText_.reset();
@@ -313,7 +313,7 @@ void FleetModel::setWarnBelow(double percent)
     static_cast<void>(settings_.setString(kWarnBelowKey, QString::number(percent)));
     Q_EMIT limitsChanged();
     Q_EMIT stringsChanged();
-    tellSummary();
+    invalidateSummary();
     rebuildView();
 }
 
@@ -326,7 +326,7 @@ void FleetModel::setMaxCycles(qint64 cycles)
     static_cast<void>(settings_.setString(kMaxCyclesKey, QString::number(cycles)));
     Q_EMIT limitsChanged();
     Q_EMIT stringsChanged();
-    tellSummary();
+    invalidateSummary();
     rebuildView();
 }
 
@@ -394,7 +394,7 @@ void FleetModel::open(const QVariantList& urls)
         active_ = true;
         Q_EMIT activeChanged();
     }
-    tellSummary();
+    invalidateSummary();
 }
 
 void FleetModel::cancel()
@@ -449,7 +449,7 @@ void FleetModel::rebuildView()
     currentRow_ = at != view_.end() ? current : -1;
     Q_EMIT viewChanged();
     Q_EMIT currentIndexChanged();
-    tellSummary(); // it tells how many rows the filter leaves
+    invalidateSummary(); // it tells how many rows the filter leaves
 }
 
 bool FleetModel::filtering() const

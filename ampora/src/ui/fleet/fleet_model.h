@@ -152,8 +152,8 @@ public:
 
     [[nodiscard]] bool active() const { return active_; }
     [[nodiscard]] bool reading() const { return reading_.running(); }
-    [[nodiscard]] int readCount() const { return reading_.read(); }
-    [[nodiscard]] int totalCount() const { return reading_.total(); }
+    [[nodiscard]] int readCount() const { return reading_.filesRead(); }
+    [[nodiscard]] int totalCount() const { return reading_.filesToRead(); }
     [[nodiscard]] QString progressText() const;
     [[nodiscard]] QString summaryText() const;
     [[nodiscard]] int count() const { return int(view_.size()); }
@@ -211,7 +211,7 @@ Q_SIGNALS:
 private:
     void rebuildView();
     // The summary is counted again on its next read, and the view told.
-    void tellSummary();
+    void invalidateSummary();
     [[nodiscard]] QString buildSummaryText() const;
     // Whether a filter chip or the search keeps rows out of view.
     [[nodiscard]] bool filtering() const;
