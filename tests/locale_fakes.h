@@ -2,7 +2,6 @@
 
 #include "app/app_providers.h"
 #include "app/locale/locale_sources.h"
-#include "di/ampora_providers.h"
 
 #include <QPromise>
 #include <map>
@@ -57,14 +56,14 @@ public:
     [[nodiscard]] std::optional<QString> systemLocaleName() const override { return system; }
 };
 
-// A container as start-up fills it, with the test's settings store and locale sources.
+// A container as start-up fills it, with the app, settings store and locale sources of the test's choosing.
 [[nodiscard]] inline std::unique_ptr<vantrel::ProviderContainer>
-makeContainer(std::shared_ptr<vantrel::SettingsService> settings,
+makeContainer(const vantrel::AppSpec& app, std::shared_ptr<vantrel::SettingsService> settings,
               std::shared_ptr<vantrel::LocaleSources> sources)
 {
     using vantrel::ProviderContainer;
     return std::make_unique<ProviderContainer>(std::vector<ProviderContainer::Override>{
-        {vantrel::appSpecProvider, std::make_shared<vantrel::AppSpec>(ampora::amporaAppSpec())},
+        {vantrel::appSpecProvider, std::make_shared<vantrel::AppSpec>(app)},
         {vantrel::settingsServiceProvider, std::move(settings)},
         {vantrel::localeSourcesProvider, std::move(sources)},
     });

@@ -3,6 +3,7 @@
 #include "analytics/open_url.h"
 #include "app/locale/vantrel_locale_controller.h"
 #include "app/theme_mode/theme_mode_controller.h"
+#include "di/ampora_providers.h"
 #include "locale_fakes.h"
 #include "logic/history/history_log.h"
 #include "platform/desktop/system_appearance.h"

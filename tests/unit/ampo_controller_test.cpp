@@ -1,7 +1,6 @@
 #include "di/ampora_providers.h"
 #include "logic/controller/momentary_watch.h"
 #include "test_support.h"
-#include "ui/results_view/report_view.h"
 
 #include <QCoro/QCoroTimer>
 #include <QSignalSpy>
@@ -62,9 +61,9 @@ public:
     void fire() { Q_EMIT changed(); }
 };
 
-class AmpoControllerTest : public ::testing::Test {
+class AmpoControllerRun : public ::testing::Test {
 protected:
-    AmpoControllerTest()
+    AmpoControllerRun()
     {
         QObject::connect(&controller(), &AmpoController::stateChanged,
                          [this] { phases_.push_back(controller().phase()); });
@@ -78,7 +77,7 @@ protected:
     std::vector<AmpoPhase> phases_;
 };
 
-TEST_F(AmpoControllerTest, StartsLoadingAndEndsReadyWithTheReport)
+TEST_F(AmpoControllerRun, StartsLoadingAndEndsReadyWithTheReport)
 {
     EXPECT_EQ(controller().state(), AmpoState::loading);
     BatteryReportData report;
@@ -96,87 +95,14 @@ TEST_F(AmpoControllerTest, StartsLoadingAndEndsReadyWithTheReport)
     EXPECT_FALSE(controller().state().error);
 }
 
-// What the cards bind to: every figure written, the grade and the unit as values, nothing left to QML.
-TEST(ReportView, WritesEachBatteryAsItsCardShowsIt)
-{
-    EXPECT_FALSE(ReportView::of(std::nullopt).hasBatteries);
-
-    BatteryReportData report;
-    report.productName = QStringLiteral("X1");
-    report.batteries.push_back(BatteryInfo{.manufacturer = QStringLiteral("S\u202EMP"),
-                                           .chemistry = {},
-                                           .designCapacity = 50000,
-                                           .fullChargeCapacity = 43000,
-                                           .cycleCount = 7});
-    report.batteries.push_back(BatteryInfo{.manufacturer = {},
-                                           .chemistry = QStringLiteral("LION"),
-                                           .designCapacity = 5000,
-                                           .fullChargeCapacity = {},
-                                           .cycleCount = {},
-                                           .capacityUnit = CapacityUnit::mAh});
-    const ReportView view = ReportView::of(report);
-    EXPECT_EQ(view.productName, QStringLiteral("X1"));
-    EXPECT_TRUE(view.hasBatteries);
-    ASSERT_EQ(view.batteries.size(), 2);
-
-    const auto first = view.batteries.at(0).value<BatteryCardData>();
-    EXPECT_EQ(first.manufacturer, QStringLiteral("S\\u202eMP")); // shown, not obeyed
-    EXPECT_EQ(first.chemistry, QString());
-    EXPECT_TRUE(first.hasHealth);
-    EXPECT_EQ(first.healthText, QStringLiteral("86"));
-    EXPECT_DOUBLE_EQ(first.healthFraction, 0.86);
-    EXPECT_EQ(first.wearText, QStringLiteral("14 %"));
-    EXPECT_EQ(first.grade, CardGrade::Excellent);
-    EXPECT_EQ(first.designCapacityText, QStringLiteral("50\u202F000 mWh"));
-    EXPECT_EQ(first.fullChargeCapacityText, QStringLiteral("43\u202F000 mWh"));
-    EXPECT_EQ(first.cycleCountText, QStringLiteral("7"));
-
-    const auto second = view.batteries.at(1).value<BatteryCardData>();
-    EXPECT_FALSE(second.hasHealth);
-    EXPECT_EQ(second.healthText, QStringLiteral("\u2014"));
-    EXPECT_EQ(second.grade, CardGrade::Unknown);
-    EXPECT_EQ(second.designCapacityText, QStringLiteral("5\u202F000 mAh"));
-    EXPECT_EQ(second.fullChargeCapacityText, QString()); // the row is left out
-    EXPECT_EQ(second.cycleCountText, QStringLiteral("\u2014"));
-}
-
-// Under the card's title: the model, and the slot only where there are several batteries to tell apart.
-TEST(ReportView, TellsAlikeBatteriesApartByModelAndSlot)
-{
-    const auto battery = [](std::optional<QString> model, std::optional<QString> slot) {
-        BatteryInfo info;
-        info.manufacturer = QStringLiteral("SMP");
-        info.model = std::move(model);
-        info.slot = std::move(slot);
-        return info;
-    };
-    const auto subtitles = [](std::vector<BatteryInfo> batteries) {
-        BatteryReportData report;
-        report.batteries = std::move(batteries);
-        QStringList out;
-        for (const QVariant& card : ReportView::of(report).batteries) {
-            out << card.value<BatteryCardData>().subtitle;
-        }
-        return out;
-    };
-    EXPECT_EQ(subtitles({battery(QStringLiteral("5B10W13930"), QStringLiteral("BAT0"))}),
-              QStringList{QStringLiteral("5B10W13930")});
-    EXPECT_EQ(subtitles({battery(std::nullopt, QStringLiteral("BAT0"))}), QStringList{QString()});
-    EXPECT_EQ(subtitles({battery(QStringLiteral("5B10W13930"), QStringLiteral("BAT0")),
-                         battery(QStringLiteral("5B10W13930"), QStringLiteral("BAT1")),
-                         battery(std::nullopt, QStringLiteral("BAT2\u202E"))}),
-              (QStringList{QStringLiteral("5B10W13930 · BAT0"), QStringLiteral("5B10W13930 · BAT1"),
-                           QStringLiteral("BAT2\\u202e")}));
-}
-
-TEST_F(AmpoControllerTest, NoBatteryIsReadyNotFailed)
+TEST_F(AmpoControllerRun, NoBatteryIsReadyNotFailed)
 {
     testing_support::run(controller().load());
     EXPECT_EQ(controller().phase(), AmpoPhase::ready);
     EXPECT_FALSE(controller().state().data->hasBatteries());
 }
 
-TEST_F(AmpoControllerTest, EveryFailureEndsFailedWithItsTextAndARetryPassesThroughLoading)
+TEST_F(AmpoControllerRun, EveryFailureEndsFailedWithItsTextAndARetryPassesThroughLoading)
 {
     const std::pair<std::function<BatteryReportData()>, QString> cases[] = {
         {[]() -> BatteryReportData {
@@ -201,7 +127,7 @@ TEST_F(AmpoControllerTest, EveryFailureEndsFailedWithItsTextAndARetryPassesThrou
     }
 }
 
-TEST_F(AmpoControllerTest, OpenFullReportPassesFailuresOnAndLeavesTheStateAlone)
+TEST_F(AmpoControllerRun, OpenFullReportPassesFailuresOnAndLeavesTheStateAlone)
 {
     service_->onLoad = []() -> BatteryReportData { throw PlatformError(QStringLiteral("no tool")); };
     testing_support::run(controller().load());
@@ -212,7 +138,7 @@ TEST_F(AmpoControllerTest, OpenFullReportPassesFailuresOnAndLeavesTheStateAlone)
 }
 
 // A press that opens nothing is told: where the report was saved, or else why.
-TEST_F(AmpoControllerTest, AFailedOpenFromThePressSaysWhereOrWhy)
+TEST_F(AmpoControllerRun, AFailedOpenFromThePressSaysWhereOrWhy)
 {
     const std::pair<std::function<void()>, std::pair<QString, QString>> cases[] = {
         {[] { throw ReportNotOpened(QStringLiteral("/tmp/r.html")); },
@@ -252,7 +178,7 @@ namespace {
 } // namespace
 
 // The window stays current without passing through loading: the cards stay, only their line changes.
-TEST_F(AmpoControllerTest, AMomentaryReadChangesOnlyTheMomentUnlessTheBatteriesChanged)
+TEST_F(AmpoControllerRun, AMomentaryReadChangesOnlyTheMomentUnlessTheBatteriesChanged)
 {
     service_->onLoad = [] { return oneBattery(40, ChargeStatus::charging, true); };
     testing_support::run(controller().load());
@@ -291,7 +217,7 @@ TEST_F(AmpoControllerTest, AMomentaryReadChangesOnlyTheMomentUnlessTheBatteriesC
     EXPECT_EQ(moments.count(), 1);
 }
 
-TEST_F(AmpoControllerTest, AMomentaryReadWaitsForNothingButALoadAndLosesToALoadBegunMeanwhile)
+TEST_F(AmpoControllerRun, AMomentaryReadWaitsForNothingButALoadAndLosesToALoadBegunMeanwhile)
 {
     // Not ready: nothing to refresh.
     testing_support::run(controller().refreshMomentary());
@@ -310,7 +236,7 @@ TEST_F(AmpoControllerTest, AMomentaryReadWaitsForNothingButALoadAndLosesToALoadB
     EXPECT_EQ(controller().state().data->batteries[0].chargePercent, 90);
 }
 
-TEST_F(AmpoControllerTest, AReadAskedForWhileOneIsUnderWayFollowsItOnce)
+TEST_F(AmpoControllerRun, AReadAskedForWhileOneIsUnderWayFollowsItOnce)
 {
     service_->onLoad = [] { return oneBattery(40, ChargeStatus::discharging, false); };
     testing_support::run(controller().load());
@@ -329,7 +255,7 @@ TEST_F(AmpoControllerTest, AReadAskedForWhileOneIsUnderWayFollowsItOnce)
     EXPECT_EQ(controller().state().data->batteries[0].chargeStatus, ChargeStatus::charging);
 }
 
-TEST_F(AmpoControllerTest, TheWatchReadsOnceAfterABurstOfEventsAndEveryPeriodWhileReady)
+TEST_F(AmpoControllerRun, TheWatchReadsOnceAfterABurstOfEventsAndEveryPeriodWhileReady)
 {
     auto events = std::make_unique<FakePowerEvents>();
     FakePowerEvents* fire = events.get();
@@ -367,7 +293,7 @@ TEST_F(AmpoControllerTest, TheWatchReadsOnceAfterABurstOfEventsAndEveryPeriodWhi
 }
 
 // The cards show first; their past follows, and a past that cannot be read takes nothing from them.
-TEST_F(AmpoControllerTest, TheHistoriesFollowTheCardsAndTheirFailureFailsNothing)
+TEST_F(AmpoControllerRun, TheHistoriesFollowTheCardsAndTheirFailureFailsNothing)
 {
     service_->onLoad = [] { return oneBattery(40, ChargeStatus::charging, true); };
     BatteryHistory past;

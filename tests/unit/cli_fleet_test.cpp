@@ -96,7 +96,7 @@ enum Variant {
 
 using Result = testing_support::CliResult;
 
-class FleetFolder : public ::testing::Test {
+class CliFleet : public ::testing::Test {
 protected:
     // Ten sites of a hundred reports; the names sort in report order.
     static void SetUpTestSuite()
@@ -166,7 +166,7 @@ struct Expected {
     return e;
 }
 
-TEST_F(FleetFolder, EveryFormatGivesTheRightRowsFlagsAndStatus)
+TEST_F(CliFleet, EveryFormatGivesTheRightRowsFlagsAndStatus)
 {
     const Expected expected = expectedWith(60.0, 900);
     const QStringList limits = {QStringLiteral("--warn-below"), QStringLiteral("60"),
@@ -234,7 +234,7 @@ TEST_F(FleetFolder, EveryFormatGivesTheRightRowsFlagsAndStatus)
     EXPECT_GT(notes, 0);
 }
 
-TEST_F(FleetFolder, TheSummaryGroupsByProductAndTheStatusFollowsTheLimits)
+TEST_F(CliFleet, TheSummaryGroupsByProductAndTheStatusFollowsTheLimits)
 {
     const Expected expected = expectedWith(60.0, 900);
     const Result summary =

@@ -36,7 +36,7 @@ Finished runAmpora(const QStringList& arguments, const QByteArray& input = {}, c
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-TEST(AmporaProcess, AFailedWriteEndsWithOneAndSaysSo)
+TEST(CliProcess, AFailedWriteEndsWithOneAndSaysSo)
 {
     if (!QFileInfo::exists(QStringLiteral("/dev/full"))) {
         GTEST_SKIP() << "no /dev/full";
@@ -59,7 +59,7 @@ TEST(AmporaProcess, AFailedWriteEndsWithOneAndSaysSo)
     }
 }
 
-TEST(AmporaProcess, ReadsAReportFromStandardInput)
+TEST(CliProcess, ReadsAReportFromStandardInput)
 {
     for (const char* fixture : {"report_two_batteries.xml", "report_utf16le.xml"}) {
         SCOPED_TRACE(fixture);
@@ -75,7 +75,7 @@ TEST(AmporaProcess, ReadsAReportFromStandardInput)
     EXPECT_EQ(empty.err, "ampora: -: empty file\n");
 }
 
-TEST(AmporaProcess, AnEmptyArgumentIsAUsageErrorWithNothingElseOnStandardError)
+TEST(CliProcess, AnEmptyArgumentIsAUsageErrorWithNothingElseOnStandardError)
 {
     for (const QStringList& arguments :
          {QStringList{QString()}, QStringList{QStringLiteral("--json"), QString()}}) {

@@ -52,7 +52,7 @@ using testing_support::linesOf;
             dataPath("report_truncated.xml")};
 }
 
-TEST(AmporaLimits, ExitStatusSaysTheWorstFindingInEveryOutput)
+TEST(CliLimits, ExitStatusSaysTheWorstFindingInEveryOutput)
 {
     const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
     const struct {
@@ -99,7 +99,7 @@ TEST(AmporaLimits, ExitStatusSaysTheWorstFindingInEveryOutput)
     }
 }
 
-TEST(AmporaLimits, ThisMachineCountsTowardsTheExitStatus)
+TEST(CliLimits, ThisMachineCountsTowardsTheExitStatus)
 {
     testing_support::SysfsTree tree;
     tree.supply("BAT0", {{"type", "Battery"},
@@ -112,7 +112,7 @@ TEST(AmporaLimits, ThisMachineCountsTowardsTheExitStatus)
     EXPECT_EQ(runWith(root + QStringList{QStringLiteral("--max-cycles=9")}).code, 3);
 }
 
-TEST(AmporaLimits, ValuesAreReadStrictly)
+TEST(CliLimits, ValuesAreReadStrictly)
 {
     const struct {
         QStringList arguments;
@@ -180,7 +180,7 @@ TEST(AmporaLimits, ValuesAreReadStrictly)
     }
 }
 
-TEST(AmporaSummary, JsonGroupsByProductWithMedianLowestCountsAndWorstMachine)
+TEST(CliSummary, JsonGroupsByProductWithMedianLowestCountsAndWorstMachine)
 {
     const Result r =
         runWith(QStringList{QStringLiteral("--json"), QStringLiteral("--summary"),
@@ -232,7 +232,7 @@ TEST(AmporaSummary, JsonGroupsByProductWithMedianLowestCountsAndWorstMachine)
     EXPECT_TRUE(group.at("overMaxCycles").is_null());
 }
 
-TEST(AmporaSummary, CsvHasOneRowPerGroupWithExactNumbers)
+TEST(CliSummary, CsvHasOneRowPerGroupWithExactNumbers)
 {
     const Result r = runWith(QStringList{QStringLiteral("--csv"), QStringLiteral("--summary"),
                                          QStringLiteral("--max-cycles=400")} +
@@ -252,7 +252,7 @@ TEST(AmporaSummary, CsvHasOneRowPerGroupWithExactNumbers)
     EXPECT_EQ(r.out, expected);
 }
 
-TEST(AmporaSummary, TableRoundsLikeTheBatteryTableAndEndsWithTheReportCount)
+TEST(CliSummary, TableRoundsLikeTheBatteryTableAndEndsWithTheReportCount)
 {
     const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
     const Result r =
@@ -285,7 +285,7 @@ TEST(AmporaSummary, TableRoundsLikeTheBatteryTableAndEndsWithTheReportCount)
     EXPECT_EQ(de[3], QStringLiteral("1 Bericht gelesen (1 Akku), 0 nicht lesbar"));
 }
 
-TEST(AmporaSummary, TableFitsTheTerminalAndEscapesWhatReportsSay)
+TEST(CliSummary, TableFitsTheTerminalAndEscapesWhatReportsSay)
 {
     const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
     QTemporaryDir dir;
@@ -314,7 +314,7 @@ TEST(AmporaSummary, TableFitsTheTerminalAndEscapesWhatReportsSay)
     }
 }
 
-TEST(AmporaSummary, AGroupKeepsItsNameAndWorstMachineInBoundedSpace)
+TEST(CliSummary, AGroupKeepsItsNameAndWorstMachineInBoundedSpace)
 {
     QTemporaryDir dir;
     QStringList reports{QStringLiteral("--summary"), QStringLiteral("--json")};
@@ -346,7 +346,7 @@ TEST(AmporaSummary, AGroupKeepsItsNameAndWorstMachineInBoundedSpace)
     EXPECT_EQ(parsed.at("reportsRead"), 3);
 }
 
-TEST(AmporaSummary, ThisMachineGroupsItsBatteriesByModel)
+TEST(CliSummary, ThisMachineGroupsItsBatteriesByModel)
 {
     testing_support::SysfsTree tree;
     tree.product("ThinkPad T14");
@@ -377,6 +377,23 @@ TEST(AmporaSummary, ThisMachineGroupsItsBatteriesByModel)
     const QString table = QString::fromStdString(
         runWith({QStringLiteral("--summary"), QStringLiteral("--sysfs-root"), tree.root()}).out);
     EXPECT_TRUE(table.contains(QStringLiteral("this PC"))) << table.toStdString();
+}
+
+// The window's list counts the same folder as this one group (fleet_model_test.cpp).
+TEST(CliSummary, TheSummaryOfAFolderIsTheGroupTheWindowsListCounts)
+{
+    const testing_support::CliResult command = testing_support::runAmpora(
+        {QStringLiteral("--summary"), QStringLiteral("--json"), QStringLiteral("--warn-below"),
+         QStringLiteral("80"), QStringLiteral("--max-cycles"), QStringLiteral("1000"),
+         QStringLiteral("--recursive"), testing_support::dataPath("fleet_view")});
+    const auto groups = nlohmann::json::parse(command.out).at("groups");
+    ASSERT_EQ(groups.size(), 1u) << command.out;
+    EXPECT_EQ(groups[0].at("batteries"), 3);
+    EXPECT_EQ(groups[0].at("medianHealthPercent"), 65.0);
+    EXPECT_EQ(groups[0].at("lowestHealthPercent"), 60.0);
+    EXPECT_EQ(groups[0].at("belowThreshold"), 2);
+    EXPECT_EQ(groups[0].at("overMaxCycles"), 1);
+    EXPECT_EQ(groups[0].at("worstMachine"), "DESK-B");
 }
 
 } // namespace

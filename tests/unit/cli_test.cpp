@@ -44,7 +44,7 @@ void expectNothingATerminalRuns(const std::string& text)
     }
 }
 
-TEST(AmporaCli, JsonHasOneEntryPerReportWithErrorsInPlaceOfData)
+TEST(Cli, JsonHasOneEntryPerReportWithErrorsInPlaceOfData)
 {
     const QString good = dataPath("report_two_batteries.xml");
     const QString bad = dataPath("report_truncated.xml");
@@ -75,7 +75,7 @@ TEST(AmporaCli, JsonHasOneEntryPerReportWithErrorsInPlaceOfData)
     EXPECT_TRUE(reports[2].at("batteries").empty());
 }
 
-TEST(AmporaCli, CsvQuotesAsRfc4180AndKeepsBatterylessReports)
+TEST(Cli, CsvQuotesAsRfc4180AndKeepsBatterylessReports)
 {
     const Result r = runWith(
         {QStringLiteral("--csv"), dataPath("report_two_batteries.xml"), dataPath("report_no_battery.xml")});
@@ -99,7 +99,7 @@ TEST(AmporaCli, CsvQuotesAsRfc4180AndKeepsBatterylessReports)
     EXPECT_NE(none.find(",Tower 5000,,,,,,,,,,"), std::string::npos) << none;
 }
 
-TEST(AmporaCli, TableShowsOneReadableLinePerBattery)
+TEST(Cli, TableShowsOneReadableLinePerBattery)
 {
     const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
     const Result r = runWith(
@@ -117,7 +117,7 @@ TEST(AmporaCli, TableShowsOneReadableLinePerBattery)
     EXPECT_FALSE(out.contains(QChar(0x2013)));
 }
 
-TEST(AmporaCli, ReadsThisMachineFromTheSysfsRoot)
+TEST(Cli, ReadsThisMachineFromTheSysfsRoot)
 {
     QTemporaryDir sys;
     QDir().mkpath(sys.filePath(QStringLiteral("class/power_supply/BAT0")));
@@ -133,7 +133,7 @@ TEST(AmporaCli, ReadsThisMachineFromTheSysfsRoot)
     EXPECT_EQ(report.at("batteries")[0].at("grade"), "worn");
 }
 
-TEST(AmporaCli, AMissingSysfsRootFailsWithItsReasonInsteadOfShowingNoBattery)
+TEST(Cli, AMissingSysfsRootFailsWithItsReasonInsteadOfShowingNoBattery)
 {
     const QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("no-such-sys"));
@@ -154,7 +154,7 @@ TEST(AmporaCli, AMissingSysfsRootFailsWithItsReasonInsteadOfShowingNoBattery)
     EXPECT_EQ(page.err, "ampora: " + reason + "\n");
 }
 
-TEST(AmporaCli, UsageErrorsExitWithTwo)
+TEST(Cli, UsageErrorsExitWithTwo)
 {
     const QStringList cases[] = {
         {QStringLiteral("--json"), QStringLiteral("--csv")},
@@ -177,7 +177,7 @@ TEST(AmporaCli, UsageErrorsExitWithTwo)
     EXPECT_EQ(runWith({QStringLiteral("--help")}).code, 0);
 }
 
-TEST(AmporaCli, OptionsThatConflictAreUsageErrorsWithTheirReason)
+TEST(Cli, OptionsThatConflictAreUsageErrorsWithTheirReason)
 {
     const QString report = dataPath("one_battery_report.xml");
     const QString root = dataPath("");
@@ -208,7 +208,7 @@ TEST(AmporaCli, OptionsThatConflictAreUsageErrorsWithTheirReason)
     }
 }
 
-TEST(AmporaCli, HostileTextsReachTheTerminalEscapedAndJsonIntact)
+TEST(Cli, HostileTextsReachTheTerminalEscapedAndJsonIntact)
 {
     const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
     testing_support::SysfsTree tree;
@@ -265,7 +265,7 @@ TEST(AmporaCli, HostileTextsReachTheTerminalEscapedAndJsonIntact)
     EXPECT_EQ(nlohmann::json::parse(json.out).at("reports")[0].at("source"), hostilePath.toStdString());
 }
 
-TEST(AmporaCli, CsvKeepsFormulaLikeTextsAsTextAndNumbersAsNumbers)
+TEST(Cli, CsvKeepsFormulaLikeTextsAsTextAndNumbersAsNumbers)
 {
     QTemporaryDir dir;
     const QString report = dir.filePath(QStringLiteral("formulas.xml"));
@@ -291,7 +291,7 @@ TEST(AmporaCli, CsvKeepsFormulaLikeTextsAsTextAndNumbersAsNumbers)
     EXPECT_NE(t.out.find("\r\n\\x09missing.xml,"), std::string::npos) << t.out;
 }
 
-TEST(AmporaCli, EveryUnreadableReportSaysWhyOnStandardError)
+TEST(Cli, EveryUnreadableReportSaysWhyOnStandardError)
 {
     QTemporaryDir dir;
     const struct {
@@ -330,7 +330,7 @@ TEST(AmporaCli, EveryUnreadableReportSaysWhyOnStandardError)
 // A folder of XML that is not all reports: the others are unreadable, not machines without a battery, and
 // the reason is ours, so the table and its messages say it in the interface language while --json keeps it
 // English for scripts.
-TEST(AmporaCli, AFileThatIsNotAReportIsUnreadableAndSaidInTheInterfaceLanguage)
+TEST(Cli, AFileThatIsNotAReportIsUnreadableAndSaidInTheInterfaceLanguage)
 {
     const testing_support::ScopedEnv german("VANTREL_LOCALE", "de");
     QTemporaryDir dir;
@@ -351,7 +351,7 @@ TEST(AmporaCli, AFileThatIsNotAReportIsUnreadableAndSaidInTheInterfaceLanguage)
     EXPECT_EQ(summary.err, "ampora: " + pom.toStdString() + ": not a battery report\n");
 }
 
-TEST(AmporaCli, TableFitsTheTerminalAndKeepsItsRowsInLine)
+TEST(Cli, TableFitsTheTerminalAndKeepsItsRowsInLine)
 {
     const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
     QTemporaryDir dir;
@@ -403,7 +403,7 @@ TEST(AmporaCli, TableFitsTheTerminalAndKeepsItsRowsInLine)
               runWith({QStringLiteral("--json"), report}).out);
 }
 
-TEST(AmporaCli, ChargeCountingBatteryKeepsItsCapacitiesInMah)
+TEST(Cli, ChargeCountingBatteryKeepsItsCapacitiesInMah)
 {
     const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
     testing_support::SysfsTree tree;
@@ -439,7 +439,7 @@ namespace {
 
 // Every output says which numbers need care and which limit a battery passed: by name for scripts, in the
 // interface language under the battery's row in the table.
-TEST(AmporaCli, FlagsReachEveryFormat)
+TEST(Cli, FlagsReachEveryFormat)
 {
     ampora::BatteryReportData data;
     data.productName = QStringLiteral("Book 14");

@@ -20,7 +20,7 @@ using vantrel::JsonSettingsService;
 
 namespace {
 
-class JsonSettingsServiceTest : public ::testing::Test {
+class JsonSettingsServiceOnDisk : public ::testing::Test {
 protected:
     [[nodiscard]] QString folder() const { return dir_.filePath(QStringLiteral("Vantrel/ampora")); }
     [[nodiscard]] QString file() const { return folder() + QStringLiteral("/settings.json"); }
@@ -49,7 +49,7 @@ protected:
     QTemporaryDir dir_;
 };
 
-TEST_F(JsonSettingsServiceTest, FirstRunCreatesTheFolderButNoFileUntilTheFirstWrite)
+TEST_F(JsonSettingsServiceOnDisk, FirstRunCreatesTheFolderButNoFileUntilTheFirstWrite)
 {
     JsonSettingsService settings(folder());
     EXPECT_TRUE(QDir(folder()).exists());
@@ -64,7 +64,7 @@ TEST_F(JsonSettingsServiceTest, FirstRunCreatesTheFolderButNoFileUntilTheFirstWr
     EXPECT_FALSE(QFile::exists(file() + QStringLiteral(".tmp")));
 }
 
-TEST_F(JsonSettingsServiceTest, DamagedFilesGiveAnEmptyStoreAndAreReplacedWhole)
+TEST_F(JsonSettingsServiceOnDisk, DamagedFilesGiveAnEmptyStoreAndAreReplacedWhole)
 {
     const std::pair<const char*, QByteArray> cases[] = {
         {"array", "[1, 2]"},
@@ -86,7 +86,7 @@ TEST_F(JsonSettingsServiceTest, DamagedFilesGiveAnEmptyStoreAndAreReplacedWhole)
     }
 }
 
-TEST_F(JsonSettingsServiceTest, KeepsUnknownKeysAndTheirOrderThroughEveryWrite)
+TEST_F(JsonSettingsServiceOnDisk, KeepsUnknownKeysAndTheirOrderThroughEveryWrite)
 {
     seed("{\"zeta\": [1, {\"a\": null}], \"themeMode\": 3, \"name\": \"Åsa \\\"Q\\\"\"}");
     JsonSettingsService settings(folder());
@@ -107,7 +107,7 @@ TEST_F(JsonSettingsServiceTest, KeepsUnknownKeysAndTheirOrderThroughEveryWrite)
     EXPECT_EQ(reloaded.getString(QStringLiteral("locale")), QStringLiteral("日本"));
 }
 
-TEST_F(JsonSettingsServiceTest, AFailedWriteReportsItsErrorKeepsTheValueAndTheNextWriteRecovers)
+TEST_F(JsonSettingsServiceOnDisk, AFailedWriteReportsItsErrorKeepsTheValueAndTheNextWriteRecovers)
 {
     JsonSettingsService settings(folder());
     // A folder where the temporary file must go makes the write fail even for root.
@@ -121,7 +121,7 @@ TEST_F(JsonSettingsServiceTest, AFailedWriteReportsItsErrorKeepsTheValueAndTheNe
     EXPECT_EQ(fileBytes(), QByteArray("{\n  \"themeMode\": \"light\",\n  \"locale\": \"pl\"\n}"));
 }
 
-TEST_F(JsonSettingsServiceTest, WhatIsNotASmallRegularFileReadsAsEmptyWithoutWaiting)
+TEST_F(JsonSettingsServiceOnDisk, WhatIsNotASmallRegularFileReadsAsEmptyWithoutWaiting)
 {
     const QString elsewhere = dir_.filePath(QStringLiteral("elsewhere"));
     const struct {
@@ -161,7 +161,7 @@ TEST_F(JsonSettingsServiceTest, WhatIsNotASmallRegularFileReadsAsEmptyWithoutWai
     }
 }
 
-TEST_F(JsonSettingsServiceTest, NestingAndSizeNeverCrashTheStartOrOutgrowWhatTheNextStartReads)
+TEST_F(JsonSettingsServiceOnDisk, NestingAndSizeNeverCrashTheStartOrOutgrowWhatTheNextStartReads)
 {
     const auto nested = [](int depth) -> QByteArray {
         return QByteArray(depth, '[') + QByteArray(depth, ']');
@@ -221,7 +221,7 @@ TEST_F(JsonSettingsServiceTest, NestingAndSizeNeverCrashTheStartOrOutgrowWhatThe
     }
 }
 
-TEST_F(JsonSettingsServiceTest, AWriteNeverFollowsALinkPlantedAtTheTemporaryFile)
+TEST_F(JsonSettingsServiceOnDisk, AWriteNeverFollowsALinkPlantedAtTheTemporaryFile)
 {
     const QString victim = dir_.filePath(QStringLiteral("victim"));
     testing_support::writeFile(victim, "precious");
@@ -237,7 +237,7 @@ TEST_F(JsonSettingsServiceTest, AWriteNeverFollowsALinkPlantedAtTheTemporaryFile
     EXPECT_FALSE(QFileInfo(file() + QStringLiteral(".tmp")).isSymLink());
 }
 
-TEST_F(JsonSettingsServiceTest, AWriteWaitsForAnotherWritersLockAndFailsWhenItIsNeverReleased)
+TEST_F(JsonSettingsServiceOnDisk, AWriteWaitsForAnotherWritersLockAndFailsWhenItIsNeverReleased)
 {
     const QByteArray stored("{\n  \"themeMode\": \"dark\"\n}");
     seed(stored);
@@ -267,7 +267,7 @@ TEST_F(JsonSettingsServiceTest, AWriteWaitsForAnotherWritersLockAndFailsWhenItIs
     }
 }
 
-TEST_F(JsonSettingsServiceTest, AFolderThatCannotBeCreatedFailsConstruction)
+TEST_F(JsonSettingsServiceOnDisk, AFolderThatCannotBeCreatedFailsConstruction)
 {
     testing_support::writeFile(dir_.filePath(QStringLiteral("plain-file")), "x");
     EXPECT_THROW(JsonSettingsService(dir_.filePath(QStringLiteral("plain-file/ampora"))), FileSystemError);

@@ -1,7 +1,6 @@
 #include "app/locale/vantrel_locale_controller.h"
 #include "app/shell_strings/vantrel_shell_strings.h"
 #include "app/shell_strings/vantrel_shell_strings_model.h"
-#include "di/ampora_providers.h"
 #include "l10n/app_strings.h"
 #include "l10n/app_strings_model.h"
 #include "l10n/battery_page_strings.h"
@@ -9,6 +8,7 @@
 #include "l10n/history_strings.h"
 #include "l10n/summary_strings.h"
 #include "locale_fakes.h"
+#include "logic/ampora_app_spec.h"
 #include "test_support.h"
 
 #include <QUrl>
@@ -392,7 +392,7 @@ TEST(StringModels, FollowTheLanguageAtOnceWithOneChange)
     auto settings = std::make_shared<testing_support::FakeSettings>();
     auto sources = std::make_shared<testing_support::FakeLocaleSources>();
     sources->system = QStringLiteral("de_DE");
-    auto container = testing_support::makeContainer(settings, sources);
+    auto container = testing_support::makeContainer(ampora::amporaAppSpec(), settings, sources);
 
     auto app = container->get(ampora::appStringsProvider);
     auto shell = container->get(vantrel::vantrelShellStringsProvider);
@@ -424,8 +424,8 @@ TEST(StringModels, ReportHintNamesWindowsOnlyForWindowsReport)
 {
     auto settings = std::make_shared<testing_support::FakeSettings>();
     settings->values[QStringLiteral("locale")] = QStringLiteral("de");
-    auto container =
-        testing_support::makeContainer(settings, std::make_shared<testing_support::FakeLocaleSources>());
+    auto container = testing_support::makeContainer(ampora::amporaAppSpec(), settings,
+                                                    std::make_shared<testing_support::FakeLocaleSources>());
     const auto& locale = container->read(vantrel::vantrelLocaleProvider);
 
     const ampora::AppStringsModel windows(locale, ampora::AppStringsModel::ReportKind::windows);

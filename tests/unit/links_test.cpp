@@ -1,9 +1,8 @@
 #include "analytics/links.h"
-#include "analytics/open_url.h"
 #include "analytics/url_opener.h"
 #include "app/bootstrap/vantrel_bootstrap.h"
 #include "app/data_folder.h"
-#include "di/ampora_providers.h"
+#include "framework_app.h"
 #include "scoped_env.h"
 #include "test_support.h"
 
@@ -14,7 +13,7 @@ namespace {
 
 [[nodiscard]] AppSpec siteAt(const QString& website)
 {
-    AppSpec app = ampora::amporaAppSpec();
+    AppSpec app = testing_support::frameworkApp();
     app.website = website;
     return app;
 }
@@ -50,13 +49,13 @@ TEST(TrackedUrl, TheRussianFooterLinkCarriesProductPlaceAndVersion)
         vantrel::vantrelTrackedUrl(app, vantrel::vantrelFeedbackUrl(app, VantrelLocale::ru),
                                    QStringLiteral("footer")),
         QStringLiteral(
-            "https://vantrel.example/ru/feedback/?utm_source=ampora&utm_medium=footer&utm_campaign=v0.1.0"));
+            "https://vantrel.example/ru/feedback/?utm_source=sparrow&utm_medium=footer&utm_campaign=v2.3.0"));
 }
 
 TEST(TrackedUrl, JoinsAnExistingQueryAndEncodesValuesAsAForm)
 {
-    const AppSpec app = ampora::amporaAppSpec();
-    const QString tail = QStringLiteral("utm_source=ampora&utm_medium=about&utm_campaign=v0.1.0");
+    const AppSpec app = testing_support::frameworkApp();
+    const QString tail = QStringLiteral("utm_source=sparrow&utm_medium=about&utm_campaign=v2.3.0");
     EXPECT_EQ(
         vantrel::vantrelTrackedUrl(app, QStringLiteral("https://a.example/?x=1"), QStringLiteral("about")),
         QStringLiteral("https://a.example/?x=1&") + tail);
@@ -128,14 +127,6 @@ TEST(DesktopUrlOpener, FailsClearlyWhenNothingTakesTheAddress)
     EXPECT_EQ(failureOf(opener(true).open(QStringLiteral("no address"))),
               "cannot open \"no address\": not a web address");
     EXPECT_EQ(launches, 2);
-}
-
-TEST(OpenUrl, WithoutADesktopFailsWithAMessageInsteadOfCrashing)
-{
-    // The tests run without a GUI application object, as the ampora command does.
-    const auto failure = failureOf(vantrel::openUrl(QStringLiteral("https://vantrel.example/")));
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_NE(failure->find("https://vantrel.example/"), std::string::npos);
 }
 
 TEST(SettingsDirectory, JoinsTheOverrideOrTheUsersBaseWithTheMakerAndProduct)

@@ -1,6 +1,7 @@
 #include "app/locale/qt_translations.h"
 #include "app/locale/vantrel_locale.h"
 #include "app/locale/vantrel_locale_controller.h"
+#include "framework_app.h"
 #include "locale_fakes.h"
 #include "platform/installer_language/installer_language.h"
 #include "services/settings/json_settings_service.h"
@@ -124,14 +125,14 @@ TEST(LocaleController, DecidesTheFirstStateFromEverySourceInTurn)
         sources->environment = c.environment;
         sources->installer = c.installer;
         sources->system = c.system;
-        auto container = testing_support::makeContainer(settings, sources);
+        auto container = testing_support::makeContainer(testing_support::frameworkApp(), settings, sources);
 
         EXPECT_EQ(name(container->read(vantrel::vantrelLocaleProvider).locale()), name(c.locale));
         EXPECT_EQ(settings->getString(QStringLiteral("locale")), c.storedAfter);
         EXPECT_EQ(settings->writes, c.stored ? 0 : 1);
         EXPECT_EQ(sources->installerReads, c.readsInstaller ? 1 : 0);
         if (c.readsInstaller) {
-            EXPECT_EQ(sources->installerAppId, QStringLiteral("ampora"));
+            EXPECT_EQ(sources->installerAppId, testing_support::frameworkApp().id);
         }
     }
 }
@@ -141,7 +142,8 @@ class LocaleOnDisk : public ::testing::Test {
 protected:
     [[nodiscard]] std::unique_ptr<vantrel::ProviderContainer> start()
     {
-        return testing_support::makeContainer(std::make_shared<vantrel::JsonSettingsService>(dir_.path()),
+        return testing_support::makeContainer(testing_support::frameworkApp(),
+                                              std::make_shared<vantrel::JsonSettingsService>(dir_.path()),
                                               sources_);
     }
 
@@ -224,7 +226,8 @@ TEST(LocaleController, AFailedWriteFailsTheChoiceButKeepsTheLanguage)
 {
     auto settings = std::make_shared<FakeSettings>();
     settings->values[QStringLiteral("locale")] = QStringLiteral("de");
-    auto container = testing_support::makeContainer(settings, std::make_shared<FakeLocaleSources>());
+    auto container = testing_support::makeContainer(testing_support::frameworkApp(), settings,
+                                                    std::make_shared<FakeLocaleSources>());
     auto& controller = container->read(vantrel::vantrelLocaleProvider);
 
     settings->failWrites = true;
@@ -242,7 +245,8 @@ TEST(LocaleController, TheMenuChangesTheLanguageByCodeAndIgnoresUnknownCodes)
 {
     auto settings = std::make_shared<FakeSettings>();
     settings->values[QStringLiteral("locale")] = QStringLiteral("de");
-    auto container = testing_support::makeContainer(settings, std::make_shared<FakeLocaleSources>());
+    auto container = testing_support::makeContainer(testing_support::frameworkApp(), settings,
+                                                    std::make_shared<FakeLocaleSources>());
     auto& controller = container->read(vantrel::vantrelLocaleProvider);
 
     controller.startSet(QStringLiteral("xx"));

@@ -1,12 +1,10 @@
-// What a battery is doing at the moment it is read: from the kernel, from Windows' power status, in
-// words, and how the window learns that it changed.
-#include "l10n/momentary_phrases.h"
+// What a battery is doing at the moment it is read: from the kernel, from Windows' power status, and how
+// the window learns that it changed.
 #include "logic/platform/linux/uevent_message.h"
 #include "logic/report/system_power.h"
 #include "logic/sysfs/sysfs_batteries.h"
 #include "sysfs_tree.h"
 #include "test_support.h"
-#include "ui/results_view/report_view.h"
 
 #include <string_view>
 
@@ -14,8 +12,6 @@ using namespace ampora;
 using testing_support::SysfsTree;
 
 namespace {
-
-using vantrel::VantrelLocale;
 
 struct KernelCase {
     const char* name;
@@ -130,80 +126,6 @@ TEST(MomentaryFigures, WindowsPowerStatusGoesToALoneBattery)
     for (const BatteryInfo& battery : two.batteries) {
         EXPECT_FALSE(battery.chargePercent);
         EXPECT_EQ(battery.chargeStatus, ChargeStatus::unknown);
-    }
-}
-
-TEST(MomentaryFigures, TheLineSaysWhatIsKnownInTheInterfaceLanguage)
-{
-    struct Case {
-        VantrelLocale locale;
-        std::optional<int> level;
-        ChargeStatus status;
-        std::optional<bool> onMains;
-        const char16_t* line;
-        const char* icon;
-    };
-    const Case cases[] = {
-        {VantrelLocale::en, 44, ChargeStatus::charging, true, u"44% · Charging", "battery_charging_full"},
-        {VantrelLocale::en, 80, ChargeStatus::notCharging, true, u"80% · Not charging · Plugged in",
-         "battery_5_bar"},
-        {VantrelLocale::en, 100, ChargeStatus::full, true, u"100% · Fully charged · Plugged in",
-         "battery_full"},
-        {VantrelLocale::en, 9, ChargeStatus::discharging, false, u"9% · Discharging", "battery_0_bar"},
-        // A driver that says nothing of its state: the mains still tells.
-        {VantrelLocale::en, 50, ChargeStatus::unknown, false, u"50% · Discharging", "battery_3_bar"},
-        {VantrelLocale::en, std::nullopt, ChargeStatus::unknown, true, u"Plugged in", "power"},
-        {VantrelLocale::en, std::nullopt, ChargeStatus::unknown, std::nullopt, u"", ""},
-        {VantrelLocale::ru, 80, ChargeStatus::notCharging, true,
-         u"80\u00a0% · Не заряжается · Подключено к сети", "battery_5_bar"},
-        {VantrelLocale::tr, 44, ChargeStatus::charging, true, u"%44 · Şarj oluyor", "battery_charging_full"},
-        {VantrelLocale::ja, 100, ChargeStatus::full, true, u"100% · フル充電済み · 電源に接続中",
-         "battery_full"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.line).toStdString());
-        const BatteryInfo battery{.manufacturer = {},
-                                  .chemistry = {},
-                                  .designCapacity = {},
-                                  .fullChargeCapacity = {},
-                                  .cycleCount = {},
-                                  .chargePercent = c.level,
-                                  .chargeStatus = c.status};
-        const QString line =
-            momentaryLine(appExtraStringsFor(c.locale), NumberFormat(c.locale), battery, c.onMains);
-        EXPECT_EQ(line, QString::fromUtf16(c.line));
-        EXPECT_EQ(BatteryMomentData::of(battery, c.onMains, line).iconName, QString::fromLatin1(c.icon));
-    }
-}
-
-TEST(MomentaryFigures, HowLongAgoInWordsAndWhenTheWordsChange)
-{
-    struct Case {
-        VantrelLocale locale;
-        qint64 seconds;
-        const char16_t* text;
-        qint64 untilChange;
-    };
-    const Case cases[] = {
-        {VantrelLocale::en, 0, u"Read just now", 60},
-        {VantrelLocale::en, 59, u"Read just now", 1},
-        {VantrelLocale::en, 60, u"Read 1 minute ago", 60},
-        {VantrelLocale::en, 150, u"Read 2 minutes ago", 30},
-        {VantrelLocale::en, 3599, u"Read 59 minutes ago", 1},
-        {VantrelLocale::en, 7200, u"Read 2 hours ago", 3600},
-        {VantrelLocale::en, 3 * 86400 + 5, u"Read 3 days ago", 86400 - 5},
-        // A clock set back: nothing is from the future.
-        {VantrelLocale::en, -500, u"Read just now", 60},
-        {VantrelLocale::ru, 21 * 60, u"Обновлено 21 минуту назад", 60},
-        {VantrelLocale::ru, 22 * 3600, u"Обновлено 22 часа назад", 3600},
-        {VantrelLocale::pl, 5 * 60, u"Zaktualizowano 5 minut temu", 60},
-        {VantrelLocale::ja, 120, u"2 分前に更新", 60},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.seconds);
-        EXPECT_EQ(readAgo(appExtraStringsFor(c.locale), NumberFormat(c.locale), c.seconds),
-                  QString::fromUtf16(c.text));
-        EXPECT_EQ(secondsUntilReadAgoChanges(c.seconds), c.untilChange);
     }
 }
 

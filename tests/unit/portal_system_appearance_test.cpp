@@ -128,7 +128,7 @@ private:
 };
 
 // A private session bus of our own, with no services that it could start.
-class PortalTest : public ::testing::Test {
+class PortalOnBus : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { bus_ = new testing_support::PrivateBus; }
 
@@ -191,7 +191,7 @@ protected:
     static inline testing_support::PrivateBus* bus_ = nullptr;
 };
 
-TEST_F(PortalTest, LightUntilThePortalAnswersThenItsAnswer)
+TEST_F(PortalOnBus, LightUntilThePortalAnswersThenItsAnswer)
 {
     const QString readOneContrast = QStringLiteral("ReadOne contrast");
     const QString readOneScheme = QStringLiteral("ReadOne color-scheme");
@@ -247,7 +247,7 @@ TEST_F(PortalTest, LightUntilThePortalAnswersThenItsAnswer)
 }
 
 // The window shows once the colour scheme is known; a contrast that comes after it still counts.
-TEST_F(PortalTest, TheColourSchemeAloneAnswersAndALateContrastIsTaken)
+TEST_F(PortalOnBus, TheColourSchemeAloneAnswersAndALateContrastIsTaken)
 {
     FakePortal portal;
     portal.contrast = 1u;
@@ -267,7 +267,7 @@ TEST_F(PortalTest, TheColourSchemeAloneAnswersAndALateContrastIsTaken)
     EXPECT_EQ(answers, 1);
 }
 
-TEST_F(PortalTest, FollowsBothSettingsWhileRunningAndIgnoresOthers)
+TEST_F(PortalOnBus, FollowsBothSettingsWhileRunningAndIgnoresOthers)
 {
     FakePortal portal;
     portal.scheme = 2u;
@@ -316,7 +316,7 @@ TEST_F(PortalTest, FollowsBothSettingsWhileRunningAndIgnoresOthers)
     EXPECT_EQ(seen, expected);
 }
 
-TEST_F(PortalTest, NoPortalMeansLightAndNoMoreContrastAndAPortalThatComesLaterIsFollowed)
+TEST_F(PortalOnBus, NoPortalMeansLightAndNoMoreContrastAndAPortalThatComesLaterIsFollowed)
 {
     QDBusConnection appearanceBus = connect();
     PortalSystemAppearance appearance(appearanceBus);
@@ -340,7 +340,7 @@ TEST_F(PortalTest, NoPortalMeansLightAndNoMoreContrastAndAPortalThatComesLaterIs
 
 // The portal's dialog answers through the request object it named, from the portal alone; only local files
 // are taken from its answer.
-TEST_F(PortalTest, TheFileChooserTakesThePortalsAnswerAndNobodyElses)
+TEST_F(PortalOnBus, TheFileChooserTakesThePortalsAnswerAndNobodyElses)
 {
     testing_support::FakeFileChooserPortal portal;
     QDBusConnection portalBus = connect();
@@ -390,7 +390,7 @@ TEST_F(PortalTest, TheFileChooserTakesThePortalsAnswerAndNobodyElses)
     EXPECT_TRUE(chosen[1][0].value<QList<QUrl>>().isEmpty());
 }
 
-TEST_F(PortalTest, WithoutAPortalTheFileChooserSaysSoAndTheToolkitsDialogsStandIn)
+TEST_F(PortalOnBus, WithoutAPortalTheFileChooserSaysSoAndTheToolkitsDialogsStandIn)
 {
     QDBusConnection ours = connect();
     vantrel::PortalFileChooser chooser(ours);

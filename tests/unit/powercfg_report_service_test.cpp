@@ -11,9 +11,9 @@ namespace {
 
 // Drives the real service against a stand-in for powercfg (and explorer.exe) that records its
 // arguments, copies a chosen file to the path it is given and exits with a chosen code.
-class PowercfgReportServiceTest : public ::testing::Test {
+class PowercfgReportServiceRun : public ::testing::Test {
 protected:
-    PowercfgReportServiceTest()
+    PowercfgReportServiceRun()
     {
         temp_ = dir_.filePath(QStringLiteral("temp folder with spaces"));
         QDir().mkpath(temp_);
@@ -60,7 +60,7 @@ protected:
     QString temp_;
 };
 
-TEST_F(PowercfgReportServiceTest, ReadsTheReportTheToolWroteWhateverItsExitCode)
+TEST_F(PowercfgReportServiceRun, ReadsTheReportTheToolWroteWhateverItsExitCode)
 {
     setTool(testing_support::dataPath("report_two_batteries.xml"), 3);
     const BatteryReportData data = run(service().load());
@@ -74,7 +74,7 @@ TEST_F(PowercfgReportServiceTest, ReadsTheReportTheToolWroteWhateverItsExitCode)
 
 // This machine's own report is read as it always was, whatever its root: only a file a user hands over must
 // be a BatteryReport.
-TEST_F(PowercfgReportServiceTest, ItsOwnReportIsReadWhateverItsRoot)
+TEST_F(PowercfgReportServiceRun, ItsOwnReportIsReadWhateverItsRoot)
 {
     const QString written = dir_.filePath(QStringLiteral("written.xml"));
     testing_support::writeFile(written, "<Report><Battery><Id>1</Id><DesignCapacity>50000</DesignCapacity>"
@@ -83,7 +83,7 @@ TEST_F(PowercfgReportServiceTest, ItsOwnReportIsReadWhateverItsRoot)
     EXPECT_EQ(run(service().load()).batteries.size(), 1u);
 }
 
-TEST_F(PowercfgReportServiceTest, FailuresCarryTheirDefinedTexts)
+TEST_F(PowercfgReportServiceRun, FailuresCarryTheirDefinedTexts)
 {
     setTool(QString(), 1);
     try {
@@ -105,7 +105,7 @@ TEST_F(PowercfgReportServiceTest, FailuresCarryTheirDefinedTexts)
     EXPECT_FALSE(run(service().load()).hasBatteries());
 }
 
-TEST_F(PowercfgReportServiceTest, EachLoadDeletesThePreviousReportFirst)
+TEST_F(PowercfgReportServiceRun, EachLoadDeletesThePreviousReportFirst)
 {
     setTool(testing_support::dataPath("report_two_batteries.xml"), 0);
     (void)run(service().load());
@@ -113,7 +113,7 @@ TEST_F(PowercfgReportServiceTest, EachLoadDeletesThePreviousReportFirst)
     EXPECT_THROW((void)run(service().load()), BatteryReportException);
 }
 
-TEST_F(PowercfgReportServiceTest, AToolThatNeverEndsIsStoppedAtTheLimit)
+TEST_F(PowercfgReportServiceRun, AToolThatNeverEndsIsStoppedAtTheLimit)
 {
     // It has even written a report: a stopped tool's file is not trusted as a whole one.
     testing_support::writeFile(tool(),
@@ -135,7 +135,7 @@ TEST_F(PowercfgReportServiceTest, AToolThatNeverEndsIsStoppedAtTheLimit)
     EXPECT_THROW((void)run(hanging.fullReportPage()), BatteryReportException);
 }
 
-TEST_F(PowercfgReportServiceTest, AMissingToolIsAPlatformError)
+TEST_F(PowercfgReportServiceRun, AMissingToolIsAPlatformError)
 {
     const PowercfgReportService missing(
         {.powercfg = dir_.filePath(QStringLiteral("nowhere")), .explorer = explorer(), .tempFolder = temp_});
@@ -143,7 +143,7 @@ TEST_F(PowercfgReportServiceTest, AMissingToolIsAPlatformError)
     EXPECT_THROW(run(missing.openFullReport()), PlatformError);
 }
 
-TEST_F(PowercfgReportServiceTest, OpensTheHtmlReportOnlyWhenTheToolWroteOne)
+TEST_F(PowercfgReportServiceRun, OpensTheHtmlReportOnlyWhenTheToolWroteOne)
 {
     const QString html = QDir(temp_).filePath(QStringLiteral("vantrel_battery_report.html"));
     setTool(QString(), 5);
@@ -163,7 +163,7 @@ namespace {
 
 // What `ampora --html FILE` writes on Windows: powercfg's own page, made afresh and read back only when it is
 // a plain file of bounded size.
-TEST_F(PowercfgReportServiceTest, TheFullReportPageIsPowercfgsOwnFreshPlainFile)
+TEST_F(PowercfgReportServiceRun, TheFullReportPageIsPowercfgsOwnFreshPlainFile)
 {
     const QString html = QDir(temp_).filePath(QStringLiteral("vantrel_battery_report.html"));
     const QString page = testing_support::dataPath("report_html_saved.xml");

@@ -175,7 +175,7 @@ private:
                                   settings.getString(settings_state::kCheckKey));
 }
 
-class SettingsProcessTest : public ::testing::Test {
+class SettingsProcess : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(folder())); }
 
@@ -185,7 +185,7 @@ protected:
     QTemporaryDir dir_;
 };
 
-TEST_F(SettingsProcessTest, AWriterKilledAtAnyMomentLeavesTheLastStateItWroteWhole)
+TEST_F(SettingsProcess, AWriterKilledAtAnyMomentLeavesTheLastStateItWroteWhole)
 {
     // AMPORA_KILL_SEED replays a failed run.
     const unsigned seed = qEnvironmentVariableIsSet("AMPORA_KILL_SEED")
@@ -237,7 +237,7 @@ TEST_F(SettingsProcessTest, AWriterKilledAtAnyMomentLeavesTheLastStateItWroteWho
                 kKills, advanced, midWrite, static_cast<unsigned long long>(last));
 }
 
-TEST_F(SettingsProcessTest, TwoWritersAtOnceNeverLeaveATornFileAndTheLastWriteWins)
+TEST_F(SettingsProcess, TwoWritersAtOnceNeverLeaveATornFileAndTheLastWriteWins)
 {
     constexpr int kStates = 250;
     // Back-to-back writes would let one writer hold the lock all the time on a busy machine and starve the
@@ -285,7 +285,7 @@ TEST_F(SettingsProcessTest, TwoWritersAtOnceNeverLeaveATornFileAndTheLastWriteWi
 }
 
 // A write that cannot happen fails through its completion, and what was stored stays as it was.
-TEST_F(SettingsProcessTest, AWriteThatCannotHappenFailsAndKeepsWhatWasStored)
+TEST_F(SettingsProcess, AWriteThatCannotHappenFailsAndKeepsWhatWasStored)
 {
     // Larger than the error message, which goes to a file under the same size limit.
     const QByteArray stored =

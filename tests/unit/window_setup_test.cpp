@@ -1,6 +1,6 @@
 #include "app/bootstrap/show_gate.h"
 #include "app/bootstrap/window_setup.h"
-#include "di/ampora_providers.h"
+#include "framework_app.h"
 #include "message_capture.h"
 #include "test_support.h"
 
@@ -201,7 +201,7 @@ const Ops kLeaveFullScreen =
 // The mouse at (100, 100) is on the primary: (1920 / 2 - 1100 / 2, 1040 / 2 - 760 / 2).
 const Ops kTail = texts({"setBounds(-, 1100x760)", "primaryDisplay()", "allDisplays()", "cursorScreenPoint()",
                          "bounds()", "setBounds(410,140, -)", "setMinimumSize(680x480)",
-                         "setBackgroundColor(0x00000000)", "setSkipTaskbar(false)", "setTitle(Ampora)"});
+                         "setBackgroundColor(0x00000000)", "setSkipTaskbar(false)", "setTitle(Sparrow)"});
 const Ops kShow = texts({"isMinimized()", "show(false)", "focus()"});
 
 const Start kStarts[] = {
@@ -228,7 +228,7 @@ struct Rig {
         }
     }
 
-    void setUp() { vantrel::setUpWindow(window, displays, ampora::amporaAppSpec()); }
+    void setUp() { vantrel::setUpWindow(window, displays, testing_support::frameworkApp()); }
 
     Recorder recorder;
     FakeWindow window{recorder};
@@ -317,7 +317,7 @@ TEST(WindowSetUp, AGateDecidesWhenTheShowTaskRuns)
 {
     Rig rig(kStarts[0]);
     std::function<void()> held;
-    vantrel::setUpWindow(rig.window, rig.displays, ampora::amporaAppSpec(),
+    vantrel::setUpWindow(rig.window, rig.displays, testing_support::frameworkApp(),
                          [&held](std::function<void()> task) { held = std::move(task); });
     QCoreApplication::processEvents();
     EXPECT_EQ(rig.recorder.ops, kStarts[0].ops);

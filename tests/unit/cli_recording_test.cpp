@@ -1,20 +1,15 @@
-// Recording as the timer and the user run it: the command, several at once, and the window's reads.
+// Recording as the timer and the user run it: the command, several at once.
 #include "cli/cli.h"
 #include "cli/cli_options.h"
 #include "cli/usage_text.h"
-#include "di/ampora_providers.h"
 #include "logic/history/history_log.h"
-#include "logic/sysfs/sysfs_batteries.h"
 #include "logic/sysfs/sysfs_report_service.h"
-#include "message_capture.h"
 #include "test_support.h"
 
-#include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gmock/gmock.h>
 
 using namespace ampora;
@@ -23,7 +18,7 @@ namespace {
 
 const QString kSample = QStringLiteral(SAMPLES_DIR "/two-batteries");
 
-class Recording : public ::testing::Test {
+class CliRecording : public ::testing::Test {
 protected:
     [[nodiscard]] QString state() const { return dir_.filePath(QStringLiteral("state")); }
     [[nodiscard]] QString log() const { return state() + QStringLiteral("/ampora/history.jsonl"); }
@@ -45,7 +40,7 @@ protected:
     std::vector<std::unique_ptr<QProcess>> processes_;
 };
 
-TEST_F(Recording, SeveralRecordersAtOnceAddOneSamplePerBatteryAndSayNothing)
+TEST_F(CliRecording, SeveralRecordersAtOnceAddOneSamplePerBatteryAndSayNothing)
 {
     std::vector<QProcess*> running;
     for (int i = 0; i < 8; ++i) {
@@ -68,7 +63,7 @@ TEST_F(Recording, SeveralRecordersAtOnceAddOneSamplePerBatteryAndSayNothing)
     EXPECT_EQ(file.readAll().count('\n'), 2);
 }
 
-TEST_F(Recording, AFailureToRecordIsToldWithExitOne)
+TEST_F(CliRecording, AFailureToRecordIsToldWithExitOne)
 {
     QFile blocker(state());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the state folder would be
@@ -87,7 +82,7 @@ TEST_F(Recording, AFailureToRecordIsToldWithExitOne)
     EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("other/ampora/history.jsonl"))));
 }
 
-TEST_F(Recording, AHomeThatIsRelativeOrMissingIsRefusedNotWrittenIntoTheWorkingFolder)
+TEST_F(CliRecording, AHomeThatIsRelativeOrMissingIsRefusedNotWrittenIntoTheWorkingFolder)
 {
     for (const std::optional<QString>& home : {std::optional(QStringLiteral("relative-home")),
                                                std::optional(QString()), std::optional<QString>()}) {
@@ -112,7 +107,7 @@ TEST_F(Recording, AHomeThatIsRelativeOrMissingIsRefusedNotWrittenIntoTheWorkingF
     }
 }
 
-TEST_F(Recording, RecordGoesWithNothingElseAndAStandInTreeTableIsNotRecorded)
+TEST_F(CliRecording, RecordGoesWithNothingElseAndAStandInTreeTableIsNotRecorded)
 {
     const QStringList misuses[] = {
         {QStringLiteral("--record"), QStringLiteral("--json")},
@@ -130,55 +125,6 @@ TEST_F(Recording, RecordGoesWithNothingElseAndAStandInTreeTableIsNotRecorded)
     ASSERT_TRUE(p->waitForFinished(60'000));
     EXPECT_EQ(p->exitCode(), 0);
     EXPECT_FALSE(QFile::exists(log())); // samples are not this machine
-}
-
-// A service that reads the two-battery sample after yielding to the event loop, as a real load does.
-class SampleService final : public BatteryReportService {
-public:
-    QCoro::Task<BatteryReportData> load() const override
-    {
-        QTimer timer;
-        timer.start(1);
-        co_await timer;
-        co_return readSysfsBatteries(kSample);
-    }
-    QCoro::Task<void> openFullReport() const override { co_return; }
-};
-
-TEST_F(Recording, TheWindowsReadsAreRecordedAndAFailureOnlyWarnsOnce)
-{
-    const auto clock = [] { return QDateTime(QDate(2026, 5, 4), QTime(12, 0), Qt::UTC); };
-    {
-        auto recorder = std::make_shared<HistoryRecorder>(log(), clock);
-        vantrel::ProviderContainer container{
-            {{batteryReportServiceProvider,
-              std::shared_ptr<BatteryReportService>(std::make_shared<SampleService>())},
-             {historyRecorderProvider, recorder}}};
-        testing_support::run(container.read(ampoProvider).load());
-        recorder->waitForDone();
-        const auto histories = readHistoryLog(log());
-        ASSERT_EQ(histories.size(), 2u);
-        EXPECT_EQ(histories[1].samples.at(0).fullChargeCapacity, 31680);
-        EXPECT_EQ(histories[1].samples.at(0).time, clock());
-    }
-    QFile blocker(dir_.filePath(QStringLiteral("blocked")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    auto recorder =
-        std::make_shared<HistoryRecorder>(dir_.filePath(QStringLiteral("blocked/ampora/history.jsonl")));
-    vantrel::ProviderContainer container{
-        {{batteryReportServiceProvider,
-          std::shared_ptr<BatteryReportService>(std::make_shared<SampleService>())},
-         {historyRecorderProvider, recorder}}};
-    const testing_support::MessageCapture capture;
-    for (int i = 0; i < 2; ++i) {
-        testing_support::run(container.read(ampoProvider).load());
-        EXPECT_EQ(container.read(ampoProvider).phase(), AmpoPhase::ready);
-        recorder->waitForDone();
-    }
-    EXPECT_EQ(capture.messages().size(), 1);
-    EXPECT_THAT(capture.messages().value(0).toStdString(),
-                ::testing::HasSubstr("cannot record the battery history"));
 }
 
 } // namespace

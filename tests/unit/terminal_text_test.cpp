@@ -1,13 +1,7 @@
-#include "cli/standard_streams.h"
-#include "formats/json_text.h"
 #include "reports/terminal_text.h"
 #include "test_support.h"
 
-#include <nlohmann/json.hpp>
-
 using namespace ampora::reports;
-using ampora::cli::tableWidth;
-using ampora::formats::jsonWithControlsEscaped;
 
 namespace {
 
@@ -39,21 +33,6 @@ TEST(TerminalText, EscapesEveryCharacterATerminalWouldActOn)
     }
     // A NUL in the middle is escaped too, not taken for the end.
     EXPECT_EQ(terminalSafe(QStringView(u"a\0b", 3)), QStringLiteral("a\\x00b"));
-}
-
-TEST(TerminalText, JsonCarriesTheSameCharactersAsEscapesThatReadBack)
-{
-    const std::string hostile =
-        "\x1b]52;c;ZXZpbA==\x07\r\n\x7f\xc2\x9b\xe2\x80\xae\xe2\x81\xa6x\xe2\x81\xa9 \xe7\x94\xb5";
-    const std::string json = jsonWithControlsEscaped(nlohmann::json{{"name", hostile}}.dump());
-    for (const unsigned char byte : json) {
-        EXPECT_TRUE(byte >= 0x20 && byte != 0x7f) << int(byte);
-    }
-    for (const char* raw : {"\xc2\x9b", "\xe2\x80\xae", "\xe2\x81\xa6", "\xe2\x81\xa9"}) {
-        EXPECT_EQ(json.find(raw), std::string::npos);
-    }
-    EXPECT_NE(json.find("\xe7\x94\xb5"), std::string::npos); // other text stays readable
-    EXPECT_EQ(nlohmann::json::parse(json).at("name"), hostile);
 }
 
 TEST(TerminalText, WidthCountsWideCharactersTwiceAndMarksNotAtAll)
@@ -89,29 +68,6 @@ TEST(TerminalText, FitsTextToItsColumnWithAnEllipsis)
         const QString out = fitToWidth(in, c.width, c.cut);
         EXPECT_EQ(out, QString::fromUtf16(c.out));
         EXPECT_LE(displayWidth(out), c.width);
-    }
-}
-
-TEST(TerminalText, TableWidthIsTheTerminalsElseColumnsElseEighty)
-{
-    const struct {
-        bool terminal;
-        int reported;
-        const char* columns;
-        std::optional<qsizetype> width;
-    } cases[] = {
-        {false, 120, "100", std::nullopt}, // a pipe or a file: never cut
-        {true, 120, "100", 120},
-        {true, 0, "100", 100},
-        {true, 0, "", 80},
-        {true, 0, "wide", 80},
-        {true, 0, "-40", 80},
-        {true, 0, "99999999999", 80},
-        {true, 0, "100x", 80},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.columns) + " reported " + std::to_string(c.reported));
-        EXPECT_EQ(tableWidth(c.terminal, c.reported, c.columns), c.width);
     }
 }
 
