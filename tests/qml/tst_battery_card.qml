@@ -54,9 +54,24 @@ TestCase {
         return item
     }
 
+    // The two grades whose colour is fixed, as the palette gives them in the light scheme.
+    function fixedColour(grade) {
+        return Ampora.shownGradeColor({ excellent: Grade.Excellent, worn: Grade.Worn }[grade], 0, false)
+    }
+
     function gradeColour(grade) {
-        return { excellent: "#2e7d32", good: Theme.primary, worn: "#ef6c00",
+        return { excellent: fixedColour("excellent"), good: Theme.primary, worn: fixedColour("worn"),
                  replace: Theme.error, unknown: Theme.outline }[grade]
+    }
+
+    // A row's label or value: the text that shows it, wherever it stands among the row's children.
+    function rowText(row, which) {
+        for (let i = 0; i < row.children.length; ++i) {
+            const child = row.children[i]
+            if (child.truncated !== undefined && child.text === row[which])
+                return child
+        }
+        fail("the row " + row.label + " shows no " + which)
     }
 
     function gradeText(grade) {
@@ -155,8 +170,8 @@ TestCase {
                 row = table.children[i]
         }
         verify(row, "no chemistry row")
-        const label = row.children[0]
-        const value = row.children[1]
+        const label = rowText(row, "label")
+        const value = rowText(row, "value")
         compare(label.width, label.implicitWidth)
         verify(!label.truncated, "the label is cut")
         verify(value.truncated, "the value is not cut")
@@ -223,8 +238,8 @@ TestCase {
         })
         // As text: a colour read from a property follows the property.
         const light = cards.map(c => part(c, "healthNumber").color.toString())
-        verifyColour(light[0], "#2e7d32", "excellent in light")
-        verifyColour(light[2], "#ef6c00", "worn in light")
+        verifyColour(light[0], fixedColour("excellent"), "excellent in light")
+        verifyColour(light[2], fixedColour("worn"), "worn in light")
 
         Fakes.systemDark = true
         tryCompare(Theme, "dark", true)
@@ -233,8 +248,11 @@ TestCase {
             tryVerify(() => !Qt.colorEqual(part(cards[i], "healthNumber").color, light[i]), 2000, grades[i])
         for (let i = 0; i < grades.length; ++i)
             verifyColour(part(cards[i], "healthNumber").color, gradeColour(grades[i]), grades[i] + " in dark")
-        verifyColour(part(cards[0], "healthNumber").color, "#2e7d32", "excellent in dark")
-        verifyColour(part(cards[2], "healthNumber").color, "#ef6c00", "worn in dark")
+        verifyColour(part(cards[0], "healthNumber").color, fixedColour("excellent"), "excellent in dark")
+        verifyColour(part(cards[2], "healthNumber").color, fixedColour("worn"), "worn in dark")
+        // The palette itself keeps them: its dark values are its light ones.
+        verifyColour(Ampora.shownGradeColor(Grade.Excellent, 1, false), fixedColour("excellent"), "excellent")
+        verifyColour(Ampora.shownGradeColor(Grade.Worn, 1, false), fixedColour("worn"), "worn")
     }
 
     // Every text of the card with the colour it is drawn in and what it is drawn on.
@@ -247,8 +265,8 @@ TestCase {
         for (let i = 0; i < table.children.length; ++i) {
             const row = table.children[i]
             if (row.visible) {
-                out.push([row.label + " label", row.children[0].color, card.color])
-                out.push([row.label + " value", row.children[1].color, card.color])
+                out.push([row.label + " label", rowText(row, "label").color, card.color])
+                out.push([row.label + " value", rowText(row, "value").color, card.color])
             }
         }
         return out

@@ -71,7 +71,14 @@ TestCase {
         compare(findChild(home, "fleetSummary").text,
                 "3 reports read · 3 batteries · median health 65.0% · 2 below 80% · 2 unreadable · 1 repeated report left out")
         // This PC stays where it was, under the list.
-        verify(!findChild(home, "fleetView").parent.parent.children[0].visible)
+        const beside = findChild(home, "fleetView").parent.parent.children
+        let results = null
+        for (let i = 0; i < beside.length; ++i) {
+            if (beside[i] instanceof ResultsArea)
+                results = beside[i]
+        }
+        verify(results, "no results area beside the list")
+        verify(!results.visible)
     }
 
     function test_a_heading_sorts_and_again_turns_round() {

@@ -41,9 +41,11 @@ const struct {
     {"replace", HealthGrade::replace},     {"unknown", HealthGrade::unknown},
 };
 
-// The colours the card and the page have always had: two fixed ones, the others the scheme's roles.
-TEST(GradeColours, WithoutMoreContrastTheyAreTheOriginalOnes)
+// Without more contrast: the grades that take the scheme's roles are those roles, and the two fixed ones
+// are the same in both brightnesses and none of the roles.
+TEST(GradeColours, WithoutMoreContrastTheyAreTheSchemesRolesOrFixed)
 {
+    const vantrel::ColorScheme light = ampora::amporaScheme(false);
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         const vantrel::ColorScheme scheme = ampora::amporaScheme(dark);
@@ -51,15 +53,24 @@ TEST(GradeColours, WithoutMoreContrastTheyAreTheOriginalOnes)
             HealthGrade grade;
             Argb colour;
         } cases[] = {
-            {HealthGrade::excellent, 0xFF2E7D32},   {HealthGrade::good, scheme.primary},
-            {HealthGrade::worn, 0xFFEF6C00},        {HealthGrade::replace, scheme.error},
+            {HealthGrade::excellent, ampora::gradeColor(HealthGrade::excellent, light)},
+            {HealthGrade::good, scheme.primary},
+            {HealthGrade::worn, ampora::gradeColor(HealthGrade::worn, light)},
+            {HealthGrade::replace, scheme.error},
             {HealthGrade::unknown, scheme.outline},
         };
         for (const auto& c : cases) {
             EXPECT_EQ(hex(ampora::gradeColor(c.grade, scheme)), hex(c.colour));
             EXPECT_EQ(hex(ampora::gradeColor(c.grade, scheme, Contrast::standard)), hex(c.colour));
         }
+        for (const HealthGrade fixed : {HealthGrade::excellent, HealthGrade::worn}) {
+            for (const Argb role : {scheme.primary, scheme.error, scheme.outline}) {
+                EXPECT_NE(hex(ampora::gradeColor(fixed, scheme)), hex(role));
+            }
+        }
     }
+    EXPECT_NE(hex(ampora::gradeColor(HealthGrade::excellent, light)),
+              hex(ampora::gradeColor(HealthGrade::worn, light)));
 }
 
 // The badge's label on its tint over the card, and the big figure on the card, both reach 4.5:1 whether

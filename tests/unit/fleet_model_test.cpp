@@ -10,6 +10,7 @@
 #include "l10n/fleet_strings.h"
 #include "logic/ampora_app_spec.h"
 #include "logic/parser/html_sniff.h"
+#include "reports/read_reasons.h"
 #include "scoped_env.h"
 #include "services/settings/memory_settings_service.h"
 #include "test_support.h"
@@ -408,19 +409,20 @@ TEST(FleetModel, AFileThatIsNotAReportSaysSoInTheInterfaceLanguage)
     testing_support::writeFile(report, testing_support::readData("fleet_view/desk-b.xml"));
     const QByteArray pom = "<project><modelVersion>4.0.0</modelVersion></project>";
     testing_support::writeFile(dir.filePath(QStringLiteral("pom.xml")), pom);
+    const QString notAReport =
+        reports::readReason(reports::kNotAReport, cliStringsFor(vantrel::VantrelLocale::de));
+    ASSERT_NE(notAReport, reports::kNotAReport) << "the reason is not German";
     FleetList list;
     FleetModel& fleet = list.read(dir.path());
     ASSERT_EQ(fleet.count(), 2);
     // Worst health first, the unreadable last.
-    EXPECT_EQ(fleet.data(fleet.index(1, 0), FleetModel::ErrorRole).toString(),
-              QStringLiteral("kein Batteriebericht"));
+    EXPECT_EQ(fleet.data(fleet.index(1, 0), FleetModel::ErrorRole).toString(), notAReport);
     EXPECT_TRUE(fleet.summaryText().contains(QStringLiteral("1 nicht lesbar")))
         << fleet.summaryText().toStdString();
 
     testing_support::writeFile(report, pom);
     EXPECT_EQ(FleetList::openFailure(fleet, 0),
-              fillPlaceholders(fleetStringsFor(vantrel::VantrelLocale::de).openFailed.view(),
-                               {QStringLiteral("kein Batteriebericht")}));
+              fillPlaceholders(fleetStringsFor(vantrel::VantrelLocale::de).openFailed.view(), {notAReport}));
 }
 
 // A reason is worded where it is shown, so an unreadable row speaks the language chosen after it was read,

@@ -9,6 +9,7 @@
 #include "l10n/summary_strings.h"
 #include "locale_fakes.h"
 #include "logic/ampora_app_spec.h"
+#include "po_file.h"
 #include "test_support.h"
 
 #include <QUrl>
@@ -280,43 +281,51 @@ TEST(StringTables, ThePageSpeaksAsTheWindowAndKeepsItsPlaceholders)
 struct SpotCheck {
     VantrelLocale locale;
     vantrel::UiText AppStrings::*key;
-    const char16_t* text;
+    const char* field;
 };
 
+// The translation each language's file holds, English from the template.
+[[nodiscard]] QString translation(VantrelLocale locale, const QString& context)
+{
+    const QString file = locale == VantrelLocale::en ? QStringLiteral("ampora.pot")
+                                                     : vantrel::localeCode(locale) + QStringLiteral(".po");
+    const auto texts = testing_support::poTexts(QStringLiteral(TRANSLATIONS_DIR "/") + file);
+    const auto it = texts.find(context);
+    EXPECT_NE(it, texts.end()) << context.toStdString() << " in " << file.toStdString();
+    return it == texts.end() ? QString() : it->second;
+}
+
+// A text reaches its language and its field as its translator wrote it, letter for letter.
 TEST(StringTables, SpotChecksReadTheExactTexts)
 {
     const SpotCheck cases[] = {
-        {VantrelLocale::es, &AppStrings::chemistry, u"Química"},
-        {VantrelLocale::es, &AppStrings::cycleCount, u"Ciclos de carga"},
-        {VantrelLocale::es, &AppStrings::gradeExcellent, u"Excelente"},
-        {VantrelLocale::es, &AppStrings::gradeWorn, u"Desgastada"},
-        {VantrelLocale::es, &AppStrings::wearLabel, u"Desgaste"},
-        {VantrelLocale::pl, &AppStrings::batteryId, u"Bateria"},
-        {VantrelLocale::cs, &AppStrings::chemistry, u"Chemie"},
-        {VantrelLocale::de, &AppStrings::chemistry, u"Chemie"},
-        {VantrelLocale::ja, &AppStrings::gradeGood, u"良好"},
-        {VantrelLocale::tr, &AppStrings::gradeGood, u"İyi"},
-        {VantrelLocale::zh, &AppStrings::healthExplain, u"充满电后电池实际容量占原始设计容量的比例。"},
-        {VantrelLocale::ko, &AppStrings::noBatteryTitle, u"이 PC에서 배터리를 찾을 수 없습니다"},
-        {VantrelLocale::en, &AppStrings::openReportHint,
-         u"The detailed Windows battery report opens in your browser"},
-        {VantrelLocale::ru, &AppStrings::designCapacity, u"Проектная ёмкость"},
-        {VantrelLocale::id, &AppStrings::gradeWorn, u"Aus"},
-        {VantrelLocale::fr, &AppStrings::noBatterySubtitle,
-         u"Les PC de bureau n’ont pas de batterie. Sur un portable, cet écran affiche la capacité de "
-         u"conception, "
-         u"l’usure et le nombre de cycles."},
-        {VantrelLocale::it, &AppStrings::retry, u"Riprova"},
-        {VantrelLocale::nl, &AppStrings::noBatterySubtitle,
-         u"Desktop-pc’s hebben geen batterij. Op een laptop toont dit scherm de ontwerpcapaciteit, slijtage "
-         u"en het "
-         u"aantal laadcycli."},
-        {VantrelLocale::pt, &AppStrings::gradeReplace, u"Hora de trocar"},
-        {VantrelLocale::sv, &AppStrings::loading, u"Läser batterirapporten…"},
+        {VantrelLocale::es, &AppStrings::chemistry, "chemistry"},
+        {VantrelLocale::es, &AppStrings::cycleCount, "cycleCount"},
+        {VantrelLocale::es, &AppStrings::gradeExcellent, "gradeExcellent"},
+        {VantrelLocale::es, &AppStrings::gradeWorn, "gradeWorn"},
+        {VantrelLocale::es, &AppStrings::wearLabel, "wearLabel"},
+        {VantrelLocale::pl, &AppStrings::batteryId, "batteryId"},
+        {VantrelLocale::cs, &AppStrings::chemistry, "chemistry"},
+        {VantrelLocale::de, &AppStrings::chemistry, "chemistry"},
+        {VantrelLocale::ja, &AppStrings::gradeGood, "gradeGood"},
+        {VantrelLocale::tr, &AppStrings::gradeGood, "gradeGood"},
+        {VantrelLocale::zh, &AppStrings::healthExplain, "healthExplain"},
+        {VantrelLocale::ko, &AppStrings::noBatteryTitle, "noBatteryTitle"},
+        {VantrelLocale::en, &AppStrings::openReportHint, "openReportHint"},
+        {VantrelLocale::ru, &AppStrings::designCapacity, "designCapacity"},
+        {VantrelLocale::id, &AppStrings::gradeWorn, "gradeWorn"},
+        {VantrelLocale::fr, &AppStrings::noBatterySubtitle, "noBatterySubtitle"},
+        {VantrelLocale::it, &AppStrings::retry, "retry"},
+        {VantrelLocale::nl, &AppStrings::noBatterySubtitle, "noBatterySubtitle"},
+        {VantrelLocale::pt, &AppStrings::gradeReplace, "gradeReplace"},
+        {VantrelLocale::sv, &AppStrings::loading, "loading"},
     };
     for (const SpotCheck& c : cases) {
-        SCOPED_TRACE(code(c.locale));
-        EXPECT_EQ((ampora::appStringsFor(c.locale).*c.key).toString(), QString::fromUtf16(c.text));
+        SCOPED_TRACE(code(c.locale) + " " + c.field);
+        const QString expected =
+            translation(c.locale, QStringLiteral("AppStrings.") + QString::fromLatin1(c.field));
+        EXPECT_FALSE(expected.isEmpty());
+        EXPECT_EQ((ampora::appStringsFor(c.locale).*c.key).toString(), expected);
     }
 }
 
