@@ -1,5 +1,5 @@
 #include "app/bootstrap/window_setup.h"
-#include "di/ampora_providers.h"
+#include "framework_app.h"
 #include "platform/desktop/qt_display_control.h"
 #include "platform/desktop/qt_window_control.h"
 #include "test_support.h"
@@ -42,9 +42,9 @@ TEST(QtWindowControl, SetsUpAQuickWindowThatWasMaximisedAndMinimisedAsATool)
     QtWindowControl control(window);
     QtDisplayControl displays;
 
-    vantrel::setUpWindow(control, displays, ampora::amporaAppSpec());
+    vantrel::setUpWindow(control, displays, testing_support::frameworkApp());
 
-    EXPECT_EQ(window.title(), QStringLiteral("Ampora"));
+    EXPECT_EQ(window.title(), testing_support::frameworkApp().name);
     EXPECT_EQ(window.size(), QSize(1100, 760));
     EXPECT_EQ(window.minimumSize(), QSize(680, 480));
     EXPECT_EQ(window.windowStates(), Qt::WindowNoState);
