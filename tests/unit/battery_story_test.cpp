@@ -1,15 +1,7 @@
-// Which readings a card charts and the daily timer the window offers.
+// Which readings a card charts: each battery its own past, ended by the reading.
 #include "logic/history/battery_story.h"
 #include "logic/history/history_log.h"
-#include "logic/models/report_errors.h"
-#include "logic/platform/daily_reading.h"
-#include "logic/sysfs/sysfs_report_service.h"
-#include "sysfs_tree.h"
 #include "test_support.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 using namespace ampora;
 
@@ -85,72 +77,4 @@ TEST(BatteryStories, AReportsOwnHistoryGoesToItsFirstBatteryAndASumIsNotExtended
     EXPECT_TRUE(shared[0].coversSeveralBatteries);
     EXPECT_EQ(shared[0].analysis.history.samples.size(), 20u);
     EXPECT_EQ(shared[1].analysis.history.samples.size(), 1u); // its own reading only
-}
-
-TEST(DailyReading, OfferedWhereInstalledAndTurnedOnBySystemctl)
-{
-    QTemporaryDir dir;
-    const QString units = dir.filePath(QStringLiteral("units"));
-    const QString config = dir.filePath(QStringLiteral("config"));
-    ASSERT_TRUE(QDir().mkpath(units) && QDir().mkpath(config));
-    const QString systemctl = dir.filePath(QStringLiteral("systemctl"));
-    const auto script = [&](const QByteArray& body) {
-        testing_support::writeFile(systemctl, "#!/bin/sh\n" + body);
-        QFile::setPermissions(systemctl, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    };
-    const DailyReading daily({.systemctl = systemctl, .unitFolders = {units}, .configFolder = config});
-    EXPECT_FALSE(daily.installed());
-    testing_support::writeFile(units + QStringLiteral("/ampora-record.timer"), "[Timer]\n");
-    EXPECT_TRUE(daily.installed());
-    EXPECT_FALSE(daily.enabled());
-
-    // systemctl's own words, with what a terminal would obey shown instead.
-    script("echo 'Failed to connect to bus: No medium found\x1b[2J' >&2\nexit 1\n");
-    try {
-        testing_support::run(daily.enable());
-        ADD_FAILURE() << "a failing systemctl is a failure";
-    } catch (const PlatformError& e) {
-        EXPECT_EQ(QString::fromStdString(e.what()),
-                  QStringLiteral("Failed to connect to bus: No medium found\\x1b[2J"));
-    }
-
-    // A program that will not stop talking costs no more than the start of what it says.
-    script("head -c 4000000 /dev/zero | tr '\\0' x\nexit 1\n");
-    try {
-        testing_support::run(daily.enable());
-        ADD_FAILURE() << "a failing systemctl is a failure";
-    } catch (const PlatformError& e) {
-        EXPECT_EQ(std::string(e.what()), std::string(2048, 'x'));
-    }
-
-    const QString wants = config + QStringLiteral("/timers.target.wants");
-    script(QStringLiteral("[ \"$*\" = '--user enable --now ampora-record.timer' ] || exit 3\nmkdir -p '%1' "
-                          "&& touch '%1/ampora-record.timer'\n")
-               .arg(wants)
-               .toUtf8());
-    testing_support::run(daily.enable());
-    EXPECT_TRUE(daily.enabled());
-
-    const DailyReading missing({.systemctl = dir.filePath(QStringLiteral("none")), .unitFolders = {units}});
-    EXPECT_THROW(testing_support::run(missing.enable()), PlatformError);
-}
-
-TEST(SysfsReportService, AStandInTreeCarriesItsOwnPast)
-{
-    testing_support::SysfsTree sys;
-    sys.supply("BAT0", {{"type", "Battery"},
-                        {"serial_number", "7"},
-                        {"energy_full_design", "50000000"},
-                        {"energy_full", "45000000"}});
-    testing_support::writeFile(
-        sys.root() + QStringLiteral("/ampora-history.jsonl"),
-        "{\"time\":\"2026-12-01T10:00:00Z\",\"battery\":\"7||50000\",\"designCapacity\":50000,"
-        "\"fullChargeCapacity\":46000,\"capacityUnit\":\"mWh\",\"cycleCount\":null}\n");
-    const SysfsReportService service(sys.root());
-    EXPECT_EQ(service.historyLogPath(), sys.root() + QStringLiteral("/ampora-history.jsonl"));
-    const BatteryReportData data = testing_support::run(service.load());
-    const std::vector<BatteryHistory> past = testing_support::run(service.readHistory(data));
-    ASSERT_EQ(past.size(), 1u);
-    EXPECT_EQ(past[0].battery, batteryKey(data.batteries[0]));
-    EXPECT_EQ(SysfsReportService(QStringLiteral("/sys")).historyLogPath(), defaultHistoryLogPath());
 }

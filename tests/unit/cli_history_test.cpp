@@ -94,7 +94,7 @@ void expectNothingATerminalRuns(const std::string& text)
                       ReadFailure::text(QStringLiteral("cannot read: no such file"))}};
 }
 
-TEST(HistoryOutput, TableShowsTrendRatesAndProjectionsPerBattery)
+TEST(CliHistoryOutput, TableShowsTrendRatesAndProjectionsPerBattery)
 {
     EXPECT_EQ(written(OutputFormat::table, fleet()),
               "this PC · SN1 Model 50000\n"
@@ -113,7 +113,7 @@ TEST(HistoryOutput, TableShowsTrendRatesAndProjectionsPerBattery)
               "fleet/c.xml: cannot read: no such file\n");
 }
 
-TEST(HistoryOutput, TableSpeaksTheInterfaceLanguageWithTheUncertaintyInMonths)
+TEST(CliHistoryOutput, TableSpeaksTheInterfaceLanguageWithTheUncertaintyInMonths)
 {
     // Readings a point above and below the line in turn: the fit is as steep, its band some months wide.
     BatteryHistory wobbly = falling(std::nullopt, 90, -0.5, 360, 10, false);
@@ -145,7 +145,7 @@ TEST(HistoryOutput, TableSpeaksTheInterfaceLanguageWithTheUncertaintyInMonths)
     EXPECT_NE(de.find("-0,50\u00A0% pro Monat · -3,28\u00A0% pro 100 Ladezyklen"), std::string::npos) << de;
 }
 
-TEST(HistoryOutput, HostileKeysReachTheTerminalEscapedAndLinesFitItsWidth)
+TEST(CliHistoryOutput, HostileKeysReachTheTerminalEscapedAndLinesFitItsWidth)
 {
     const QString key = QStringLiteral("SN\x1b[31m1 \u202Eevil") + QString(200, u'x');
     const std::vector<ReportOutcome> reports{
@@ -169,7 +169,7 @@ TEST(HistoryOutput, HostileKeysReachTheTerminalEscapedAndLinesFitItsWidth)
               key.toStdString());
 }
 
-TEST(HistoryOutput, JsonGivesEveryReadingAndTheFitOfEachBattery)
+TEST(CliHistoryOutput, JsonGivesEveryReadingAndTheFitOfEachBattery)
 {
     const std::string text = written(OutputFormat::json, fleet());
     // Keys in the documented order.
@@ -209,7 +209,7 @@ TEST(HistoryOutput, JsonGivesEveryReadingAndTheFitOfEachBattery)
     EXPECT_FALSE(reports[3].contains("history"));
 }
 
-TEST(HistoryOutput, CsvHasOneRowPerReadingWithItsBatterysFit)
+TEST(CliHistoryOutput, CsvHasOneRowPerReadingWithItsBatterysFit)
 {
     const std::string csv = written(OutputFormat::csv, fleet());
     std::vector<std::string> rows;
@@ -246,7 +246,7 @@ TEST(HistoryOutput, CsvHasOneRowPerReadingWithItsBatterysFit)
     EXPECT_NE(formula.find("\r\nx,'=HYPERLINK(1),false,"), std::string::npos) << formula;
 }
 
-TEST(HistoryCommand, ReadsThisMachinesLogOrSaysHowItGrows)
+TEST(CliHistory, ReadsThisMachinesLogOrSaysHowItGrows)
 {
     const QTemporaryDir state;
     ASSERT_TRUE(state.isValid());
@@ -267,7 +267,7 @@ TEST(HistoryCommand, ReadsThisMachinesLogOrSaysHowItGrows)
               "\n");
 }
 
-TEST(HistoryCommand, RefusesWhatDoesNotGoWithIt)
+TEST(CliHistory, RefusesWhatDoesNotGoWithIt)
 {
     for (const QStringList& arguments :
          {QStringList{QStringLiteral("--history"), QStringLiteral("--html"), QStringLiteral("p.html")},

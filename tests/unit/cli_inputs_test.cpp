@@ -58,7 +58,7 @@ QByteArray reportWithGuid(const char* guid, const char* product = "Contoso Book"
 }
 
 // A fleet folder with one of everything a walk meets.
-class FolderWalk : public ::testing::Test {
+class CliFolderWalk : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -90,7 +90,7 @@ protected:
     QTemporaryDir dir_;
 };
 
-TEST_F(FolderWalk, ReadsTheXmlFilesInTheOrderOfTheirNamesAndSaysWhatItCannotRead)
+TEST_F(CliFolderWalk, ReadsTheXmlFilesInTheOrderOfTheirNamesAndSaysWhatItCannotRead)
 {
     const std::string r = root().toStdString() + '/';
     const std::string dangling = "cannot read: a link to nothing";
@@ -144,7 +144,7 @@ TEST_F(FolderWalk, ReadsTheXmlFilesInTheOrderOfTheirNamesAndSaysWhatItCannotRead
 }
 
 // The window's bar counts a folder before reading it: the same entries in the same order, no file opened.
-TEST_F(FolderWalk, AWalkThatOnlyCountsListsWhatTheReadingWalkFindsWithoutOpeningIt)
+TEST_F(CliFolderWalk, AWalkThatOnlyCountsListsWhatTheReadingWalkFindsWithoutOpeningIt)
 {
     const auto walk = [&](ReportInputs::Opening opening) {
         ReportInputs inputs({root()}, true, opening);
@@ -165,7 +165,7 @@ TEST_F(FolderWalk, AWalkThatOnlyCountsListsWhatTheReadingWalkFindsWithoutOpening
 }
 
 // The table and its messages say why in the interface language; --json keeps English reasons for scripts.
-TEST_F(FolderWalk, ReasonsSpeakTheInterfaceLanguageButJsonStaysEnglish)
+TEST_F(CliFolderWalk, ReasonsSpeakTheInterfaceLanguageButJsonStaysEnglish)
 {
     const testing_support::ScopedEnv russian("VANTREL_LOCALE", "ru");
     const std::string r = root().toStdString() + '/';
@@ -183,7 +183,7 @@ TEST_F(FolderWalk, ReasonsSpeakTheInterfaceLanguageButJsonStaysEnglish)
                     r + "outside.xml", std::string("cannot read: a link that leads out of the folder")}));
 }
 
-TEST_F(FolderWalk, FilesAndFoldersNamedTogetherKeepTheirOrderAndATrailingSlashIsNotDoubled)
+TEST_F(CliFolderWalk, FilesAndFoldersNamedTogetherKeepTheirOrderAndATrailingSlashIsNotDoubled)
 {
     const Result result = runWith({QStringLiteral("--json"), path("sub/m.xml"), path("Z-sub") + u'/',
                                    path("missing.xml"), path("sub")});
@@ -199,7 +199,7 @@ TEST_F(FolderWalk, FilesAndFoldersNamedTogetherKeepTheirOrderAndATrailingSlashIs
                   {r + "sub/up.xml", "cannot read: a link that leads out of the folder"}}));
 }
 
-TEST(FolderNames, HostileNamesAreShownEscapedAndStillRead)
+TEST(CliFolderNames, HostileNamesAreShownEscapedAndStillRead)
 {
     QTemporaryDir dir;
     const QByteArray bytes = QFile::encodeName(dir.path()) + "/bad\xff\x1b[2J\xe2\x80\xae.xml";
@@ -217,7 +217,7 @@ TEST(FolderNames, HostileNamesAreShownEscapedAndStillRead)
     ::unlink(bytes.constData()); // QTemporaryDir cannot name it
 }
 
-TEST(FolderNames, AFolderThatCannotBeReadIsNamedAndTheWalkGoesOn)
+TEST(CliFolderNames, AFolderThatCannotBeReadIsNamedAndTheWalkGoesOn)
 {
     // A user namespace of its own makes the command nobody, for whom a folder without permissions is
     // closed, even when the test runs as root.
@@ -257,7 +257,7 @@ TEST(FolderNames, AFolderThatCannotBeReadIsNamedAndTheWalkGoesOn)
     EXPECT_EQ(err, "ampora: " + d + "b-locked: cannot read folder: Permission denied\n");
 }
 
-TEST(RepeatedReports, TheSameGuidIsReadOnceWhateverItsCaseAndBraces)
+TEST(CliRepeatedReports, TheSameGuidIsReadOnceWhateverItsCaseAndBraces)
 {
     const char* guid = "9f1c2a3b-0d4e-4f50-8a6b-7c8d9e0f1a2b";
     const struct {
@@ -303,7 +303,7 @@ TEST(RepeatedReports, TheSameGuidIsReadOnceWhateverItsCaseAndBraces)
     }
 }
 
-TEST(RepeatedReports, TheEarlierReportIsNamedInBoundedSpaceWhateverItsPath)
+TEST(CliRepeatedReports, TheEarlierReportIsNamedInBoundedSpaceWhateverItsPath)
 {
     QTemporaryDir dir;
     QString deep = dir.path();
@@ -328,7 +328,7 @@ TEST(RepeatedReports, TheEarlierReportIsNamedInBoundedSpaceWhateverItsPath)
     EXPECT_TRUE(named.contains(u'…')) << named.toStdString();
 }
 
-TEST(NamedInputs, ANamedFifoGetsItsRowWhileAPipeHandedOverIsReadAndBoundedInTime)
+TEST(CliNamedInputs, ANamedFifoGetsItsRowWhileAPipeHandedOverIsReadAndBoundedInTime)
 {
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("fifo.xml"));
@@ -375,7 +375,7 @@ TEST(NamedInputs, ANamedFifoGetsItsRowWhileAPipeHandedOverIsReadAndBoundedInTime
     ::close(endless[1]);
 }
 
-TEST(RepeatedReports, AnHtmlReportSavedAsXmlSaysSo)
+TEST(CliRepeatedReports, AnHtmlReportSavedAsXmlSaysSo)
 {
     const QString html = dataPath("report_html_saved.xml");
     const Result result = runWith({QStringLiteral("--json"), html});
@@ -388,7 +388,7 @@ TEST(RepeatedReports, AnHtmlReportSavedAsXmlSaysSo)
 
 // Many reports through the reading threads come out in the order of their names, the broken ones in their
 // place, and the same whatever the number of threads.
-TEST(ReadQueue, ManyReportsComeOutInOrderWithTheBrokenOnesInPlace)
+TEST(CliReadQueue, ManyReportsComeOutInOrderWithTheBrokenOnesInPlace)
 {
     QTemporaryDir dir;
     constexpr int kReports = 200;
@@ -426,7 +426,7 @@ TEST(ReadQueue, ManyReportsComeOutInOrderWithTheBrokenOnesInPlace)
     }
 }
 
-TEST(ReadQueue, StandardInputIsReadInItsPlace)
+TEST(CliReadQueue, StandardInputIsReadInItsPlace)
 {
     QTemporaryDir dir;
     for (int i = 0; i < 40; ++i) {
@@ -452,7 +452,7 @@ TEST(ReadQueue, StandardInputIsReadInItsPlace)
     EXPECT_EQ(reports[41].at("productName"), "Folder");
 }
 
-TEST(ReadQueue, ASystemOutOfThreadsReadsWithFewerInsteadOfAborting)
+TEST(CliReadQueue, ASystemOutOfThreadsReadsWithFewerInsteadOfAborting)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer needs more address space than this test leaves";
@@ -477,7 +477,7 @@ TEST(ReadQueue, ASystemOutOfThreadsReadsWithFewerInsteadOfAborting)
 #endif
 }
 
-TEST(ReadQueue, JobsMustBeACount)
+TEST(CliReadQueue, JobsMustBeACount)
 {
     for (const char* jobs : {"0", "-1", "two", "257", ""}) {
         SCOPED_TRACE(jobs);

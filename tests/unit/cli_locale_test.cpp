@@ -26,7 +26,7 @@ namespace {
     return f.readAll();
 }
 
-TEST(CommandLocale, TakesTheVariableThenTheStoredChoiceThenTheSystemAndNeverTheInstaller)
+TEST(CliLocale, TakesTheVariableThenTheStoredChoiceThenTheSystemAndNeverTheInstaller)
 {
     QTemporaryDir dir;
     const QString withChoice = dir.filePath(QStringLiteral("with"));
@@ -55,7 +55,7 @@ TEST(CommandLocale, TakesTheVariableThenTheStoredChoiceThenTheSystemAndNeverTheI
     EXPECT_FALSE(QFileInfo::exists(missing)); // reading never creates the folder
 }
 
-TEST(CommandTable, SpeaksTheLanguageInLabelsGradesAndTheNoBatteryLine)
+TEST(CliTable, SpeaksTheLanguageInLabelsGradesAndTheNoBatteryLine)
 {
     std::ostringstream out;
     auto writer = ampora::formats::makeReportWriter(ampora::formats::OutputFormat::table, out,
@@ -77,7 +77,7 @@ TEST(CommandTable, SpeaksTheLanguageInLabelsGradesAndTheNoBatteryLine)
 }
 
 // The machine the command runs on is "this PC" in the window's words; a report file is only a report.
-TEST(CommandTable, TellsAReportWithoutBatteryFromThisPcWithoutOne)
+TEST(CliTable, TellsAReportWithoutBatteryFromThisPcWithoutOne)
 {
     const struct {
         VantrelLocale locale;
@@ -115,7 +115,7 @@ TEST(CommandTable, TellsAReportWithoutBatteryFromThisPcWithoutOne)
     }
 }
 
-TEST(CommandTable, NamesTheGradeAndTheDeviceAsTheirReadersDo)
+TEST(CliTable, NamesTheGradeAndTheDeviceAsTheirReadersDo)
 {
     const struct {
         VantrelLocale locale;
@@ -136,7 +136,7 @@ TEST(CommandTable, NamesTheGradeAndTheDeviceAsTheirReadersDo)
 }
 
 // The command as a user runs it, with the choice stored by the window in the data folder.
-class CommandRun : public ::testing::Test {
+class CliLocaleRun : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -165,7 +165,7 @@ protected:
     const ScopedEnv noLocale_{"VANTREL_LOCALE", std::nullopt};
 };
 
-TEST_F(CommandRun, TheTableUsesTheStoredLanguageAndLeavesTheSettingsAlone)
+TEST_F(CliLocaleRun, TheTableUsesTheStoredLanguageAndLeavesTheSettingsAlone)
 {
     const std::string table = run({});
     EXPECT_NE(table.find("Quelle"), std::string::npos);
@@ -178,7 +178,7 @@ TEST_F(CommandRun, TheTableUsesTheStoredLanguageAndLeavesTheSettingsAlone)
     EXPECT_EQ(fileBytes(settingsFile()), settings_);
 }
 
-TEST_F(CommandRun, ScriptFormatsKeepTheirEnglishKeys)
+TEST_F(CliLocaleRun, ScriptFormatsKeepTheirEnglishKeys)
 {
     const std::string json = run({QStringLiteral("--json")});
     EXPECT_NE(json.find(R"("fullChargeCapacity":45600)"), std::string::npos) << json;

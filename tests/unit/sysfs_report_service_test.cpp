@@ -1,6 +1,9 @@
+#include "logic/history/battery_story.h"
+#include "logic/history/history_log.h"
 #include "logic/sysfs/sysfs_batteries.h"
 #include "logic/sysfs/sysfs_report_service.h"
 #include "sysfs_tree.h"
+#include "test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -387,5 +390,25 @@ INSTANTIATE_TEST_SUITE_P(Confinement, HostileSysfsTree,
                          [](const ::testing::TestParamInfo<SysfsConfinement>& param) {
                              return param.param == SysfsConfinement::kernel ? "kernel" : "pathCheck";
                          });
+
+TEST(SysfsReportService, AStandInTreeCarriesItsOwnPast)
+{
+    testing_support::SysfsTree sys;
+    sys.supply("BAT0", {{"type", "Battery"},
+                        {"serial_number", "7"},
+                        {"energy_full_design", "50000000"},
+                        {"energy_full", "45000000"}});
+    testing_support::writeFile(
+        sys.root() + QStringLiteral("/ampora-history.jsonl"),
+        "{\"time\":\"2026-12-01T10:00:00Z\",\"battery\":\"7||50000\",\"designCapacity\":50000,"
+        "\"fullChargeCapacity\":46000,\"capacityUnit\":\"mWh\",\"cycleCount\":null}\n");
+    const SysfsReportService service(sys.root());
+    EXPECT_EQ(service.historyLogPath(), sys.root() + QStringLiteral("/ampora-history.jsonl"));
+    const BatteryReportData data = testing_support::run(service.load());
+    const std::vector<BatteryHistory> past = testing_support::run(service.readHistory(data));
+    ASSERT_EQ(past.size(), 1u);
+    EXPECT_EQ(past[0].battery, batteryKey(data.batteries[0]));
+    EXPECT_EQ(SysfsReportService(QStringLiteral("/sys")).historyLogPath(), defaultHistoryLogPath());
+}
 
 } // namespace
