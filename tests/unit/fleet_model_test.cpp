@@ -409,9 +409,11 @@ TEST(FleetModel, AFileThatIsNotAReportSaysSoInTheInterfaceLanguage)
     testing_support::writeFile(report, testing_support::readData("fleet_view/desk-b.xml"));
     const QByteArray pom = "<project><modelVersion>4.0.0</modelVersion></project>";
     testing_support::writeFile(dir.filePath(QStringLiteral("pom.xml")), pom);
-    const QString notAReport =
-        reports::readReason(reports::kNotAReport, cliStringsFor(vantrel::VantrelLocale::de));
-    ASSERT_NE(notAReport, reports::kNotAReport) << "the reason is not German";
+    const QString notAReport = reports::readFailureText(ReadFailure::of(ReadFailure::Kind::notAReport),
+                                                        cliStringsFor(vantrel::VantrelLocale::de));
+    ASSERT_NE(notAReport,
+              reports::readFailureText(ReadFailure::of(ReadFailure::Kind::notAReport), cliStringsEn))
+        << "the reason is not German";
     FleetList list;
     FleetModel& fleet = list.read(dir.path());
     ASSERT_EQ(fleet.count(), 2);
@@ -427,7 +429,7 @@ TEST(FleetModel, AFileThatIsNotAReportSaysSoInTheInterfaceLanguage)
 
 // A reason is worded where it is shown, so an unreadable row speaks the language chosen after it was read,
 // as the rest of the row does.
-TEST(Fleet, AnUnreadableRowsReasonFollowsTheInterfaceLanguage)
+TEST(FleetModel, AnUnreadableRowsReasonFollowsTheInterfaceLanguage)
 {
     const testing_support::ScopedEnv german("VANTREL_LOCALE", "de");
     QTemporaryDir dir;

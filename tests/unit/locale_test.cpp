@@ -268,7 +268,8 @@ TEST(QtTranslations, QtsOwnWordsAndDatesFollowTheInterfaceLanguage)
 {
     auto settings = std::make_shared<FakeSettings>();
     settings->values[QStringLiteral("locale")] = QStringLiteral("de");
-    auto container = testing_support::makeContainer(settings, std::make_shared<FakeLocaleSources>());
+    auto container = testing_support::makeContainer(testing_support::frameworkApp(), settings,
+                                                    std::make_shared<FakeLocaleSources>());
     auto& controller = container->read(vantrel::vantrelLocaleProvider);
     const QLocale before;
     {

@@ -93,6 +93,5 @@ TEST(ReadReasons, EachKindIsWordedInTheLanguageAroundTheSystemsWords)
                   QString::fromUtf8(c.german));
     }
 }
-=======
 
 } // namespace
