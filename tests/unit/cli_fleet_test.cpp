@@ -211,8 +211,8 @@ TEST_F(CliFleet, EveryFormatGivesTheRightRowsFlagsAndStatus)
     int rows = -1;
     std::map<std::string, int> csvFlags;
     for (std::string line; std::getline(lines, line); ++rows) {
-        std::istringstream words(line.substr(line.rfind(',') + 1));
-        for (std::string word; words >> word;) {
+        std::istringstream strings(line.substr(line.rfind(',') + 1));
+        for (std::string word; strings >> word;) {
             ++csvFlags[word];
         }
     }

@@ -198,15 +198,15 @@ public:
             break;
         case Ask::folderEntry:
             clickEntry("openReportsButton", "openMenu",
-                       evaluate(QStringLiteral("Fleet.strings.openFolder")).toString());
+                       evaluate(QStringLiteral("Fleet.texts.openFolder")).toString());
             break;
         case Ask::filesEntry:
             clickEntry("openReportsButton", "openMenu",
-                       evaluate(QStringLiteral("Fleet.strings.openFiles")).toString());
+                       evaluate(QStringLiteral("Fleet.texts.openFiles")).toString());
             break;
         case Ask::exportEntry:
             clickEntry("exportButton", "exportMenu",
-                       evaluate(QStringLiteral("Fleet.strings.exportCsv")).toString());
+                       evaluate(QStringLiteral("Fleet.texts.exportCsv")).toString());
             break;
         }
     }

@@ -84,7 +84,7 @@ TEST(NumberFormat, WritesNumbersAsEachLanguageDoes)
         const ampora::NumberFormat numbers(c.locale);
         EXPECT_EQ(numbers.percent(80), QString::fromUtf16(c.percent));
         EXPECT_EQ(numbers.signedPercent(-0.6), QString::fromUtf16(c.signedPercent));
-        EXPECT_EQ(ampora::NumberFormat::withUnit(numbers.words().volts, numbers.decimal(12.42, 2)),
+        EXPECT_EQ(ampora::NumberFormat::withUnit(numbers.strings().volts, numbers.decimal(12.42, 2)),
                   QString::fromUtf16(c.volts));
         EXPECT_EQ(numbers.duration(4680), QString::fromUtf16(c.duration));
         EXPECT_EQ(numbers.monthYear(QDate(2027, 5, 1)), QString::fromUtf16(c.monthYear));

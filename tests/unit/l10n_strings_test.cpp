@@ -491,10 +491,10 @@ TEST(StringTables, HistoryTextsAreEachLanguagesOwnAndKeepTheirPlaceholders)
     const ampora::HistoryStrings& english = ampora::historyStringsEn;
     for (const VantrelLocale locale : vantrel::allVantrelLocales) {
         SCOPED_TRACE(code(locale));
-        const ampora::HistoryStrings& words = ampora::historyStringsFor(locale);
+        const ampora::HistoryStrings& strings = ampora::historyStringsFor(locale);
         for (const HistoryText& t : kHistoryTexts) {
             SCOPED_TRACE(t.name);
-            const QStringView text = (words.*t.member).view();
+            const QStringView text = (strings.*t.member).view();
             for (const char n : {'1', '2', '3'}) {
                 const QString placeholder = u'%' + QChar::fromLatin1(n);
                 EXPECT_EQ(text.count(placeholder),
@@ -513,7 +513,7 @@ TEST(StringTables, HistoryTextsAreEachLanguagesOwnAndKeepTheirPlaceholders)
                 EXPECT_NE(text, (english.*t.member).view());
             }
         }
-        EXPECT_EQ(&words, &ampora::historyStringsFor(locale));
+        EXPECT_EQ(&strings, &ampora::historyStringsFor(locale));
     }
 }
 
@@ -553,10 +553,10 @@ TEST(StringTables, SummaryTextsAreEachLanguagesOwnAndKeepTheirPlaceholders)
 {
     for (const VantrelLocale locale : vantrel::allVantrelLocales) {
         SCOPED_TRACE(code(locale));
-        const ampora::SummaryStrings& words = ampora::summaryStringsFor(locale);
+        const ampora::SummaryStrings& strings = ampora::summaryStringsFor(locale);
         for (const SummaryText& t : kSummaryTexts) {
             SCOPED_TRACE(t.name);
-            const QStringView text = (words.*t.member).view();
+            const QStringView text = (strings.*t.member).view();
             qsizetype numbered = 0;
             for (qsizetype i = 0; i + 1 < text.size(); ++i) {
                 numbered += text[i] == u'%' && text[i + 1].isDigit() ? 1 : 0;
@@ -573,6 +573,6 @@ TEST(StringTables, SummaryTextsAreEachLanguagesOwnAndKeepTheirPlaceholders)
                 EXPECT_EQ(text == (ampora::summaryStringsEn.*t.member).view(), shared);
             }
         }
-        EXPECT_EQ(&words, &ampora::summaryStringsFor(locale));
+        EXPECT_EQ(&strings, &ampora::summaryStringsFor(locale));
     }
 }

@@ -13,9 +13,9 @@ TEST(ReadReasons, EachKindIsWordedInTheLanguageAroundTheSystemsWords)
 {
     using ampora::ReadFailure;
     using Kind = ReadFailure::Kind;
-    const auto failure = [](Kind kind, const char* words = "", std::optional<qint64> line = std::nullopt,
+    const auto failure = [](Kind kind, const char* strings = "", std::optional<qint64> line = std::nullopt,
                             std::optional<qint64> column = std::nullopt) {
-        ReadFailure f = ReadFailure::of(kind, QString::fromUtf8(words));
+        ReadFailure f = ReadFailure::of(kind, QString::fromUtf8(strings));
         f.line = line;
         f.column = column;
         return f;

@@ -93,13 +93,13 @@ int recordThisMachine(const CliOptions& options, std::ostream& err)
 }
 
 // Output to a full disk or a closed pipe fails late, at the flush: only then is success known.
-int finish(std::ostream& out, std::ostream& err, int code, const CliStrings& words)
+int finish(std::ostream& out, std::ostream& err, int code, const CliStrings& strings)
 {
     out.flush();
     if (out) {
         return code;
     }
-    writeMessage(err, words.cannotWriteOutput.toString());
+    writeMessage(err, strings.cannotWriteOutput.toString());
     return 1;
 }
 
@@ -134,25 +134,25 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
 {
     // Messages and help speak the interface language, whatever the output's format.
     const vantrel::VantrelLocale language = interfaceLocale();
-    const CliStrings& words = cliStringsFor(language);
-    const auto parsed = parseCliArguments(arguments, words);
+    const CliStrings& strings = cliStringsFor(language);
+    const auto parsed = parseCliArguments(arguments, strings);
     if (const auto* usage = std::get_if<UsageError>(&parsed)) {
         writeMessage(err, usage->message);
-        err << '\n' << usageText(words).toStdString();
+        err << '\n' << usageText(strings).toStdString();
         return 2;
     }
     const auto& options = std::get<CliOptions>(parsed);
     if (options.help) {
-        out << usageText(words).toStdString();
-        return finish(out, err, 0, words);
+        out << usageText(strings).toStdString();
+        return finish(out, err, 0, strings);
     }
     if (options.version) {
         out << amporaAppSpec().version.toStdString() << '\n';
-        return finish(out, err, 0, words);
+        return finish(out, err, 0, strings);
     }
 
     if (options.htmlFile) {
-        return finish(out, err, writeHtmlPage(options, out, err), words);
+        return finish(out, err, writeHtmlPage(options, out, err), strings);
     }
     if (options.record) {
         return recordThisMachine(options, err);
@@ -172,7 +172,7 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
     bool allRead = true;
     bool anyPastLimits = false;
     // Why a report could not be read is a value of --json and --csv too, which stay English for scripts.
-    const CliStrings& readWords = table ? words : cliStringsEn;
+    const CliStrings& readWords = table ? strings : cliStringsEn;
     const auto writeOutcome = [&](const ReportOutcome& outcome) {
         if (const auto* data = std::get_if<BatteryReportData>(&outcome.result)) {
             anyPastLimits = anyPastLimits ||
@@ -218,7 +218,7 @@ int runCli(const QStringList& arguments, std::ostream& out, std::ostream& err,
                        });
     writer->end();
     // The worst finding: a report that could not be read hides what it held, so it outranks a limit passed.
-    return finish(out, err, !allRead ? 1 : anyPastLimits ? 3 : 0, words);
+    return finish(out, err, !allRead ? 1 : anyPastLimits ? 3 : 0, strings);
 }
 
 } // namespace ampora::cli

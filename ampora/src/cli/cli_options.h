@@ -33,7 +33,7 @@ struct UsageError {
 inline constexpr int kMaxJobs = 256;
 
 // The options `arguments` give, or what is wrong with them in `words`' language.
-[[nodiscard]] std::variant<CliOptions, UsageError> parseCliArguments(const QStringList& arguments,
-                                                                     const CliStrings& words = cliStringsEn);
+[[nodiscard]] std::variant<CliOptions, UsageError>
+parseCliArguments(const QStringList& arguments, const CliStrings& strings = cliStringsEn);
 
 } // namespace ampora::cli

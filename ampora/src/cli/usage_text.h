@@ -7,6 +7,6 @@
 namespace ampora::cli {
 
 // `ampora --help`, in `words`' language; its lines fit a hundred columns.
-[[nodiscard]] QString usageText(const CliStrings& words = cliStringsEn);
+[[nodiscard]] QString usageText(const CliStrings& strings = cliStringsEn);
 
 } // namespace ampora::cli

@@ -87,8 +87,8 @@ const std::array<FleetColumnSpec, kFleetColumnCount> kFleetColumns{{
      [](const FleetRow& row, const BatteryLimits&) {
          return row.battery ? textKey(row.battery->model) : FleetSortKey();
      },
-     [](const FleetRow& row, const FleetCellWords& words) {
-         return row.battery ? visibleOrEmpty(row.battery->model) : whyEmpty(row, words.locale);
+     [](const FleetRow& row, const FleetCellWords& strings) {
+         return row.battery ? visibleOrEmpty(row.battery->model) : whyEmpty(row, strings.locale);
      }},
     {"", heading<&FleetStrings::columnBattery>, false, 160,
      [](const FleetRow& row, const BatteryLimits&) {
@@ -130,10 +130,10 @@ const std::array<FleetColumnSpec, kFleetColumnCount> kFleetColumns{{
      }},
     {"", heading<&FleetStrings::columnScanned>, false, 150,
      [](const FleetRow& row, const BatteryLimits&) { return textKey(row.report->scanTime); },
-     [](const FleetRow& row, const FleetCellWords& words) {
+     [](const FleetRow& row, const FleetCellWords& strings) {
          const QDateTime when =
              row.report->scanTime ? QDateTime::fromString(*row.report->scanTime, Qt::ISODate) : QDateTime();
-         return when.isValid() ? words.dates.toString(when.toLocalTime(), QLocale::ShortFormat) : QString();
+         return when.isValid() ? strings.dates.toString(when.toLocalTime(), QLocale::ShortFormat) : QString();
      }},
     {"", [](vantrel::VantrelLocale locale) { return flagStringsFor(locale).notes.toString(); }, false, 320,
      [](const FleetRow& row, const BatteryLimits& limits) {
@@ -157,9 +157,10 @@ const std::array<FleetColumnSpec, kFleetColumnCount> kFleetColumns{{
          }
          return FleetSortKey(weight);
      },
-     [](const FleetRow& row, const FleetCellWords& words) {
-         return row.battery ? flagNotes(words.numbers, *row.battery, words.limits).join(QStringLiteral(" · "))
-                            : whyEmpty(row, words.locale);
+     [](const FleetRow& row, const FleetCellWords& strings) {
+         return row.battery
+                    ? flagNotes(strings.numbers, *row.battery, strings.limits).join(QStringLiteral(" · "))
+                    : whyEmpty(row, strings.locale);
      }},
 }};
 

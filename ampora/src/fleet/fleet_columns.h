@@ -33,7 +33,7 @@ struct FleetColumnSpec {
     bool figure;
     int width;
     FleetSortKey (*sortKey)(const FleetRow& row, const BatteryLimits& limits);
-    QString (*text)(const FleetRow& row, const FleetCellWords& words);
+    QString (*text)(const FleetRow& row, const FleetCellWords& strings);
 };
 
 // In FleetColumn's order.

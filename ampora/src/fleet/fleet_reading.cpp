@@ -72,7 +72,7 @@ private:
     reports::ReportOutcome kept{outcome.source, {}};
     if (const auto* error = std::get_if<ReadFailure>(&outcome.result)) {
         ReadFailure reason = *error;
-        texts.share(reason.words);
+        texts.share(reason.detail);
         kept.result = std::move(reason);
         return kept;
     }
@@ -117,7 +117,7 @@ FleetReading::~FleetReading()
     }
 }
 
-void FleetReading::start(const QStringList& paths, const CliStrings& words, std::size_t maxRows)
+void FleetReading::start(const QStringList& paths, const CliStrings& strings, std::size_t maxRows)
 {
     // What the reading before had not handed over belongs to a list that is gone.
     if (shared_) {
@@ -134,7 +134,7 @@ void FleetReading::start(const QStringList& paths, const CliStrings& words, std:
     Q_EMIT progressChanged();
     pump_.start();
     // The thread holds its own share: a cancel leaves it to end on its own, its results going nowhere.
-    static_cast<void>(QtConcurrent::run([shared = shared_, paths, words = &words, maxRows] {
+    static_cast<void>(QtConcurrent::run([shared = shared_, paths, strings = &strings, maxRows] {
         // First the count, for a bar that says how far it is; listing is cheap beside reading.
         {
             reports::ReportInputs inputs(paths, true, reports::ReportInputs::Opening::listOnly);
@@ -148,7 +148,7 @@ void FleetReading::start(const QStringList& paths, const CliStrings& words, std:
             ++shared->repeatCount;
             const std::lock_guard lock(shared->mutex);
             if (shared->repeats.size() < FleetReading::kMaxRepeatLines) {
-                shared->repeats << fillPlaceholders(words->sameReport.view(), {source, earlier});
+                shared->repeats << fillPlaceholders(strings->sameReport.view(), {source, earlier});
             }
         };
         std::size_t rows = 0;

@@ -26,7 +26,8 @@ public:
     // Starts reading `paths` (files and folders); a reading still running is dropped, what it had not handed
     // over with it. It stops after the report whose rows pass `maxRows` (FleetRows' bound), so that a folder
     // of any size costs the time and memory of that many rows.
-    void start(const QStringList& paths, const CliStrings& words, std::size_t maxRows = FleetRows::kMaxRows);
+    void start(const QStringList& paths, const CliStrings& strings,
+               std::size_t maxRows = FleetRows::kMaxRows);
     // Stops as soon as the report in hand is read; what was read stays handed over.
     void cancel();
 

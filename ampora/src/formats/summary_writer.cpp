@@ -105,9 +105,10 @@ private:
 // terminal the two text columns give up room first, the numbers never.
 class TableSummaryWriter final : public SummaryWriterBase {
 public:
-    TableSummaryWriter(std::ostream& out, BatteryLimits limits, const SummaryStrings& words, TableTexts texts,
-                       std::optional<qsizetype> width)
-        : SummaryWriterBase(out, limits), w_(words), t_(std::move(texts)), numbers_(t_.locale), width_(width)
+    TableSummaryWriter(std::ostream& out, BatteryLimits limits, const SummaryStrings& strings,
+                       TableTexts texts, std::optional<qsizetype> width)
+        : SummaryWriterBase(out, limits), w_(strings), t_(std::move(texts)), numbers_(t_.locale),
+          width_(width)
     {}
 
     void writeSummary(const BatteryLimits& limits, const FleetSummary& summary) override
@@ -219,7 +220,7 @@ private:
 } // namespace
 
 std::unique_ptr<ReportWriter> makeSummaryWriter(OutputFormat format, std::ostream& out, BatteryLimits limits,
-                                                const SummaryStrings& words, TableTexts texts,
+                                                const SummaryStrings& strings, TableTexts texts,
                                                 std::optional<qsizetype> tableWidth)
 {
     switch (format) {
@@ -230,7 +231,7 @@ std::unique_ptr<ReportWriter> makeSummaryWriter(OutputFormat format, std::ostrea
     case OutputFormat::table:
         break;
     }
-    return std::make_unique<TableSummaryWriter>(out, limits, words, std::move(texts), tableWidth);
+    return std::make_unique<TableSummaryWriter>(out, limits, strings, std::move(texts), tableWidth);
 }
 
 } // namespace ampora::formats

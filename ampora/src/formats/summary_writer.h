@@ -17,10 +17,9 @@ namespace ampora::formats {
 // Unreadable reports join no group but are counted: JSON says how many reports were read and how many were
 // not, the table says so on its last line; CSV has only the groups (errors go to standard error as with every
 // format). `words` and `texts` speak the table's language; `tableWidth` fits the table to a terminal.
-[[nodiscard]] std::unique_ptr<ReportWriter> makeSummaryWriter(OutputFormat format, std::ostream& out,
-                                                              BatteryLimits limits,
-                                                              const SummaryStrings& words = summaryStringsEn,
-                                                              TableTexts texts = {},
-                                                              std::optional<qsizetype> tableWidth = {});
+[[nodiscard]] std::unique_ptr<ReportWriter>
+makeSummaryWriter(OutputFormat format, std::ostream& out, BatteryLimits limits,
+                  const SummaryStrings& strings = summaryStringsEn, TableTexts texts = {},
+                  std::optional<qsizetype> tableWidth = {});
 
 } // namespace ampora::formats

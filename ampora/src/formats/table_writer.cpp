@@ -213,7 +213,7 @@ public:
                        std::optional<qsizetype> width)
         : out_(out), t_(std::move(texts)), p_(std::move(phrases)), width_(width)
     {
-        const HistoryStrings& w = p_.words();
+        const HistoryStrings& w = p_.strings();
         for (const auto* label : {&w.trend, &w.wearRate, &w.outlook}) {
             labelWidth_ = std::max(labelWidth_, displayWidth(label->view()));
         }
@@ -221,7 +221,7 @@ public:
 
     void write(const ReportOutcome& report) override
     {
-        const HistoryStrings& w = p_.words();
+        const HistoryStrings& w = p_.strings();
         const bool machine = report.source == kThisMachineSource;
         const QString source = machine ? t_.thisMachine : report.source;
         if (const auto* failure = std::get_if<ReadFailure>(&report.result)) {
@@ -254,7 +254,7 @@ private:
 
     void writeHistory(const QString& source, const BatteryHistory& history)
     {
-        const HistoryStrings& w = p_.words();
+        const HistoryStrings& w = p_.strings();
         const HistoryAnalysis analysis = analyseHistory(history);
         line(source + QStringLiteral(" · ") + history.battery.value_or(w.reportHistory.toString()));
         if (history.coversSeveralBatteries) {

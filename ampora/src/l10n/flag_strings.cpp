@@ -7,36 +7,36 @@ namespace ampora {
 
 QStringList flagNotes(const NumberFormat& numbers, const BatteryInfo& battery, const BatteryLimits& limits)
 {
-    const FlagStrings& words = flagStringsFor(numbers.locale());
+    const FlagStrings& strings = flagStringsFor(numbers.locale());
     QStringList notes;
     for (const BatteryFlag flag : batteryFlags(battery, limits)) {
         switch (flag) {
         case BatteryFlag::clampedOverDesign:
-            notes << fillPlaceholders(words.clampedOverDesign.view(), {numbers.percent(100)});
+            notes << fillPlaceholders(strings.clampedOverDesign.view(), {numbers.percent(100)});
             break;
         case BatteryFlag::cyclesUnknown:
-            notes << words.cyclesUnknown.toString();
+            notes << strings.cyclesUnknown.toString();
             break;
         case BatteryFlag::designMissing:
-            notes << words.designMissing.toString();
+            notes << strings.designMissing.toString();
             break;
         case BatteryFlag::relativeCapacity:
-            notes << words.relativeCapacity.toString();
+            notes << strings.relativeCapacity.toString();
             break;
         case BatteryFlag::capacityInMah:
-            notes << words.capacityInMah.toString();
+            notes << strings.capacityInMah.toString();
             break;
         case BatteryFlag::chargeLimitActive:
-            notes << fillPlaceholders(words.chargeLimitActive.view(),
+            notes << fillPlaceholders(strings.chargeLimitActive.view(),
                                       {numbers.percent(battery.chargeEndThreshold.value_or(100))});
             break;
         case BatteryFlag::belowThreshold:
             // The limit as given, without a trailing ".0".
-            notes << fillPlaceholders(words.belowThreshold.view(),
+            notes << fillPlaceholders(strings.belowThreshold.view(),
                                       {numbers.shortestPercent(limits.warnBelowPercent.value_or(0))});
             break;
         case BatteryFlag::overMaxCycles:
-            notes << fillPlaceholders(words.overMaxCycles.form(limits.maxCycles.value_or(0)),
+            notes << fillPlaceholders(strings.overMaxCycles.form(limits.maxCycles.value_or(0)),
                                       {numbers.integer(limits.maxCycles.value_or(0))});
             break;
         }

@@ -12,14 +12,14 @@ constexpr double kMinScale = 5.0;
 } // namespace
 
 HistoryPhrases::HistoryPhrases(vantrel::VantrelLocale locale)
-    : words_(&historyStringsFor(locale)), numbers_(locale)
+    : strings_(&historyStringsFor(locale)), numbers_(locale)
 {}
 
 QString HistoryPhrases::rate(const HistoryFit& fit) const
 {
-    QString text = fillPlaceholders(words_->perMonth.view(), {numbers_.signedPercent(fit.percentPerMonth)});
+    QString text = fillPlaceholders(strings_->perMonth.view(), {numbers_.signedPercent(fit.percentPerMonth)});
     if (fit.percentPer100Cycles) {
-        text += QStringLiteral(" · ") + fillPlaceholders(words_->per100Cycles.view(),
+        text += QStringLiteral(" · ") + fillPlaceholders(strings_->per100Cycles.view(),
                                                          {numbers_.signedPercent(*fit.percentPer100Cycles)});
     }
     return text;
@@ -31,20 +31,21 @@ QString HistoryPhrases::projection(int level, const HistoryFit& fit) const
     const std::optional<HealthCrossing>& reach = level >= 80 ? fit.reach80 : fit.reach70;
     if (!reach) {
         return fillPlaceholders(
-            (fit.fittedHealth <= level ? words_->levelReached : words_->levelBeyond).view(), {levelText});
+            (fit.fittedHealth <= level ? strings_->levelReached : strings_->levelBeyond).view(), {levelText});
     }
-    QString text = fillPlaceholders(words_->reachAround.view(), {levelText, numbers_.monthYear(reach->date)});
+    QString text =
+        fillPlaceholders(strings_->reachAround.view(), {levelText, numbers_.monthYear(reach->date)});
     const auto margin = std::max(reach->earliest.daysTo(reach->date), reach->date.daysTo(reach->latest));
     const auto months = std::llround(static_cast<double>(margin) / kDaysPerMonth);
     if (months >= 1) {
         const QString marginText =
-            fillPlaceholders(words_->marginMonths.form(months), {numbers_.integer(months)});
-        text = fillPlaceholders(words_->withMargin.view(), {text, marginText});
+            fillPlaceholders(strings_->marginMonths.form(months), {numbers_.integer(months)});
+        text = fillPlaceholders(strings_->withMargin.view(), {text, marginText});
     }
     if (reach->cycles) {
         text = fillPlaceholders(
-            words_->withCycle.view(),
-            {text, fillPlaceholders(words_->nearCycle.view(), {numbers_.integer(*reach->cycles)})});
+            strings_->withCycle.view(),
+            {text, fillPlaceholders(strings_->nearCycle.view(), {numbers_.integer(*reach->cycles)})});
     }
     return text;
 }
@@ -53,14 +54,14 @@ QString HistoryPhrases::reason(NoFitReason reason) const
 {
     switch (reason) {
     case NoFitReason::tooFewSamples:
-        return fillPlaceholders(words_->tooFewSamples.form(kMinHistorySamples),
+        return fillPlaceholders(strings_->tooFewSamples.form(kMinHistorySamples),
                                 {numbers_.integer(kMinHistorySamples)});
     case NoFitReason::tooShortSpan:
-        return words_->tooShortSpan.toString();
+        return strings_->tooShortSpan.toString();
     case NoFitReason::notFalling:
         break;
     }
-    return words_->notFalling.toString();
+    return strings_->notFalling.toString();
 }
 
 std::optional<HealthSpan> healthSpan(const BatteryHistory& history)

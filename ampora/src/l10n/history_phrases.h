@@ -20,11 +20,11 @@ public:
     // "80% around May 2027 (±2 months), near cycle 610", or that it is already reached or too far away.
     [[nodiscard]] QString projection(int level, const HistoryFit& fit) const;
     [[nodiscard]] QString reason(NoFitReason reason) const;
-    [[nodiscard]] const HistoryStrings& words() const { return *words_; }
+    [[nodiscard]] const HistoryStrings& strings() const { return *strings_; }
     [[nodiscard]] const NumberFormat& numbers() const { return numbers_; }
 
 private:
-    const HistoryStrings* words_;
+    const HistoryStrings* strings_;
     NumberFormat numbers_;
 };
 

@@ -60,11 +60,11 @@ constexpr std::array kKnownValues{
 
 } // namespace
 
-QString kernelValueText(const KernelValueStrings& words, QStringView attribute, const QString& value)
+QString kernelValueText(const KernelValueStrings& strings, QStringView attribute, const QString& value)
 {
     for (const KnownValue& known : kKnownValues) {
         if (known.attribute == attribute && known.value == value) {
-            return (words.*known.text).toString();
+            return (strings.*known.text).toString();
         }
     }
     return value;

@@ -77,7 +77,7 @@ extern const KernelValueStrings kernelValueStringsKo;
 
 // `value` of the attribute `attribute` in `words`' language; a value we do not know, or an attribute
 // whose values are not words (a model name), as the kernel wrote it.
-[[nodiscard]] QString kernelValueText(const KernelValueStrings& words, QStringView attribute,
+[[nodiscard]] QString kernelValueText(const KernelValueStrings& strings, QStringView attribute,
                                       const QString& value);
 
 } // namespace ampora

@@ -13,7 +13,7 @@ constexpr qint64 kDay = 24 * kHour;
 
 } // namespace
 
-QString momentaryLine(const AppExtraStrings& words, const NumberFormat& numbers, const BatteryInfo& battery,
+QString momentaryLine(const AppExtraStrings& strings, const NumberFormat& numbers, const BatteryInfo& battery,
                       std::optional<bool> onMains)
 {
     QStringList parts;
@@ -23,44 +23,44 @@ QString momentaryLine(const AppExtraStrings& words, const NumberFormat& numbers,
     // Charging says the mains already; off the mains it can only be discharging, whatever the driver says.
     switch (battery.chargeStatus) {
     case ChargeStatus::charging:
-        parts << words.nowCharging.toString();
+        parts << strings.nowCharging.toString();
         return parts.join(QStringLiteral(" · "));
     case ChargeStatus::discharging:
-        parts << words.nowDischarging.toString();
+        parts << strings.nowDischarging.toString();
         break;
     case ChargeStatus::full:
-        parts << words.nowFull.toString();
+        parts << strings.nowFull.toString();
         break;
     case ChargeStatus::notCharging:
-        parts << words.nowHeld.toString();
+        parts << strings.nowHeld.toString();
         break;
     case ChargeStatus::unknown:
         if (onMains == false) {
-            parts << words.nowDischarging.toString();
+            parts << strings.nowDischarging.toString();
         }
         break;
     }
     if (onMains == true) {
-        parts << words.nowPluggedIn.toString();
+        parts << strings.nowPluggedIn.toString();
     }
     return parts.join(QStringLiteral(" · "));
 }
 
-QString readAgo(const AppExtraStrings& words, const NumberFormat& numbers, qint64 seconds)
+QString readAgo(const AppExtraStrings& strings, const NumberFormat& numbers, qint64 seconds)
 {
     const auto counted = [&](const vantrel::PluralText& text, qint64 n) {
         return fillPlaceholders(text.form(n), {numbers.integer(n)});
     };
     if (seconds < kMinute) {
-        return words.readJustNow.toString();
+        return strings.readJustNow.toString();
     }
     if (seconds < kHour) {
-        return counted(words.readMinutesAgo, seconds / kMinute);
+        return counted(strings.readMinutesAgo, seconds / kMinute);
     }
     if (seconds < kDay) {
-        return counted(words.readHoursAgo, seconds / kHour);
+        return counted(strings.readHoursAgo, seconds / kHour);
     }
-    return counted(words.readDaysAgo, seconds / kDay);
+    return counted(strings.readDaysAgo, seconds / kDay);
 }
 
 qint64 secondsUntilReadAgoChanges(qint64 seconds)

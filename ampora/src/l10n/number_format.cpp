@@ -16,22 +16,22 @@ namespace {
     return {text.first(at).toString(), text.sliced(at + 2).toString()};
 }
 
-[[nodiscard]] FigureFormat figuresIn(const QLocale& locale, const FormatStrings& words)
+[[nodiscard]] FigureFormat figuresIn(const QLocale& locale, const FormatStrings& strings)
 {
     return FigureFormat(FigureStyle{
         .numbers = locale,
-        .healthPercent = around(words.percent),
-        .wear = around(words.percent),
-        .milliwattHours = around(words.milliwattHours),
-        .milliampereHours = around(words.milliampereHours),
+        .healthPercent = around(strings.percent),
+        .wear = around(strings.percent),
+        .milliwattHours = around(strings.milliwattHours),
+        .milliampereHours = around(strings.milliampereHours),
     });
 }
 
 } // namespace
 
 NumberFormat::NumberFormat(vantrel::VantrelLocale locale)
-    : locale_(locale), words_(&formatStringsFor(locale)), qtLocale_(vantrel::localeCode(locale)),
-      figures_(figuresIn(qtLocale_, *words_))
+    : locale_(locale), strings_(&formatStringsFor(locale)), qtLocale_(vantrel::localeCode(locale)),
+      figures_(figuresIn(qtLocale_, *strings_))
 {
     qtLocale_.setNumberOptions(QLocale::OmitGroupSeparator);
 }
@@ -63,12 +63,12 @@ QString NumberFormat::shortest(double value, int maxDecimals) const
 
 QString NumberFormat::percent(double value, int decimals) const
 {
-    return fillPlaceholders(words_->percent.view(), {decimal(value, decimals)});
+    return fillPlaceholders(strings_->percent.view(), {decimal(value, decimals)});
 }
 
 QString NumberFormat::shortestPercent(double value) const
 {
-    return fillPlaceholders(words_->percent.view(), {shortest(value)});
+    return fillPlaceholders(strings_->percent.view(), {shortest(value)});
 }
 
 QString NumberFormat::signedPercent(double value, int decimals) const
@@ -77,7 +77,7 @@ QString NumberFormat::signedPercent(double value, int decimals) const
     if (value > 0 && number != decimal(0, decimals)) {
         number.prepend(qtLocale_.positiveSign());
     }
-    return fillPlaceholders(words_->percent.view(), {number});
+    return fillPlaceholders(strings_->percent.view(), {number});
 }
 
 QString NumberFormat::capacity(std::int64_t value, CapacityUnit unit) const
@@ -88,21 +88,21 @@ QString NumberFormat::capacity(std::int64_t value, CapacityUnit unit) const
 QString NumberFormat::duration(qint64 seconds) const
 {
     if (seconds < 60) {
-        return fillPlaceholders(words_->seconds.view(), {integer(seconds)});
+        return fillPlaceholders(strings_->seconds.view(), {integer(seconds)});
     }
     const qint64 hours = seconds / 3600;
     const qint64 minutes = seconds % 3600 / 60;
     if (hours == 0) {
-        return fillPlaceholders(words_->minutes.view(), {integer(minutes)});
+        return fillPlaceholders(strings_->minutes.view(), {integer(minutes)});
     }
     return fillPlaceholders(
-        words_->hoursMinutes.view(),
+        strings_->hoursMinutes.view(),
         {integer(hours), qtLocale_.toString(minutes).rightJustified(2, qtLocale_.zeroDigit()[0])});
 }
 
 QString NumberFormat::monthYear(QDate date) const
 {
-    return qtLocale_.toString(date, words_->monthYear.toString());
+    return qtLocale_.toString(date, strings_->monthYear.toString());
 }
 
 QString NumberFormat::withUnit(const vantrel::UiText& pattern, const QString& number)

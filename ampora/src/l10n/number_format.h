@@ -70,14 +70,14 @@ public:
     // `number` already formatted, put into a unit pattern such as FormatStrings::volts.
     [[nodiscard]] static QString withUnit(const vantrel::UiText& pattern, const QString& number);
 
-    [[nodiscard]] const FormatStrings& words() const { return *words_; }
+    [[nodiscard]] const FormatStrings& strings() const { return *strings_; }
     // A battery's figures in this language's style.
     [[nodiscard]] const FigureFormat& figures() const { return figures_; }
     [[nodiscard]] vantrel::VantrelLocale locale() const { return locale_; }
 
 private:
     vantrel::VantrelLocale locale_;
-    const FormatStrings* words_;
+    const FormatStrings* strings_;
     QLocale qtLocale_;
     FigureFormat figures_;
 };

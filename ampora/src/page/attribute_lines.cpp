@@ -145,16 +145,16 @@ struct LineWords {
 // Settings the user may change are written as every choice with the current one in brackets
 // ("[auto] inhibit-charge force-discharge"); the reader wants the current one first.
 [[nodiscard]] std::optional<QString> selectedChoice(QStringView name, const QString& raw,
-                                                    const LineWords& words)
+                                                    const LineWords& strings)
 {
     const QStringList choices = raw.split(u' ', Qt::SkipEmptyParts);
     QString selected;
     QStringList others;
     for (const QString& choice : choices) {
         if (choice.size() > 2 && choice.startsWith(u'[') && choice.endsWith(u']') && selected.isEmpty()) {
-            selected = kernelValueText(words.kernel, name, choice.mid(1, choice.size() - 2));
+            selected = kernelValueText(strings.kernel, name, choice.mid(1, choice.size() - 2));
         } else {
-            others << kernelValueText(words.kernel, name, choice);
+            others << kernelValueText(strings.kernel, name, choice);
         }
     }
     if (selected.isEmpty()) {
@@ -164,27 +164,27 @@ struct LineWords {
         return selected;
     }
     // A full-width colon, as Chinese and Japanese write it, carries its own space.
-    const QStringView lead = words.page.alsoPossible.view();
+    const QStringView lead = strings.page.alsoPossible.view();
     return selected + QStringLiteral(" (") + lead +
            (lead.endsWith(u'\uFF1A') ? QString() : QStringLiteral(" ")) + others.join(QStringLiteral(", ")) +
            u')';
 }
 
 [[nodiscard]] AttributeLine numericLine(const QString& label, std::int64_t v, AttributeUnit unit,
-                                        bool energyBased, const LineWords& words)
+                                        bool energyBased, const LineWords& strings)
 {
     const auto line = [&](QString value, bool expected = true) {
         return AttributeLine{label, std::move(value),
-                             expected ? QString() : words.page.unexpectedValue.toString()};
+                             expected ? QString() : strings.page.unexpectedValue.toString()};
     };
-    const NumberFormat& numbers = words.numbers;
-    const FormatStrings& units = numbers.words();
+    const NumberFormat& numbers = strings.numbers;
+    const FormatStrings& units = numbers.strings();
     switch (unit) {
     case AttributeUnit::percent:
         return line(numbers.percent(static_cast<double>(v)), v >= 0);
     case AttributeUnit::energyOrCharge:
         return numericLine(label, v, energyBased ? AttributeUnit::energy : AttributeUnit::charge, energyBased,
-                           words);
+                           strings);
     case AttributeUnit::energy:
         return line(numbers.figures().capacity(v / 1000, CapacityUnit::mWh), v >= 0);
     case AttributeUnit::charge:
@@ -202,12 +202,12 @@ struct LineWords {
         return v >= 0 ? line(numbers.duration(v)) : line(numbers.integer(v), false);
     case AttributeUnit::cycles:
         if (v == 0) {
-            return AttributeLine{label, noValue(), words.page.cyclesNotCounted.toString()};
+            return AttributeLine{label, noValue(), strings.page.cyclesNotCounted.toString()};
         }
         return line(numbers.integer(v), v > 0);
     case AttributeUnit::flag:
         if (v == 0 || v == 1) {
-            return line((v == 1 ? words.page.yes : words.page.no).toString());
+            return line((v == 1 ? strings.page.yes : strings.page.no).toString());
         }
         return line(numbers.integer(v), false);
     case AttributeUnit::count:
@@ -225,11 +225,11 @@ AttributeLine describeAttribute(const SysfsAttribute& attribute, bool energyBase
     const LineWords lineWords{.page = batteryPageStringsFor(locale),
                               .kernel = kernelValueStringsFor(locale),
                               .numbers = NumberFormat(locale)};
-    const BatteryPageStrings& words = lineWords.page;
+    const BatteryPageStrings& strings = lineWords.page;
     const auto ours = labelOf(attribute.name);
-    const QString label = ours ? (words.*ours).toString() : labelFromName(attribute.name);
+    const QString label = ours ? (strings.*ours).toString() : labelFromName(attribute.name);
     if (!attribute.value) {
-        return AttributeLine{label, noValue(), words.unreadable.toString()};
+        return AttributeLine{label, noValue(), strings.unreadable.toString()};
     }
     const QString& raw = *attribute.value;
     const std::size_t index = documentedIndex(attribute.name);
@@ -245,7 +245,7 @@ AttributeLine describeAttribute(const SysfsAttribute& attribute, bool energyBase
     const qlonglong v = raw.toLongLong(&ok);
     if (!ok) {
         // Not a number, or beyond any real reading.
-        return AttributeLine{label, raw, words.unexpectedValue.toString()};
+        return AttributeLine{label, raw, strings.unexpectedValue.toString()};
     }
     return numericLine(label, v, unit, energyBased, lineWords);
 }

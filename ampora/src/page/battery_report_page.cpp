@@ -83,12 +83,12 @@ void appendSummary(QString& out, const BatteryInfo& b, const BatteryPageTexts& t
 
 void appendAttributes(QString& out, const std::vector<SysfsAttribute>& attributes, const BatteryPageTexts& t)
 {
-    const BatteryPageStrings& words = *t.page;
+    const BatteryPageStrings& strings = *t.page;
     if (attributes.empty()) {
         return;
     }
     const bool energyBased = countsEnergy(attributes);
-    out += QStringLiteral("<h3>") + htmlEscaped(words.kernelHeading.view()) +
+    out += QStringLiteral("<h3>") + htmlEscaped(strings.kernelHeading.view()) +
            QStringLiteral("</h3>\n<table class=\"attributes\">\n");
     for (const SysfsAttribute& a : orderedAttributes(attributes)) {
         const AttributeLine line = describeAttribute(a, energyBased, t.locale);
@@ -213,7 +213,7 @@ void appendHistory(QString& out, const BatteryPageData& data, const BatteryPageT
 
 QString buildBatteryReportPage(const BatteryPageData& data, const BatteryPageTexts& texts)
 {
-    const BatteryPageStrings& words = *texts.page;
+    const BatteryPageStrings& strings = *texts.page;
     const QString product = QStringLiteral("Ampora");
     const QString heading = data.productName.value_or(texts.batteryId);
     QString out;
@@ -224,17 +224,17 @@ QString buildBatteryReportPage(const BatteryPageData& data, const BatteryPageTex
                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                           "<meta name=\"color-scheme\" content=\"light dark\">\n"
                           "<meta name=\"generator\" content=\"Ampora " AMPORA_VERSION "\">\n<title>") +
-           htmlEscaped(words.reportTitle.view()) + QStringLiteral(" · ") + htmlEscaped(heading) +
+           htmlEscaped(strings.reportTitle.view()) + QStringLiteral(" · ") + htmlEscaped(heading) +
            QStringLiteral("</title>\n<style>") + pageStyle() +
            QStringLiteral("</style>\n</head>\n<body>\n<header>\n<p class=\"overline\">") +
-           htmlEscaped(words.overline.view()).arg(product) + QStringLiteral("</p>\n<h1>") +
+           htmlEscaped(strings.overline.view()).arg(product) + QStringLiteral("</p>\n<h1>") +
            htmlEscaped(heading) + QStringLiteral("</h1>\n");
     if (data.generatedAt.isValid()) {
         const QString time =
             QStringLiteral("<time datetime=\"") +
             data.generatedAt.toOffsetFromUtc(data.generatedAt.offsetFromUtc()).toString(Qt::ISODate) +
             QStringLiteral("\">") + reportTime(data.generatedAt) + QStringLiteral("</time>");
-        out += QStringLiteral("<p class=\"meta\">") + htmlEscaped(words.reportMadeOn.view()).arg(time) +
+        out += QStringLiteral("<p class=\"meta\">") + htmlEscaped(strings.reportMadeOn.view()).arg(time) +
                QStringLiteral("</p>\n");
     }
     out += QStringLiteral("</header>\n<main>\n");
@@ -250,7 +250,7 @@ QString buildBatteryReportPage(const BatteryPageData& data, const BatteryPageTex
         appendHistory(out, data, texts);
     }
     out += QStringLiteral("</main>\n<footer>") +
-           htmlEscaped(words.footer.view())
+           htmlEscaped(strings.footer.view())
                .arg(product + QStringLiteral(" " AMPORA_VERSION), QStringLiteral("/sys/class/power_supply")) +
            QStringLiteral("</footer>\n</body>\n</html>\n");
     return out;

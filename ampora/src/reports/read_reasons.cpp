@@ -4,64 +4,65 @@
 
 namespace ampora::reports {
 
-QString readFailureText(const ReadFailure& failure, const CliStrings& words)
+QString readFailureText(const ReadFailure& failure, const CliStrings& strings)
 {
     using Kind = ReadFailure::Kind;
     const auto cannotRead = [&](const QString& why) {
-        return fillPlaceholders((failure.folder ? words.cannotReadFolder : words.cannotRead).view(), {why});
+        return fillPlaceholders((failure.folder ? strings.cannotReadFolder : strings.cannotRead).view(),
+                                {why});
     };
     switch (failure.kind) {
     case Kind::notAReport:
-        return words.notAReport.toString();
+        return strings.notAReport.toString();
     case Kind::htmlReport:
-        return words.htmlReport.toString();
+        return strings.htmlReport.toString();
     case Kind::emptyFile:
-        return words.emptyFile.toString();
+        return strings.emptyFile.toString();
     case Kind::malformed:
         if (failure.line && failure.column) {
             return fillPlaceholders(
-                words.unreadableReportAt.view(),
-                {QString::number(*failure.line), QString::number(*failure.column), failure.words});
+                strings.unreadableReportAt.view(),
+                {QString::number(*failure.line), QString::number(*failure.column), failure.detail});
         }
         if (failure.line) {
-            return fillPlaceholders(words.unreadableReportAtLine.view(),
-                                    {QString::number(*failure.line), failure.words});
+            return fillPlaceholders(strings.unreadableReportAtLine.view(),
+                                    {QString::number(*failure.line), failure.detail});
         }
-        return fillPlaceholders(words.unreadableReport.view(), {failure.words});
+        return fillPlaceholders(strings.unreadableReport.view(), {failure.detail});
     case Kind::tooManyAttributes:
-        return fillPlaceholders(words.tooManyAttributes.view(),
+        return fillPlaceholders(strings.tooManyAttributes.view(),
                                 {QString::number(failure.line.value_or(0)), QString::number(failure.limit)});
     case Kind::tooManyDeclarationParts:
-        return fillPlaceholders(words.tooManyDeclarationParts.view(),
+        return fillPlaceholders(strings.tooManyDeclarationParts.view(),
                                 {QString::number(failure.line.value_or(0)), QString::number(failure.limit)});
     case Kind::tooManyBatteries:
-        return fillPlaceholders(words.tooManyBatteries.view(), {QString::number(failure.limit)});
+        return fillPlaceholders(strings.tooManyBatteries.view(), {QString::number(failure.limit)});
     case Kind::tooMuchBatteryText:
-        return fillPlaceholders(words.tooMuchBatteryText.view(), {QString::number(failure.limit)});
+        return fillPlaceholders(strings.tooMuchBatteryText.view(), {QString::number(failure.limit)});
     case Kind::unreadable:
-        return cannotRead(failure.words);
+        return cannotRead(failure.detail);
     case Kind::streamTimeout:
-        return cannotRead(fillPlaceholders(words.streamTimeout.view(), {QString::number(failure.limit)}));
+        return cannotRead(fillPlaceholders(strings.streamTimeout.view(), {QString::number(failure.limit)}));
     case Kind::specialFile:
-        return cannotRead(words.notRegularFile.toString());
+        return cannotRead(strings.notRegularFile.toString());
     case Kind::notAFile:
-        return cannotRead(words.notAFile.toString());
+        return cannotRead(strings.notAFile.toString());
     case Kind::notAFolder:
-        return cannotRead(words.notAFolder.toString());
+        return cannotRead(strings.notAFolder.toString());
     case Kind::linkLeadsOut:
-        return cannotRead(words.linkLeadsOut.toString());
+        return cannotRead(strings.linkLeadsOut.toString());
     case Kind::linkToNothing:
-        return cannotRead(words.linkToNothing.toString());
+        return cannotRead(strings.linkToNothing.toString());
     case Kind::linkLoops:
-        return cannotRead(words.linkLoops.toString());
+        return cannotRead(strings.linkLoops.toString());
     case Kind::tooManyEntries:
-        return cannotRead(words.tooManyEntries.toString());
+        return cannotRead(strings.tooManyEntries.toString());
     case Kind::tooDeep:
-        return cannotRead(fillPlaceholders(words.tooDeep.view(), {QString::number(failure.limit)}));
+        return cannotRead(fillPlaceholders(strings.tooDeep.view(), {QString::number(failure.limit)}));
     case Kind::other:
         break;
     }
-    return failure.words;
+    return failure.detail;
 }
 
 } // namespace ampora::reports

@@ -9,7 +9,7 @@ namespace ampora::reports {
 
 // Why a report could not be read, in `words`' language: the system's and the XML reader's own words stay
 // as they give them, within ours. In English it is the text of the command's --json and --csv.
-[[nodiscard]] QString readFailureText(const ReadFailure& failure, const CliStrings& words);
+[[nodiscard]] QString readFailureText(const ReadFailure& failure, const CliStrings& strings);
 
 // A failure of a folder rather than of a file: "cannot read folder: …".
 [[nodiscard]] inline ReadFailure ofFolder(ReadFailure failure)

@@ -34,14 +34,14 @@ struct ReadFailure {
 
     Kind kind = Kind::other;
     bool folder = false; // a folder that could not be read, rather than a file
-    QString words;       // the system's, the XML reader's, or the whole text for `other`
+    QString detail;      // the system's, the XML reader's, or the whole text for `other`
     std::optional<qint64> line = std::nullopt;
     std::optional<qint64> column = std::nullopt;
     qint64 limit = 0; // seconds, levels or the reader's bound
 
-    [[nodiscard]] static ReadFailure of(Kind kind, QString words = {})
+    [[nodiscard]] static ReadFailure of(Kind kind, QString detail = {})
     {
-        return ReadFailure{.kind = kind, .words = std::move(words)};
+        return ReadFailure{.kind = kind, .detail = std::move(detail)};
     }
     [[nodiscard]] static ReadFailure text(QString text) { return of(Kind::other, std::move(text)); }
 

@@ -11,30 +11,30 @@
 namespace ampora {
 
 // The report is not well-formed XML; what() is the reader's own message, after where it was wrong when it
-// says so ("line 3, column 7: …"), which is kept apart too for a front end to put in its own words.
+// says so ("line 3, column 7: …"), which is kept apart too for a front end to put in its own detail.
 class XmlFormatError : public std::runtime_error {
 public:
-    explicit XmlFormatError(const std::string& words, std::optional<long long> line = std::nullopt,
+    explicit XmlFormatError(const std::string& detail, std::optional<long long> line = std::nullopt,
                             std::optional<long long> column = std::nullopt)
-        : std::runtime_error(placed(words, line, column)), words_(words), line_(line), column_(column)
+        : std::runtime_error(placed(detail, line, column)), detail_(detail), line_(line), column_(column)
     {}
 
-    [[nodiscard]] const std::string& words() const { return words_; }
+    [[nodiscard]] const std::string& detail() const { return detail_; }
     [[nodiscard]] std::optional<long long> line() const { return line_; }
     [[nodiscard]] std::optional<long long> column() const { return column_; }
 
 private:
-    [[nodiscard]] static std::string placed(const std::string& words, std::optional<long long> line,
+    [[nodiscard]] static std::string placed(const std::string& detail, std::optional<long long> line,
                                             std::optional<long long> column)
     {
         if (!line) {
-            return words;
+            return detail;
         }
         return "line " + std::to_string(*line) +
-               (column ? ", column " + std::to_string(*column) : std::string()) + ": " + words;
+               (column ? ", column " + std::to_string(*column) : std::string()) + ": " + detail;
     }
 
-    std::string words_;
+    std::string detail_;
     std::optional<long long> line_;
     std::optional<long long> column_;
 };
@@ -46,9 +46,9 @@ enum class ReportBound { attributes, declarationParts, batteries, batteryTextMiB
 // The document passes one of those bounds, so it is no battery report; what() says which.
 class ReportBoundError : public XmlFormatError {
 public:
-    ReportBoundError(ReportBound bound, long long limit, const std::string& words,
+    ReportBoundError(ReportBound bound, long long limit, const std::string& detail,
                      std::optional<long long> line = std::nullopt)
-        : XmlFormatError(words, line), bound_(bound), limit_(limit)
+        : XmlFormatError(detail, line), bound_(bound), limit_(limit)
     {}
     [[nodiscard]] ReportBound bound() const { return bound_; }
     [[nodiscard]] long long limit() const { return limit_; }

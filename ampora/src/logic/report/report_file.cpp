@@ -115,7 +115,7 @@ BatteryReportData readBatteryReport(QIODevice& device, ReportRoot root)
                                     QStringLiteral("empty file"));
         }
         ReadFailure failure =
-            ReadFailure::of(ReadFailure::Kind::malformed, QString::fromStdString(e.words()));
+            ReadFailure::of(ReadFailure::Kind::malformed, QString::fromStdString(e.detail()));
         failure.line = e.line();
         failure.column = e.column();
         if (const auto* bound = dynamic_cast<const ReportBoundError*>(&e)) {

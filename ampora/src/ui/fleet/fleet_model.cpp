@@ -83,12 +83,12 @@ FleetModel::FleetModel(vantrel::SettingsService& settings, const vantrel::Vantre
     connect(&locale_, &vantrel::VantrelLocaleController::localeChanged, this, [this] {
         numbers_ = NumberFormat(locale_.locale());
         qtLocale_ = QLocale(vantrel::localeCode(locale_.locale()));
-        Q_EMIT stringsChanged();
+        Q_EMIT textsChanged();
         Q_EMIT progressChanged();
         invalidateSummary();
         // The notes and numbers of the rows speak the language too (an opened report's card follows it
         // itself).
-        // The headings follow stringsChanged, not headerDataChanged: Qt 6.4's header views stay connected
+        // The headings follow textsChanged, not headerDataChanged: Qt 6.4's header views stay connected
         // to that signal after they are gone, and the next one would crash.
         if (!view_.empty()) {
             Q_EMIT dataChanged(index(0, 0), index(int(view_.size()) - 1, kFleetColumnCount - 1));
@@ -103,7 +103,7 @@ FleetModel* FleetModel::create(QQmlEngine*, QJSEngine*)
     return model;
 }
 
-const FleetStrings& FleetModel::words() const
+const FleetStrings& FleetModel::strings() const
 {
     return fleetStringsFor(locale_.locale());
 }
@@ -193,7 +193,7 @@ QString FleetModel::progressText() const
     if (!reading_.running() && !cancelled_ && !reading_.bounded()) {
         return {};
     }
-    const FleetStrings& w = words();
+    const FleetStrings& w = strings();
     QString text = fillPlaceholders((reading_.running() ? w.reading : w.cancelled).form(totalCount()),
                                     {numbers_.integer(readCount()), numbers_.integer(totalCount())});
     if (const int repeats = reading_.repeatCount(); repeats > 0) {
@@ -220,7 +220,7 @@ QString FleetModel::summaryText() const
 
 QString FleetModel::buildSummaryText() const
 {
-    const FleetStrings& w = words();
+    const FleetStrings& w = strings();
     const formats::FleetSummary s = rows_.summary(limits_);
     static const formats::SummaryGroup none;
     const formats::SummaryGroup& all = s.groups.empty() ? none : s.groups.front();
@@ -312,7 +312,7 @@ void FleetModel::setWarnBelow(double percent)
     // Kept for the next start; a failed write keeps it for this run, as every setting.
     static_cast<void>(settings_.setString(kWarnBelowKey, QString::number(percent)));
     Q_EMIT limitsChanged();
-    Q_EMIT stringsChanged();
+    Q_EMIT textsChanged();
     invalidateSummary();
     rebuildView();
 }
@@ -325,14 +325,14 @@ void FleetModel::setMaxCycles(qint64 cycles)
     limits_.maxCycles = cycles;
     static_cast<void>(settings_.setString(kMaxCyclesKey, QString::number(cycles)));
     Q_EMIT limitsChanged();
-    Q_EMIT stringsChanged();
+    Q_EMIT textsChanged();
     invalidateSummary();
     rebuildView();
 }
 
-FleetTexts FleetModel::strings() const
+FleetTexts FleetModel::texts() const
 {
-    const FleetStrings& w = words();
+    const FleetStrings& w = strings();
     FleetTexts t;
     t.openReports = w.openReports.toString();
     t.openFolder = w.openFolder.toString();
@@ -512,8 +512,8 @@ void FleetModel::exportTo(const QUrl& url, const QString& format, bool summary)
         const QString failure = watcher->result();
         Q_EMIT exportDone(failure.isEmpty(),
                           failure.isEmpty()
-                              ? fillPlaceholders(words().exported.view(), {QDir::toNativeSeparators(path)})
-                              : fillPlaceholders(words().exportFailed.view(), {failure}));
+                              ? fillPlaceholders(strings().exported.view(), {QDir::toNativeSeparators(path)})
+                              : fillPlaceholders(strings().exportFailed.view(), {failure}));
     });
     std::vector<int> all(view_.size());
     std::iota(all.begin(), all.end(), 0);

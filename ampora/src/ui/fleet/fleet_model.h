@@ -122,7 +122,7 @@ class FleetModel final : public QAbstractTableModel {
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY viewChanged)
     Q_PROPERTY(double warnBelow READ warnBelow WRITE setWarnBelow NOTIFY limitsChanged)
     Q_PROPERTY(qint64 maxCycles READ maxCycles WRITE setMaxCycles NOTIFY limitsChanged)
-    Q_PROPERTY(ampora::FleetTexts strings READ strings NOTIFY stringsChanged)
+    Q_PROPERTY(ampora::FleetTexts texts READ texts NOTIFY textsChanged)
     // The report opened from a row: its cards and their stories, as the home shows them.
     Q_PROPERTY(ampora::OpenedReport* opened READ opened CONSTANT)
 public:
@@ -177,7 +177,7 @@ public:
     // and nothing changed, for a value it refuses.
     Q_INVOKABLE bool setWarnBelowText(const QString& text);
     Q_INVOKABLE bool setMaxCyclesText(const QString& text);
-    [[nodiscard]] FleetTexts strings() const;
+    [[nodiscard]] FleetTexts texts() const;
     // The room a column takes at least, in pixels; a heading that needs more gets it from the view.
     Q_INVOKABLE [[nodiscard]] static int preferredWidth(int column);
     // Whether a column holds figures, kept right: the alignment headerData gives, for views that ask once.
@@ -204,7 +204,7 @@ Q_SIGNALS:
     void summaryChanged();
     void viewChanged();
     void limitsChanged();
-    void stringsChanged();
+    void textsChanged();
     void currentIndexChanged();
     void exportDone(bool ok, const QString& message);
 
@@ -217,7 +217,7 @@ private:
     [[nodiscard]] bool filtering() const;
     void appendToView(std::size_t from);
     void takeOutcomes(const std::vector<reports::ReportOutcome>& batch);
-    [[nodiscard]] const FleetStrings& words() const;
+    [[nodiscard]] const FleetStrings& strings() const;
 
     vantrel::SettingsService& settings_;
     const vantrel::VantrelLocaleController& locale_;

@@ -60,7 +60,7 @@ constexpr double kDayMs = 86'400'000.0;
 std::shared_ptr<const ChartSeries> chartSeries(const HistoryAnalysis& analysis, vantrel::VantrelLocale locale)
 {
     auto series = std::make_shared<ChartSeries>();
-    series->words = &appExtraStringsFor(locale);
+    series->strings = &appExtraStringsFor(locale);
     series->numbers = NumberFormat(locale);
     series->locale = locale;
     const std::vector<const CapacitySample*> usable = usableSamples(analysis.history);
@@ -132,7 +132,7 @@ QString HistoryChartData::pointText(int index) const
     }
     parts << figures.healthPercent(point.health, 1);
     if (reading.cycleCount) {
-        parts << fillPlaceholders(series->words->pointCycles.form(*reading.cycleCount),
+        parts << fillPlaceholders(series->strings->pointCycles.form(*reading.cycleCount),
                                   {figures.cycles(reading.cycleCount)});
     }
     return parts.join(QStringLiteral(" · "));

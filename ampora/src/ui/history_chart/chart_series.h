@@ -45,7 +45,7 @@ struct ChartSeries {
     std::vector<ChartTick> timeTicks;
     std::vector<ChartTick> healthTicks; // 100, 80 and 70: design, and the two levels people watch
     // For the words of a point.
-    const AppExtraStrings* words = nullptr;
+    const AppExtraStrings* strings = nullptr;
     NumberFormat numbers;
     vantrel::VantrelLocale locale = vantrel::VantrelLocale::en;
 };

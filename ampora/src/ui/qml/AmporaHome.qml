@@ -9,7 +9,7 @@ Item {
     objectName: "screenshot-root"
     // The first load has ended: the window can show with its result.
     readonly property bool settled: results.phase !== AmpoPhase.Loading
-    readonly property var fleetWords: Fleet.strings
+    readonly property fleetTexts fleetTexts: Fleet.texts
 
     function openFolderDialog() {
         dialogs.active = true
@@ -30,7 +30,7 @@ Item {
             id: openButton
             objectName: "openReportsButton"
             iconName: "folder_open"
-            toolTip: home.fleetWords.openReports
+            toolTip: home.fleetTexts.openReports
             onClicked: openMenu.active = true
             Loader {
                 id: openMenu
@@ -41,12 +41,12 @@ Item {
                     onClosed: Qt.callLater(() => openMenu.active = false)
                     M3MenuItem {
                         objectName: "openFolderItem"
-                        text: home.fleetWords.openFolder
+                        text: home.fleetTexts.openFolder
                         onTriggered: home.openFolderDialog()
                     }
                     M3MenuItem {
                         objectName: "openFilesItem"
-                        text: home.fleetWords.openFiles
+                        text: home.fleetTexts.openFiles
                         onTriggered: {
                             dialogs.active = true
                             dialogs.item.openFiles()
@@ -120,7 +120,7 @@ Item {
                 width: parent.width - 48
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: home.fleetWords.dropHint
+                text: home.fleetTexts.dropHint
                 font: Theme.titleMedium
                 color: Theme.onPrimaryContainer
             }

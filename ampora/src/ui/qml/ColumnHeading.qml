@@ -21,7 +21,7 @@ T.AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     // Again when the language changes (the list's texts change with it).
-    text: Fleet.strings.fleetTitle !== "" ? Fleet.headerData(column, Qt.Horizontal) : model.display
+    text: Fleet.texts.fleetTitle !== "" ? Fleet.headerData(column, Qt.Horizontal) : model.display
     Accessible.role: Accessible.ColumnHeader
     Accessible.name: text
     onClicked: Fleet.sortBy(column)

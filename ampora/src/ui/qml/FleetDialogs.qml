@@ -6,20 +6,20 @@ import Ampora.Ui
 // The folder, file and save dialogs of the list of many reports: the desktop's own (the portal on Linux),
 // else the toolkit's (the native ones on Windows), or a message where neither can be shown.
 Item {
-    readonly property var words: Fleet.strings
+    readonly property fleetTexts texts: Fleet.texts
     property string exportFormat: "csv"
     property bool exportSummary: false
 
     function openFolder() {
-        FileChooser.ask(FileChooser.Folder, words.dialogFolderTitle, "", [])
+        FileChooser.ask(FileChooser.Folder, texts.dialogFolderTitle, "", [])
     }
     function openFiles() {
-        FileChooser.ask(FileChooser.Files, words.dialogFilesTitle, words.reportFilter, ["*.xml", "*.XML"])
+        FileChooser.ask(FileChooser.Files, texts.dialogFilesTitle, texts.reportFilter, ["*.xml", "*.XML"])
     }
     function saveAs(format, summary) {
         exportFormat = format
         exportSummary = summary
-        FileChooser.ask(FileChooser.Save, words.exportMenu, format.toUpperCase(), ["*." + format],
+        FileChooser.ask(FileChooser.Save, texts.exportMenu, format.toUpperCase(), ["*." + format],
                         "batteries." + format)
     }
 
@@ -48,21 +48,21 @@ Item {
 
     FolderDialog {
         id: folderDialog
-        title: words.dialogFolderTitle
+        title: texts.dialogFolderTitle
         onAccepted: Fleet.open([selectedFolder])
     }
     ToolkitDialogHost { id: folderHost; dialog: folderDialog }
     FileDialog {
         id: filesDialog
-        title: words.dialogFilesTitle
+        title: texts.dialogFilesTitle
         fileMode: FileDialog.OpenFiles
-        nameFilters: [words.reportFilter]
+        nameFilters: [texts.reportFilter]
         onAccepted: Fleet.open(selectedFiles)
     }
     ToolkitDialogHost { id: filesHost; dialog: filesDialog }
     FileDialog {
         id: saveDialog
-        title: words.exportMenu
+        title: texts.exportMenu
         fileMode: FileDialog.SaveFile
         onAccepted: Fleet.exportTo(selectedFile, exportFormat, exportSummary)
     }

@@ -8,7 +8,7 @@ import Ampora.Ui
 FocusScope {
     id: fleetTable
     clip: true
-    readonly property fleetTexts w: Fleet.strings
+    readonly property fleetTexts texts: Fleet.texts
     property bool compact: false
     // Backtab from the first heading: the list gives the focus to what comes before.
     signal fieldsWanted()
@@ -23,7 +23,7 @@ FocusScope {
                      + (c === 0 ? 16 : 0))
         }
         // Again when the language changes the headings.
-        return fleetTable.w.fleetTitle !== "" ? out : out
+        return fleetTable.texts.fleetTitle !== "" ? out : out
     }
     readonly property int lastColumn: widths.length - 1
     // The row under the pointer, for the hover of all its cells.
@@ -373,7 +373,7 @@ FocusScope {
             width: table.width
         }
         Accessible.role: Accessible.Table
-        Accessible.name: fleetTable.w.fleetTitle
+        Accessible.name: fleetTable.texts.fleetTitle
 
         onActiveFocusChanged: {
             if (activeFocus && Fleet.currentIndex < 0 && Fleet.count > 0)
@@ -452,7 +452,7 @@ FocusScope {
         objectName: "noRows"
         visible: Fleet.count === 0 && !Fleet.reading && Fleet.summaryText !== ""
         anchors.centerIn: parent
-        text: fleetTable.w.noRows
+        text: fleetTable.texts.noRows
         font: Theme.bodyMedium
         color: Theme.onSurfaceVariant
     }

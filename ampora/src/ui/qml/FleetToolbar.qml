@@ -7,7 +7,7 @@ import Ampora.Ui
 // the kinds of row and the thresholds, in the order Tab walks them, and the summary.
 Column {
     id: toolbar
-    readonly property fleetTexts w: Fleet.strings
+    readonly property fleetTexts texts: Fleet.texts
     property bool compact: false
     // Room kept at the top right for what the list puts there (its export).
     property real trailingRoom: 0
@@ -29,11 +29,11 @@ Column {
             objectName: "backToThisPc"
             variant: "text"
             iconName: "arrow_back"
-            text: toolbar.w.backToThisPc
+            text: toolbar.texts.backToThisPc
             onClicked: Fleet.leave()
         }
         Text {
-            text: toolbar.w.fleetTitle
+            text: toolbar.texts.fleetTitle
             font: Theme.titleMedium
             color: Theme.onSurface
             x: back.width + 12
@@ -75,7 +75,7 @@ Column {
             objectName: "cancelReading"
             visible: Fleet.reading
             variant: "text"
-            text: toolbar.w.cancel
+            text: toolbar.texts.cancel
             x: parent.width - width
             onClicked: Fleet.cancel()
         }
@@ -89,27 +89,27 @@ Column {
             id: search
             objectName: "fleetSearch"
             width: 240
-            placeholderText: toolbar.w.search
-            Accessible.name: toolbar.w.search
+            placeholderText: toolbar.texts.search
+            Accessible.name: toolbar.texts.search
             text: Fleet.search
             onTextEdited: Fleet.search = text
             Keys.onDownPressed: toolbar.rowsWanted()
         }
         FilterChip {
             objectName: "filterBelow"
-            text: toolbar.w.filterBelow
+            text: toolbar.texts.filterBelow
             checked: Fleet.filterBelow
             onToggled: Fleet.filterBelow = checked
         }
         FilterChip {
             objectName: "filterCycles"
-            text: toolbar.w.filterCycles
+            text: toolbar.texts.filterCycles
             checked: Fleet.filterCycles
             onToggled: Fleet.filterCycles = checked
         }
         FilterChip {
             objectName: "filterUnreadable"
-            text: toolbar.w.filterUnreadable
+            text: toolbar.texts.filterUnreadable
             checked: Fleet.filterUnreadable
             onToggled: Fleet.filterUnreadable = checked
         }
@@ -118,7 +118,7 @@ Column {
             spacing: 8
             height: 40
             Text {
-                text: toolbar.w.warnBelow
+                text: toolbar.texts.warnBelow
                 font: Theme.bodyMedium
                 color: Theme.onSurfaceVariant
                 anchors.verticalCenter: parent.verticalCenter
@@ -126,7 +126,7 @@ Column {
             TextField {
                 objectName: "warnBelow"
                 width: 72
-                Accessible.name: toolbar.w.warnBelow
+                Accessible.name: toolbar.texts.warnBelow
                 text: String(Fleet.warnBelow)
                 // By the command's rule, a point or the language's comma alike: "72.5", "72,5"; a value
                 // it refuses gives back the one kept.
@@ -137,7 +137,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
-                text: toolbar.w.cycleLimit
+                text: toolbar.texts.cycleLimit
                 font: Theme.bodyMedium
                 color: Theme.onSurfaceVariant
                 anchors.verticalCenter: parent.verticalCenter
@@ -146,7 +146,7 @@ Column {
                 id: maxCycles
                 objectName: "maxCycles"
                 width: 88
-                Accessible.name: toolbar.w.cycleLimit
+                Accessible.name: toolbar.texts.cycleLimit
                 text: String(Fleet.maxCycles)
                 onEditingFinished: {
                     Fleet.setMaxCyclesText(text)

@@ -8,7 +8,7 @@ import Ampora.Ui
 FocusScope {
     id: view
     objectName: "fleetView"
-    readonly property fleetTexts w: Fleet.strings
+    readonly property fleetTexts texts: Fleet.texts
     // A low window keeps room for the rows: tighter margins, denser rows, a one-line summary.
     readonly property bool compact: height < 600
 
@@ -61,7 +61,7 @@ FocusScope {
             x: toolbar.x + toolbar.width - width
             y: toolbar.y
             iconName: "download"
-            toolTip: view.w.exportMenu
+            toolTip: view.texts.exportMenu
             enabled: Fleet.count > 0
             onClicked: exportMenu.active = true
             Loader {
@@ -71,9 +71,9 @@ FocusScope {
                 sourceComponent: M3Menu {
                     objectName: "exportMenu"
                     onClosed: Qt.callLater(() => exportMenu.active = false)
-                    M3MenuItem { text: view.w.exportCsv; onTriggered: view.exportWanted("csv", false) }
-                    M3MenuItem { text: view.w.exportJson; onTriggered: view.exportWanted("json", false) }
-                    M3MenuItem { text: view.w.exportSummary; onTriggered: view.exportWanted("csv", true) }
+                    M3MenuItem { text: view.texts.exportCsv; onTriggered: view.exportWanted("csv", false) }
+                    M3MenuItem { text: view.texts.exportJson; onTriggered: view.exportWanted("json", false) }
+                    M3MenuItem { text: view.texts.exportSummary; onTriggered: view.exportWanted("csv", true) }
                 }
             }
         }
@@ -98,7 +98,7 @@ FocusScope {
                 objectName: "backToList"
                 variant: "text"
                 iconName: "arrow_back"
-                text: view.w.backToList
+                text: view.texts.backToList
                 onClicked: Fleet.opened.close()
                 focus: true
             }

@@ -94,13 +94,13 @@ void AmporaModel::enableDailyReading()
     enabling_ = true;
     Q_EMIT dailyReadingChanged();
     auto task = [](AmporaModel* self) -> QCoro::Task<void> {
-        const AppExtraStrings& words = appExtraStringsFor(self->strings_->locale());
+        const AppExtraStrings& strings = appExtraStringsFor(self->strings_->locale());
         try {
             co_await self->daily_->enable();
-            Q_EMIT self->dailyReadingDone(true, words.dailyReadingOn.toString());
+            Q_EMIT self->dailyReadingDone(true, strings.dailyReadingOn.toString());
         } catch (const std::exception& e) {
-            Q_EMIT self->dailyReadingDone(
-                false, fillPlaceholders(words.dailyReadingFailed.view(), {QString::fromStdString(e.what())}));
+            Q_EMIT self->dailyReadingDone(false, fillPlaceholders(strings.dailyReadingFailed.view(),
+                                                                  {QString::fromStdString(e.what())}));
         }
         self->enabling_ = false;
         Q_EMIT self->dailyReadingChanged();

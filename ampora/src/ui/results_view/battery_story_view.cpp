@@ -30,7 +30,7 @@ namespace {
 }
 
 // "Made in March 2021 · 5 years ago"; empty without a date the report or the kernel gives whole.
-[[nodiscard]] QString ageOf(const BatteryInfo& battery, const AppExtraStrings& words,
+[[nodiscard]] QString ageOf(const BatteryInfo& battery, const AppExtraStrings& strings,
                             const NumberFormat& numbers, const QLocale& locale, const QDate& today)
 {
     const QDate made =
@@ -38,7 +38,7 @@ namespace {
     if (!made.isValid() || made > today) {
         return {};
     }
-    QString text = fillPlaceholders(words.madeIn.view(),
+    QString text = fillPlaceholders(strings.madeIn.view(),
                                     {locale.standaloneMonthName(made.month()), QString::number(made.year())});
     int months = (today.year() - made.year()) * 12 + today.month() - made.month();
     if (today.day() < made.day()) {
@@ -47,10 +47,10 @@ namespace {
     if (months >= 12) {
         const int years = months / 12;
         text +=
-            QStringLiteral(" · ") + fillPlaceholders(words.ageYears.form(years), {numbers.integer(years)});
+            QStringLiteral(" · ") + fillPlaceholders(strings.ageYears.form(years), {numbers.integer(years)});
     } else if (months >= 1) {
-        text +=
-            QStringLiteral(" · ") + fillPlaceholders(words.ageMonths.form(months), {numbers.integer(months)});
+        text += QStringLiteral(" · ") +
+                fillPlaceholders(strings.ageMonths.form(months), {numbers.integer(months)});
     }
     return text;
 }
@@ -61,8 +61,8 @@ BatteryStoryData BatteryStoryData::of(const BatteryInfo& battery, const BatteryS
                                       vantrel::VantrelLocale locale, const QDate& today, Source source)
 {
     const HistoryPhrases phrases(locale);
-    const HistoryStrings& history = phrases.words();
-    const AppExtraStrings& words = appExtraStringsFor(locale);
+    const HistoryStrings& history = phrases.strings();
+    const AppExtraStrings& strings = appExtraStringsFor(locale);
     const NumberFormat& numbers = phrases.numbers();
     const QLocale qtLocale(vantrel::localeCode(locale));
 
@@ -70,7 +70,7 @@ BatteryStoryData BatteryStoryData::of(const BatteryInfo& battery, const BatteryS
     data.heading = history.heading.toString();
     // The notes that qualify the numbers; the limits of the command are not the window's.
     data.notes = flagNotes(numbers, battery);
-    data.age = ageOf(battery, words, numbers, qtLocale, today);
+    data.age = ageOf(battery, strings, numbers, qtLocale, today);
     if (!story) {
         return data;
     }
@@ -97,10 +97,11 @@ BatteryStoryData BatteryStoryData::of(const BatteryInfo& battery, const BatteryS
         }
     }
     if (const auto span = healthSpan(analysis.history)) {
-        data.summary = fillPlaceholders(
-            words.chartSummary.view(), {numbers.percent(span->firstHealth), numbers.percent(span->lastHealth),
-                                        qtLocale.toString(span->from, QLocale::ShortFormat),
-                                        qtLocale.toString(span->to, QLocale::ShortFormat)});
+        data.summary =
+            fillPlaceholders(strings.chartSummary.view(),
+                             {numbers.percent(span->firstHealth), numbers.percent(span->lastHealth),
+                              qtLocale.toString(span->from, QLocale::ShortFormat),
+                              qtLocale.toString(span->to, QLocale::ShortFormat)});
         if (!data.rate.isEmpty()) {
             data.summary += u' ' + data.rate + QStringLiteral(". ") + data.outlook.join(QStringLiteral(". "));
         } else if (!data.reason.isEmpty()) {
