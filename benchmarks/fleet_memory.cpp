@@ -3,6 +3,7 @@
 //   fleet_memory [REPORTS [BATTERIES]]   (40 reports of 4,096 batteries by default)
 #include "fleet/fleet_reading.h"
 #include "fleet/fleet_rows.h"
+#include "peak_memory.h"
 #include "report_generator.h"
 
 #include <QCoreApplication>
@@ -35,20 +36,6 @@ namespace {
     const qsizetype total = all.lastIndexOf("in use bytes");
     const qsizetype equals = all.indexOf('=', total);
     return total < 0 || equals < 0 ? -1 : all.mid(equals + 1).split('\n').value(0).trimmed().toLongLong();
-}
-
-[[nodiscard]] long peakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-        }
-    }
-    return -1;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "fleet_probe.h"
 
+#include "peak_memory.h"
 #include "result_frame.h"
 #include "ui/fleet/fleet_model.h"
 #include "ui/ui_scope.h"
@@ -15,20 +16,6 @@
 
 namespace quillmoss {
 namespace {
-
-[[nodiscard]] long peakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-        }
-    }
-    return -1;
-}
 
 // Median milliseconds of `runs` calls of `f`.
 template <typename F> double medianMs(int runs, F f)

@@ -1,4 +1,5 @@
 // Which readings a card charts: each battery its own past, ended by the reading.
+#include "history_fixture.h"
 #include "logic/history/battery_story.h"
 #include "logic/history/history_log.h"
 #include "test_support.h"
@@ -7,7 +8,7 @@ using namespace ampora;
 
 namespace {
 
-const QDateTime kNow(QDate(2027, 1, 2), QTime(9, 0), Qt::UTC);
+const QDateTime kNow = testing_support::kHistoryNow;
 
 [[nodiscard]] BatteryInfo battery(const char* serial, std::int64_t full)
 {
@@ -21,15 +22,7 @@ const QDateTime kNow(QDate(2027, 1, 2), QTime(9, 0), Qt::UTC);
 
 [[nodiscard]] BatteryHistory history(std::optional<QString> key, int days, int endsDaysAgo = 1)
 {
-    BatteryHistory h;
-    h.battery = std::move(key);
-    for (int i = days; i >= endsDaysAgo; --i) {
-        h.samples.push_back(CapacitySample{.time = kNow.addDays(-i),
-                                           .designCapacity = 50000,
-                                           .fullChargeCapacity = 50000 - 10 * (days - i),
-                                           .cycleCount = std::nullopt});
-    }
-    return h;
+    return testing_support::dailyHistory(std::move(key), days, endsDaysAgo);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // How a card's chart draws a long history at the cost of its width, and its axes' words.
+#include "history_fixture.h"
 #include "logic/history/capacity_history.h"
 #include "test_support.h"
 #include "ui/history_chart/chart_series.h"
@@ -8,19 +9,11 @@ using namespace ampora;
 
 namespace {
 
-const QDateTime kNow(QDate(2027, 1, 2), QTime(9, 0), Qt::UTC);
+const QDateTime kNow = testing_support::kHistoryNow;
 
 [[nodiscard]] BatteryHistory history(std::optional<QString> key, int days, int endsDaysAgo = 1)
 {
-    BatteryHistory h;
-    h.battery = std::move(key);
-    for (int i = days; i >= endsDaysAgo; --i) {
-        h.samples.push_back(CapacitySample{.time = kNow.addDays(-i),
-                                           .designCapacity = 50000,
-                                           .fullChargeCapacity = 50000 - 10 * (days - i),
-                                           .cycleCount = std::nullopt});
-    }
-    return h;
+    return testing_support::dailyHistory(std::move(key), days, endsDaysAgo);
 }
 
 TEST(HistoryChart, ALongHistoryIsDrawnAtTheCostOfItsWidthKeepingEveryExtreme)

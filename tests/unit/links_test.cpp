@@ -5,6 +5,7 @@
 #include "framework_app.h"
 #include "scoped_env.h"
 #include "test_support.h"
+#include "url_failure.h"
 
 using vantrel::AppSpec;
 using vantrel::VantrelLocale;
@@ -18,16 +19,7 @@ namespace {
     return app;
 }
 
-// The message the future failed with, or nothing when it succeeded.
-[[nodiscard]] std::optional<std::string> failureOf(QFuture<void> future)
-{
-    try {
-        future.waitForFinished();
-    } catch (const vantrel::UrlOpenError& e) {
-        return e.what();
-    }
-    return std::nullopt;
-}
+using testing_support::failureOf;
 
 TEST(FeedbackUrl, IsTheSiteRootForEnglishAndTheLanguageFolderOtherwise)
 {

@@ -1,21 +1,13 @@
 #include "analytics/open_url.h"
 #include "analytics/url_opener.h"
 #include "test_support.h"
+#include "url_failure.h"
 
 #include <QFuture>
 
 namespace {
 
-// The message the future failed with, or nothing when it succeeded.
-[[nodiscard]] std::optional<std::string> failureOf(QFuture<void> future)
-{
-    try {
-        future.waitForFinished();
-    } catch (const vantrel::UrlOpenError& e) {
-        return e.what();
-    }
-    return std::nullopt;
-}
+using testing_support::failureOf;
 
 TEST(OpenUrl, WithoutADesktopFailsWithAMessageInsteadOfCrashing)
 {
