@@ -315,6 +315,22 @@ TestCase {
         tryCompare(fade, "visible", false)
     }
 
+    // Every control Tab reaches scrolls into sight, the buttons above the cards too: scrolled down to the last
+    // card, Refresh was focused out of sight with its tooltip over the header.
+    function test_focus_scrolls_into_sight() {
+        bringTo("ready")
+        const area = makeArea({ width: 680, height: 400 })
+        const list = find(area, "resultList")
+        verify(list.contentHeight > list.height)
+        list.contentY = list.contentHeight - list.height
+        const refresh = find(area, "refreshButton")
+        refresh.forceActiveFocus(Qt.TabFocusReason)
+        tryVerify(() => {
+            const y = refresh.mapToItem(list, 0, 0).y
+            return y >= 0 && y + refresh.height <= list.height
+        }, 2000, "Refresh stays out of sight")
+    }
+
     // A reload from the keyboard gives focus back to what had it, or to the first card when it is gone.
     function test_focus_comes_back_after_a_reload() {
         bringTo("ready")

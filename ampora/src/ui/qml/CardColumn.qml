@@ -27,6 +27,21 @@ Flickable {
     Keys.onUpPressed: ScrollBar.vertical.decrease()
     Keys.onDownPressed: ScrollBar.vertical.increase()
 
+    // Whatever takes the focus in the column comes into sight, the buttons above the cards as the cards and
+    // the controls in them: focus out of sight would leave its tooltip pointing at nothing.
+    Connections {
+        target: flick.Window.window
+        function onActiveFocusItemChanged() {
+            const item = flick.Window.activeFocusItem
+            for (let up = item; up; up = up.parent) {
+                if (up === column) {
+                    flick.reveal(item)
+                    return
+                }
+            }
+        }
+    }
+
     // Scrolls just enough to show `item` whole, with the column's margin around it where there is room; its
     // top, when it is taller than the view.
     function reveal(item) {
@@ -68,7 +83,6 @@ Flickable {
                 story: index < flick.stories.length ? flick.stories[index] : null
                 offerDailyReading: flick.offerDailyReading
                 width: column.width
-                onActiveFocusChanged: if (activeFocus) flick.reveal(this)
             }
         }
     }
