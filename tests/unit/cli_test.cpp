@@ -311,6 +311,9 @@ TEST(Cli, EveryUnreadableReportSaysWhyOnStandardError)
         {"drawing.xml",
          QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"><Battery><Id>1</Id></Battery></svg>"),
          "not a battery report"},
+        // Bytes that were never XML: not "Document is empty", which the reader would say.
+        {"random.xml", QByteArray("\x8f\x03\xd2gq\x91\x00\x7f\xe4z\x12", 11), "not a battery report"},
+        {"notes.xml", QByteArray("battery notes <BatteryReport/>\n"), "not a battery report"},
         {"missing.xml", QByteArray(), "cannot read: No such file or directory"},
     };
     for (const auto& c : cases) {

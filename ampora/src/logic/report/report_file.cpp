@@ -23,6 +23,8 @@ public:
     explicit ContentWatch(QIODevice& source) : source_(source) {}
 
     [[nodiscard]] bool sawContent() const { return content_; }
+    // Whether the content began as markup does, with "<": random bytes or plain text never do.
+    [[nodiscard]] bool beganAsMarkup() const { return markup_; }
     [[nodiscard]] bool isSequential() const override { return true; }
 
 protected:
@@ -41,6 +43,7 @@ protected:
             // NUL too: the white space of a UTF-16 file.
             const bool space = byte == 0 || byte == '\t' || byte == '\n' || byte == '\r' || byte == ' ';
             content_ = !space && !(seen_ < 3 && startsAsByteOrderMark(seen_ + 1));
+            markup_ = content_ && byte == '<';
         }
         return n;
     }
@@ -69,6 +72,7 @@ private:
     std::array<unsigned char, 3> head_{};
     qint64 seen_ = 0;
     bool content_ = false;
+    bool markup_ = false;
 };
 
 [[nodiscard]] ReadFailure::Kind kindOf(ReportBound bound)
@@ -113,6 +117,11 @@ BatteryReportData readBatteryReport(QIODevice& device, ReportRoot root)
         if (!watch.sawContent()) {
             throw ReportReadFailure(ReadFailure::of(ReadFailure::Kind::emptyFile),
                                     QStringLiteral("empty file"));
+        }
+        // Nor would "Document is empty" for bytes that were never XML at all.
+        if (!watch.beganAsMarkup()) {
+            throw ReportReadFailure(ReadFailure::of(ReadFailure::Kind::notAReport),
+                                    QStringLiteral("not a battery report"));
         }
         ReadFailure failure =
             ReadFailure::of(ReadFailure::Kind::malformed, QString::fromStdString(e.detail()));
