@@ -79,6 +79,8 @@ using ampora::BatteryReportData;
         });
         data.batteries.back().serialNumber = textOrNothing(b.value(QStringLiteral("serialNumber")));
         data.batteries.back().manufactureDate = textOrNothing(b.value(QStringLiteral("manufactureDate")));
+        data.batteries.back().model = textOrNothing(b.value(QStringLiteral("model")));
+        data.batteries.back().slot = textOrNothing(b.value(QStringLiteral("slot")));
         data.batteries.back().chargeEndThreshold =
             integerOrNothing(b.value(QStringLiteral("chargeEndThreshold")));
     }

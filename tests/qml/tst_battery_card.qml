@@ -226,6 +226,30 @@ TestCase {
         compare(card.Accessible.name, data.name())
     }
 
+    // A model too long for the card is cut, its slot never, so two batteries stay told apart; the whole line
+    // is in a tooltip; a model in a right-to-left script keeps the card's alignment.
+    function test_a_long_model_keeps_the_slot_in_sight() {
+        const batteries = loaded([{ designCapacity: 1000, fullChargeCapacity: 900, model: "M".repeat(200), slot: "BAT0" },
+                                  { designCapacity: 1000, fullChargeCapacity: 800, model: "סוללה גדולה", slot: "BAT1" }])
+        const card = createTemporaryObject(cardComponent, testCase, { battery: batteries[0], strings: Ampora.strings,
+                                                                     width: 400 })
+        waitForItemPolished(card)
+        const model = part(card, "cardModel")
+        const slot = part(card, "cardSlot")
+        verify(model.truncated)
+        compare(slot.text, " · BAT0")
+        verify(slot.visible && slot.mapToItem(card, slot.width, 0).x <= card.width, "the slot is cut off")
+        mouseMove(model, 20, model.height / 2)
+        let tip = null
+        tryVerify(() => (tip = findChild(card, "subtitleToolTip")) !== null && tip.visible)
+        compare(tip.text, "M".repeat(200) + " · BAT0")
+        const hebrew = createTemporaryObject(cardComponent, testCase, { battery: batteries[1], strings: Ampora.strings,
+                                                                       width: 400 })
+        waitForItemPolished(hebrew)
+        compare(part(hebrew, "cardModel").effectiveHorizontalAlignment, Text.AlignLeft)
+        verify(part(hebrew, "cardModel").mapToItem(hebrew, 0, 0).x < 40, "the model stands at the card's far side")
+    }
+
     function test_light_and_dark_colours() {
         const healths = { excellent: 950, good: 800, worn: 600, replace: 300, unknown: null }
         const grades = Object.keys(healths)

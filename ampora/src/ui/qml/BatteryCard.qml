@@ -101,18 +101,49 @@ Rectangle {
                 }
             }
         }
-        // What tells this battery from another alike: its model, and its slot where there are several.
-        Text {
+        // What tells this battery from another alike: its model, and its slot where there are several. A long
+        // model is cut, the slot never; the whole line is in a tooltip. Aligned as the interface reads, not
+        // as the model's own script runs.
+        Item {
+            id: subtitleLine
             objectName: "cardSubtitle"
+            readonly property string text: card.battery.subtitle
             visible: text !== ""
-            text: card.battery.subtitle
-            // From the report or the kernel: never read as markup.
-            textFormat: Text.PlainText
-            font: Theme.bodySmall
-            color: Theme.outline
-            elide: Text.ElideRight
             width: parent.width
-            topPadding: 2
+            height: visible ? modelText.implicitHeight + 2 : 0
+            Text {
+                id: modelText
+                objectName: "cardModel"
+                y: 2
+                text: card.battery.model
+                // From the report or the kernel: never read as markup.
+                textFormat: Text.PlainText
+                font: Theme.bodySmall
+                color: Theme.outline
+                elide: Text.ElideRight
+                horizontalAlignment: Qt.application.layoutDirection === Qt.RightToLeft ? Text.AlignRight
+                                                                                        : Text.AlignLeft
+                width: Math.min(implicitWidth, parent.width - slotText.width)
+            }
+            Text {
+                id: slotText
+                objectName: "cardSlot"
+                visible: card.battery.slot !== ""
+                x: modelText.text !== "" ? modelText.width : 0
+                y: 2
+                text: card.battery.slot === "" ? "" : (modelText.text !== "" ? " · " : "") + card.battery.slot
+                textFormat: Text.PlainText
+                font: Theme.bodySmall
+                color: Theme.outline
+                width: visible ? implicitWidth : 0
+            }
+            HoverHandler { id: subtitleHover }
+            LazyToolTip {
+                target: subtitleLine
+                tipName: "subtitleToolTip"
+                text: subtitleLine.text
+                shown: subtitleHover.hovered && modelText.truncated
+            }
         }
 
         // Right now: the charge level and what the battery is doing, first, as every battery tool shows them.

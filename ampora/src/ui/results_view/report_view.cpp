@@ -23,12 +23,13 @@ BatteryCardData BatteryCardData::of(const BatteryInfo& battery, bool severalBatt
     BatteryCardData card;
     card.manufacturer = visibleOrEmpty(battery.manufacturer);
     card.manufacturerMarked = ledByItsDirection(card.manufacturer);
+    card.model = battery.model ? visibleOrEmpty(battery.model) : QString();
+    card.slot = severalBatteries && battery.slot ? visibleOrEmpty(battery.slot) : QString();
     QStringList tellers;
-    if (battery.model) {
-        tellers << visibleOrEmpty(battery.model);
-    }
-    if (severalBatteries && battery.slot) {
-        tellers << visibleOrEmpty(battery.slot);
+    for (const QString& part : {card.model, card.slot}) {
+        if (!part.isEmpty()) {
+            tellers << part;
+        }
     }
     card.subtitle = tellers.join(QStringLiteral(" · "));
     card.chemistry = visibleOrEmpty(battery.chemistry);

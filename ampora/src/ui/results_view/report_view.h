@@ -31,6 +31,8 @@ struct BatteryCardData {
     Q_PROPERTY(QString manufacturer MEMBER manufacturer)
     Q_PROPERTY(QString manufacturerMarked MEMBER manufacturerMarked)
     Q_PROPERTY(QString subtitle MEMBER subtitle)
+    Q_PROPERTY(QString model MEMBER model)
+    Q_PROPERTY(QString slot MEMBER slot)
     Q_PROPERTY(QString chemistry MEMBER chemistry)
     Q_PROPERTY(bool hasHealth MEMBER hasHealth)
     Q_PROPERTY(QString healthText MEMBER healthText)
@@ -48,6 +50,10 @@ public:
     // Under the title: the battery's model, and its slot where the machine has several ("5B10W13930 · BAT1");
     // empty when neither is known.
     QString subtitle;
+    // Its two parts, for a line that cuts the model and never the slot: a long model name took the slot
+    // with it, and with several batteries which one was which.
+    QString model;
+    QString slot;      // empty with one battery
     QString chemistry; // likewise
     bool hasHealth = false;
     QString healthText;        // the big number, "—" without a health
