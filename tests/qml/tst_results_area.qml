@@ -346,6 +346,47 @@ TestCase {
         verify(find(area, "refreshButton").visualFocus)
     }
 
+    // F5 keeps the place: the second battery's chart is focused again, not the first's, and the list stays
+    // scrolled where it was.
+    function test_a_reload_keeps_the_chart_focused_and_the_scroll() {
+        const samples = []
+        for (let d = 200; d >= 0; d -= 10)
+            samples.push({ days: d, health: 95 - d / 50, cycles: 300 - d })
+        bringTo("ready", { batteries: [{ manufacturer: "Sanyo", designCapacity: 50000, fullChargeCapacity: 45000 },
+                                       { manufacturer: "LG", designCapacity: 40000, fullChargeCapacity: 30000 }],
+                           history: [{ battery: 0, samples: samples }, { battery: 1, samples: samples }] })
+        const area = makeArea({ width: 680, height: 400 })
+        const list = find(area, "resultList")
+        let second = null
+        tryVerify(() => (second = find(area, "cards").itemAt(1)) !== null)
+        let chart = null
+        tryVerify(() => (chart = findChild(second, "historyChartBox")) !== null)
+        // Both cards with their charts, as a user sees them before scrolling.
+        tryVerify(() => findChild(find(area, "cards").itemAt(0), "historyChartBox") !== null)
+        let settled = 0
+        let height = -1
+        tryVerify(() => {
+            settled = list.contentHeight === height ? settled + 1 : 0
+            height = list.contentHeight
+            return settled >= 4
+        }, 5000, "the cards never settle")
+        chart.forceActiveFocus(Qt.TabFocusReason)
+        waitForItemPolished(list)
+        const scrolled = list.contentY
+        verify(scrolled > 0, "the second chart is in sight without scrolling")
+        Fakes.pending = true
+        keyClick(Qt.Key_F5)
+        tryCompare(Ampora.controller, "phase", AmpoPhase.Loading)
+        Fakes.pending = false
+        tryCompare(Ampora.controller, "phase", AmpoPhase.Ready)
+        const again = find(area, "resultList")
+        tryVerify(() => {
+            const item = area.Window.activeFocusItem
+            return item && item.objectName === "historyChartBox" && area.cardOf(item).cardIndex === 1
+        }, 3000, "focus is not back on the second chart")
+        tryVerify(() => Math.abs(again.contentY - scrolled) < 2, 3000, "scrolled to " + again.contentY + " from " + scrolled)
+    }
+
     function test_moment_line_data() {
         return [
             { tag: "charging", battery: { chargePercent: 44, chargeStatus: "charging" }, onMains: true,

@@ -21,16 +21,28 @@ Item {
             Qt.callLater(() => Ampora.controller.startLoad())
     }
 
-    // What had focus when a reload began (its name, and which card), to be given focus again once the
-    // new result shows; the first card when it is gone.
+    // What had focus when a reload began (its name, and the card it was in), to be given focus again once
+    // the new result shows; the first card when it is gone. And how far the cards were scrolled.
     property var focusBeforeLoad: null
+    property real scrollBeforeLoad: -1
+
+    // The card `item` stands in, or null: a chart's focus belongs to its battery, not to the first chart.
+    function cardOf(item) {
+        for (let up = item; up; up = up.parent) {
+            if (up.cardIndex !== undefined)
+                return up
+        }
+        return null
+    }
 
     function reload() {
         const item = area.Window.activeFocusItem
         if (item && area.contains(area.mapFromItem(item, 0, 0))) {
-            focusBeforeLoad = { name: item.objectName, index: item.cardIndex !== undefined ? item.cardIndex : -1,
+            const card = cardOf(item)
+            focusBeforeLoad = { name: item.objectName, card: card ? card.cardIndex : -1,
                                 reason: item.focusReason !== undefined ? item.focusReason : Qt.OtherFocusReason }
         }
+        scrollBeforeLoad = loader.item && loader.item.contentY !== undefined ? loader.item.contentY : -1
         Ampora.controller.startLoad()
     }
 
@@ -47,23 +59,58 @@ Item {
         return null
     }
 
-    function restoreFocus() {
+    function restoreFocus(attempt) {
+        const view = loader.item
+        const scroll = scrollBeforeLoad
+        // The cards lay themselves out over a frame or two: the place waits for the room to be there.
+        if (view && scroll >= 0 && view.contentY !== undefined && view.contentHeight - view.height < scroll
+                && (attempt ?? 0) < 30) {
+            settleTimer.attempt = (attempt ?? 0) + 1
+            settleTimer.start()
+            return
+        }
         const wanted = focusBeforeLoad
         focusBeforeLoad = null
-        const view = loader.item
-        if (!wanted || !view)
+        scrollBeforeLoad = -1
+        if (!view)
             return
-        const target = findBelow(view, item => item.objectName === wanted.name
-                                               && (wanted.index < 0 || item.cardIndex === wanted.index))
+        // The place first, then the focus, which scrolls only if it has to.
+        if (scroll >= 0 && view.contentY !== undefined)
+            view.contentY = Math.max(0, Math.min(scroll, view.contentHeight - view.height))
+        if (!wanted)
+            return
+        const card = wanted.card >= 0 ? findBelow(view, item => item.cardIndex === wanted.card) : null
+        const scope = card ?? view
+        const target = (card && card.objectName === wanted.name ? card : null)
+                       ?? (wanted.name !== "" ? findBelow(scope, item => item.objectName === wanted.name) : null)
                        ?? findBelow(view, item => item.objectName === "batteryCard")
-        if (target)
-            target.forceActiveFocus(wanted.reason)
+        if (!target)
+            return
+        target.forceActiveFocus(wanted.reason)
+        // The focus may have scrolled to show its item while the cards still settled: the place again, where
+        // the item stays in sight at it.
+        if (scroll >= 0 && view.contentY !== undefined) {
+            Qt.callLater(() => {
+                const at = Math.max(0, Math.min(scroll, view.contentHeight - view.height))
+                const top = target.mapToItem(view.contentItem, 0, 0).y
+                if (top >= at && top + Math.min(target.height, view.height) <= at + view.height)
+                    view.contentY = at
+            })
+        }
+    }
+
+    // A frame at a time, for at most half a second: how long the cards may take to lay themselves out.
+    Timer {
+        id: settleTimer
+        property int attempt: 0
+        interval: 16
+        onTriggered: area.restoreFocus(attempt)
     }
 
     Connections {
         target: Ampora.controller
         function onPhaseChanged() {
-            if (area.phase !== AmpoPhase.Loading && area.focusBeforeLoad)
+            if (area.phase !== AmpoPhase.Loading && (area.focusBeforeLoad || area.scrollBeforeLoad >= 0))
                 Qt.callLater(area.restoreFocus)
         }
         // No program opened the full report: say so, and where it was saved, instead of doing nothing.
