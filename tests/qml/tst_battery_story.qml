@@ -187,6 +187,15 @@ TestCase {
         verify(part(story, "storyAge").text.endsWith("· 3 years ago"), part(story, "storyAge").text)
     }
 
+    // A design capacity of 0 is reported, and the card's line says "0 mWh": its note says what that means
+    // rather than that nothing was reported.
+    function test_a_design_capacity_of_zero_is_told_as_read() {
+        const area = show({ batteries: [battery("Z0", 40000, { designCapacity: 0 })] })
+        const notes = texts(storyOf(area, 0), "storyNote")
+        verify(notes.indexOf("Design capacity reads 0, so no health can be given") >= 0, notes)
+        verify(notes.indexOf("Design capacity not reported") < 0, notes)
+    }
+
     function test_texts_follow_the_language() {
         const area = show({ batteries: [battery("A1", 45000)],
                             history: [{ battery: 0, samples: readings(40, 14, 99, 0.4, 10) }] })

@@ -41,10 +41,11 @@ namespace {
     return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view(), h.view()};
 }
 
-[[nodiscard]] std::array<QStringView, 9> allTexts(const ampora::FlagStrings& t)
+[[nodiscard]] std::array<QStringView, 10> allTexts(const ampora::FlagStrings& t)
 {
-    const auto& [a, b, c, d, e, f, g, h, i] = t;
-    return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view(), h.form(5), i.view()};
+    const auto& [a, b, c, d, e, f, g, h, i, j] = t;
+    return {a.view(), b.view(), c.view(), d.view(),  e.view(),
+            f.view(), g.view(), h.view(), i.form(5), j.view()};
 }
 
 // The plural texts give their form for 5, which every language has.
@@ -237,10 +238,15 @@ TEST(StringTables, FlagNotesKeepTheirNumber)
 {
     using ampora::FlagStrings;
     const std::pair<vantrel::UiText FlagStrings::*, bool> members[] = {
-        {&FlagStrings::clampedOverDesign, true}, {&FlagStrings::cyclesUnknown, false},
-        {&FlagStrings::designMissing, false},    {&FlagStrings::relativeCapacity, false},
-        {&FlagStrings::capacityInMah, false},    {&FlagStrings::chargeLimitActive, true},
-        {&FlagStrings::belowThreshold, true},    {&FlagStrings::notes, false},
+        {&FlagStrings::clampedOverDesign, true},
+        {&FlagStrings::cyclesUnknown, false},
+        {&FlagStrings::designMissing, false},
+        {&FlagStrings::designZero, false},
+        {&FlagStrings::relativeCapacity, false},
+        {&FlagStrings::capacityInMah, false},
+        {&FlagStrings::chargeLimitActive, true},
+        {&FlagStrings::belowThreshold, true},
+        {&FlagStrings::notes, false},
     };
     // overMaxCycles, a plural, is the one member not listed.
     static_assert(std::size(members) * sizeof(vantrel::UiText) + sizeof(vantrel::PluralText) ==

@@ -18,7 +18,8 @@ QStringList flagNotes(const NumberFormat& numbers, const BatteryInfo& battery, c
             notes << strings.cyclesUnknown.toString();
             break;
         case BatteryFlag::designMissing:
-            notes << strings.designMissing.toString();
+            // A 0 is a figure the report gives: saying it was not reported would contradict the line above.
+            notes << (battery.designCapacity == 0 ? strings.designZero : strings.designMissing).toString();
             break;
         case BatteryFlag::relativeCapacity:
             notes << strings.relativeCapacity.toString();

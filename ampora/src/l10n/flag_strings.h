@@ -15,6 +15,8 @@ struct FlagStrings {
     vantrel::UiText clampedOverDesign;
     vantrel::UiText cyclesUnknown;
     vantrel::UiText designMissing;
+    // A design capacity that reads 0: reported, but no health can come of it.
+    vantrel::UiText designZero;
     vantrel::UiText relativeCapacity;
     vantrel::UiText capacityInMah;
     vantrel::UiText chargeLimitActive; // %1: the end threshold
