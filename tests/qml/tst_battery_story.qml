@@ -166,6 +166,9 @@ TestCase {
         const tip = part(box, "pointToolTip")
         tryCompare(tip, "visible", true)
         verify(tip.text.indexOf("99.0%") >= 0 && tip.text.indexOf("10 cycles") >= 0, tip.text)
+        // The first reading's tip stays inside the chart, as the last one's does.
+        tryVerify(() => tip.background.mapToItem(chart, 0, 0).x >= 0, 2000,
+                  "the tip starts at " + tip.background.mapToItem(chart, 0, 0).x)
         keyClick(Qt.Key_End)
         compare(chart.currentIndex, 20)
         // The pointer picks the reading under it.

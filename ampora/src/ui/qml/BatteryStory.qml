@@ -178,6 +178,9 @@ Column {
                     height: 10
                     M3ToolTip {
                         objectName: "pointToolTip"
+                        // Over its point, but never past the chart's edges: the first and the last reading's
+                        // tips stood half outside the card.
+                        anchorX: Math.max(width / 2 - mark.x, Math.min(mark.width / 2, chart.width - mark.x - width / 2))
                         text: chartBox.shownIndex >= 0 && story.chartData ? story.chartData.pointText(chartBox.shownIndex) : ""
                         visible: chartBox.shownIndex >= 0 && (hover.hovered || chartBox.activeFocus)
                         delay: 0
