@@ -418,7 +418,7 @@ TEST(FleetModel, AFileThatIsNotAReportSaysSoInTheInterfaceLanguage)
     FleetModel& fleet = list.read(dir.path());
     ASSERT_EQ(fleet.count(), 2);
     // Worst health first, the unreadable last.
-    EXPECT_EQ(fleet.data(fleet.index(1, 0), FleetModel::ErrorRole).toString(), notAReport);
+    EXPECT_EQ(fleet.data(fleet.index(1, 0), FleetModel::WhyRole).toString(), notAReport);
     EXPECT_TRUE(fleet.summaryText().contains(QStringLiteral("1 nicht lesbar")))
         << fleet.summaryText().toStdString();
 
@@ -443,7 +443,7 @@ TEST(FleetModel, AnUnreadableRowsReasonFollowsTheInterfaceLanguage)
     const auto reasons = [&] {
         QStringList out;
         for (int row = 0; row < fleet.count(); ++row) {
-            out << fleet.data(fleet.index(row, 0), FleetModel::ErrorRole).toString();
+            out << fleet.data(fleet.index(row, 0), FleetModel::WhyRole).toString();
         }
         out.sort();
         return out;

@@ -10,7 +10,6 @@
 #include "logic/models/visible_text.h"
 #include "logic/report/report_file.h"
 #include "logic/report/report_page_store.h"
-#include "reports/read_reasons.h"
 #include "services/settings/settings_service.h"
 #include "ui/ui_scope.h"
 
@@ -139,10 +138,6 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const
         return column == FleetColumn::computer && showsFileName(row)
                    ? withVisibleControls(QDir::toNativeSeparators(QFileInfo(row.report->source).path()))
                    : QString();
-    case ErrorRole:
-        return row.error ? withVisibleControls(
-                               reports::readFailureText(*row.error, cliStringsFor(locale_.locale())))
-                         : QString();
     case WhyRole:
         return row.battery ? QString() : whyEmpty(row, locale_.locale());
     default:
@@ -182,7 +177,6 @@ QHash<int, QByteArray> FleetModel::roleNames() const
                   {GradeRole, "grade"},
                   {ReasonRole, "reason"},
                   {FolderRole, "folder"},
-                  {ErrorRole, "error"},
                   {WhyRole, "why"}});
     return names;
 }

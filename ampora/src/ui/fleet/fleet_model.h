@@ -133,8 +133,6 @@ public:
         ReasonRole,
         // The folder of the report when the computer column shows its file's name; empty otherwise.
         FolderRole,
-        // The unreadable report's reason, on every cell of its row; empty for a report that was read.
-        ErrorRole,
         // Why the row has no figures, on every cell of its row; empty for a battery's row.
         WhyRole,
     };

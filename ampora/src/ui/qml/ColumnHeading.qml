@@ -9,7 +9,7 @@ import Ampora.Ui
 T.AbstractButton {
     id: heading
     required property int column
-    // The heading's roles: its label ("display", a name the button keeps for itself) and its alignment.
+    // The heading's roles, for its alignment (its label follows the language through Fleet.texts).
     required property var model
     property int headingHeight: 40
     readonly property bool sorted: Fleet.sortColumn === column
@@ -20,8 +20,11 @@ T.AbstractButton {
     implicitHeight: headingHeight
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
-    // Again when the language changes (the list's texts change with it).
-    text: Fleet.texts.fleetTitle !== "" ? Fleet.headerData(column, Qt.Horizontal) : model.display
+    text: {
+        // Read, so that the heading follows the language (the list's texts change with it).
+        void Fleet.texts
+        return Fleet.headerData(column, Qt.Horizontal)
+    }
     Accessible.role: Accessible.ColumnHeader
     Accessible.name: text
     onClicked: Fleet.sortBy(column)

@@ -16,14 +16,15 @@ FocusScope {
     readonly property int headingHeight: compact ? 36 : 40
     // Each column's room: its own, or more where its heading needs it in this language.
     readonly property var widths: {
+        // Read, so that the widths follow the headings when the language changes.
+        void fleetTable.texts
         const out = []
         for (let c = 0; c < Fleet.columnCount(); ++c) {
             const heading = String(Fleet.headerData(c, Qt.Horizontal))
             out.push(Math.max(Fleet.preferredWidth(c), Math.ceil(headingMetrics.advanceWidth(heading)) + 36)
                      + (c === 0 ? 16 : 0))
         }
-        // Again when the language changes the headings.
-        return fleetTable.texts.fleetTitle !== "" ? out : out
+        return out
     }
     readonly property int lastColumn: widths.length - 1
     // The row under the pointer, for the hover of all its cells.
@@ -59,7 +60,7 @@ FocusScope {
         header.forceLayout()
         const heading = header.itemAtCell(Qt.point(column, 0))
         if (heading)
-            heading.forceActiveFocus(column > 0 ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+            heading.forceActiveFocus(Qt.TabFocusReason)
     }
 
     // Across the columns that scroll, by `dx` pixels, within their ends.
