@@ -59,16 +59,17 @@ Item {
         return null
     }
 
-    function restoreFocus(attempt) {
+    function restoreFocus() {
         const view = loader.item
         const scroll = scrollBeforeLoad
         // The cards lay themselves out over a frame or two: the place waits for the room to be there.
         if (view && scroll >= 0 && view.contentY !== undefined && view.contentHeight - view.height < scroll
-                && (attempt ?? 0) < 30) {
-            settleTimer.attempt = (attempt ?? 0) + 1
+                && settleTimer.attempts < 30) {
+            ++settleTimer.attempts
             settleTimer.start()
             return
         }
+        settleTimer.attempts = 0
         const wanted = focusBeforeLoad
         focusBeforeLoad = null
         scrollBeforeLoad = -1
@@ -102,9 +103,9 @@ Item {
     // A frame at a time, for at most half a second: how long the cards may take to lay themselves out.
     Timer {
         id: settleTimer
-        property int attempt: 0
+        property int attempts: 0
         interval: 16
-        onTriggered: area.restoreFocus(attempt)
+        onTriggered: area.restoreFocus()
     }
 
     Connections {
