@@ -73,8 +73,9 @@ void OpenedReport::open(const FleetRow& row)
             buildStories();
             return;
         }
-        const QString reason =
-            reports::readFailureText(std::get<ReadFailure>(outcome.result), cliStringsFor(locale_.locale()));
+        // Shown as the row shows it: words from outside with their controls visible, not obeyed.
+        const QString reason = withVisibleControls(
+            reports::readFailureText(std::get<ReadFailure>(outcome.result), cliStringsFor(locale_.locale())));
         Q_EMIT failed(fillPlaceholders(fleetStringsFor(locale_.locale()).openFailed.view(), {reason}));
     });
     // Read again as the list read it: the file may have changed since, and its reason is told as the list
