@@ -88,8 +88,13 @@ TestCase {
             { tag: "no history", history: [], state: Story.NoHistory, chart: 1,
               reason: "No history yet", hint: true, rate: "", outlook: [] },
             { tag: "too few readings", history: [{ battery: 0, samples: readings(2, 7, 95, 0.5) }],
-              state: Story.TooFew, chart: 3, reason: "No outlook yet: fewer than 5 readings.", hint: true,
+              state: Story.TooFew, chart: 3,
+              reason: "Not enough history for an outlook yet: another 2 readings and 82 days needed.", hint: true,
               rate: "", outlook: [] },
+            // Two months that fall, as a saved report's did: no rate from them, and the chart is only theirs.
+            { tag: "two months", history: [{ battery: 0, samples: readings(5, 15, 99.8, 0.2, 28) }],
+              state: Story.TooShort, chart: 6, reason: "Not enough history for an outlook yet: another 29 days needed.",
+              hint: true, rate: "", outlook: [] },
             { tag: "falling", history: [{ battery: 0, samples: readings(40, 14, 99, 0.4, 10) }],
               state: Story.Falling, chart: 41, reason: "", hint: false, rateHas: "per month",
               outlookHas: ["80%", "70%"] },
@@ -100,6 +105,11 @@ TestCase {
               history: [{ battery: 0, samples: readings(40, 14, 95, 0.6, 10) }],
               state: Story.Falling, chart: 41, reason: "", hint: false, rateHas: "per month",
               outlookHas: ["80% already reached"] },
+            // Below 70 %, what is worth knowing is when it reaches 50 %, where it is due for replacing.
+            { tag: "already below 70 %", full: 32000,
+              history: [{ battery: 0, samples: readings(40, 14, 80, 0.4, 10) }],
+              state: Story.Falling, chart: 41, reason: "", hint: false, rateHas: "per month",
+              outlookHas: ["70% already reached", "50% around"] },
         ]
     }
 

@@ -71,7 +71,8 @@ TEST(HistoryPage, SaysHowHistoryGrowsWhenTheLogIsEmptyAndLeavesItOutWhenNotGiven
     EXPECT_THAT(none, Not(HasSubstr("Capacity history")));
 
     const std::string tooFew = pageWith(std::vector{dailyHistory(QStringLiteral("k"), 3)});
-    EXPECT_THAT(tooFew, HasSubstr("<th>Outlook</th><td>No outlook yet: fewer than 5 readings.</td>"));
+    EXPECT_THAT(tooFew, HasSubstr("<th>Outlook</th><td>Not enough history for an outlook yet: another 2 "
+                                  "readings and 88 days needed.</td>"));
     EXPECT_THAT(tooFew, HasSubstr("<circle class=\"dot\""));
 }
 

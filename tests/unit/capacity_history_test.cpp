@@ -114,29 +114,64 @@ TEST(AnalyseHistory, FindsTheKnownSlopeAndWhenItReachesEachLevel)
     }
 }
 
-TEST(AnalyseHistory, GivesAReasonInsteadOfAProjection)
+TEST(AnalyseHistory, GivesAReasonInsteadOfAProjectionWithWhatAShortHistoryStillNeeds)
 {
     struct Case {
         const char* name;
         Series series;
         NoFitReason reason;
+        std::optional<HistoryShortfall> shortfall;
     };
     const Case cases[] = {
-        {"four samples over a year", {100, -0.5, {0, 100, 200, 365}}, NoFitReason::tooFewSamples},
-        {"none", {100, -0.5, {}}, NoFitReason::tooFewSamples},
-        {"three weeks of daily samples", {100, -5, everyDay(0, 21)}, NoFitReason::tooShortSpan},
-        {"flat", {92, 0, everyDay(0, 200)}, NoFitReason::notFalling},
-        {"flat with noise", {92, 0, everyDay(0, 200), 0.5, 5}, NoFitReason::notFalling},
-        {"rising", {85, 0.4, everyDay(0, 200, 5)}, NoFitReason::notFalling},
+        {"four samples over a year", {100, -0.5, {0, 100, 200, 365}}, NoFitReason::tooFewSamples, {{1, 0}}},
+        {"none", {100, -0.5, {}}, NoFitReason::tooFewSamples, {{5, 90}}},
+        {"three readings over a week", {100, -0.5, {0, 3, 7}}, NoFitReason::tooFewSamples, {{2, 83}}},
+        {"three weeks of daily samples", {100, -5, everyDay(0, 21)}, NoFitReason::tooShortSpan, {{0, 69}}},
+        // Two months of readings that fall fast enough to fit: still too short to carry an outlook.
+        {"two falling months", {99.8, -0.4, everyDay(0, 60, 12)}, NoFitReason::tooShortSpan, {{0, 30}}},
+        {"flat", {92, 0, everyDay(0, 200)}, NoFitReason::notFalling, std::nullopt},
+        {"flat with noise", {92, 0, everyDay(0, 200), 0.5, 5}, NoFitReason::notFalling, std::nullopt},
+        {"rising", {85, 0.4, everyDay(0, 200, 5)}, NoFitReason::notFalling, std::nullopt},
         // A fall far smaller than the noise cannot be told from none.
-        {"falling within the noise", {90, -0.01, everyDay(0, 60, 6), 2, 2}, NoFitReason::notFalling},
+        {"falling within the noise",
+         {90, -0.01, everyDay(0, 120, 6), 2, 2},
+         NoFitReason::notFalling,
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const HistoryAnalysis a = analyseHistory(generate(c.series));
         EXPECT_EQ(a.reason, c.reason);
+        EXPECT_EQ(a.shortfall, c.shortfall);
         EXPECT_FALSE(a.fit.has_value());
         EXPECT_EQ(a.history, generate(c.series)); // handed back whole
+    }
+}
+
+TEST(AnalyseHistory, GivesWearPerHundredCyclesOnlyOverCountsThatSpanEnoughCycles)
+{
+    struct Case {
+        const char* name;
+        double cyclesPerDay;
+        bool rate;
+        std::optional<std::int64_t> cyclesToGo;
+    };
+    const Case cases[] = {
+        // 120 days: five cycles over them (as 28 → 33 was) give no rate, and say how many more are needed.
+        {"five cycles", 5.0 / 120, false, 45},
+        {"forty-nine cycles", 49.0 / 120, false, 1},
+        {"fifty cycles", 50.0 / 120, true, std::nullopt},
+        {"a cycle a day", 1.0, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HistoryAnalysis a =
+            analyseHistory(generate({100, -0.6, everyDay(0, 120, 4), 0, 1, c.cyclesPerDay}));
+        ASSERT_TRUE(a.fit.has_value());
+        EXPECT_EQ(a.fit->percentPer100Cycles.has_value(), c.rate);
+        EXPECT_EQ(a.fit->cyclesToGo, c.cyclesToGo);
+        ASSERT_TRUE(a.fit->reach80.has_value());
+        EXPECT_EQ(a.fit->reach80->cycles.has_value(), c.rate);
     }
 }
 
@@ -160,6 +195,9 @@ TEST(AnalyseHistory, ALevelAlreadyPassedHasNoCrossingAndOneTooFarAwayNone)
     EXPECT_FALSE(a.fit->reach80.has_value());
     ASSERT_TRUE(a.fit->reach70.has_value());
     EXPECT_LE(std::abs(a.fit->reach70->date.daysTo(exactCrossing(passing, 70))), 2);
+    // And where the grade turns to "replace".
+    ASSERT_TRUE(a.fit->reach50.has_value());
+    EXPECT_LE(std::abs(a.fit->reach50->date.daysTo(exactCrossing(passing, 50))), 2);
 
     // Falling, but 80 % would come in about 160 years: beyond what a projection can say.
     const Series slow{99.5, -0.01, everyDay(0, 700)};

@@ -106,7 +106,7 @@ TEST(CliHistoryOutput, TableShowsTrendRatesAndProjectionsPerBattery)
               "fleet/a.xml · report history\n"
               "  This report's history sums all of the machine's batteries; it does not tell them apart.\n"
               "  Trend      ▅▄  95.0% → 94.8%  (2024-01-01 – 2024-01-08)\n"
-              "  Outlook    No outlook yet: fewer than 5 readings.\n"
+              "  Outlook    Not enough history for an outlook yet: another 3 readings and 83 days needed.\n"
               "\n"
               "fleet/b.xml · No history in this report\n"
               "\n"

@@ -49,14 +49,14 @@ namespace {
 }
 
 // The plural texts give their form for 5, which every language has.
-[[nodiscard]] std::array<QStringView, 29> allTexts(const AppExtraStrings& t)
+[[nodiscard]] std::array<QStringView, 31> allTexts(const AppExtraStrings& t)
 {
-    const auto& [a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, u, v, w, x, y, z, aa, ab, ac, ad] =
-        t;
-    return {a.view(),  b.view(),   c.view(),  d.view(),  e.view(),  f.view(), g.view(),  h.view(),
-            i.form(5), j.form(5),  k.view(),  l.view(),  m.view(),  n.view(), o.view(),  p.view(),
-            q.view(),  r.view(),   s.form(5), u.form(5), v.form(5), w.view(), x.form(5), y.form(5),
-            z.view(),  aa.form(5), ab.view(), ac.view(), ad.view()};
+    const auto& [a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, u, v, w, x, y, z, aa, ab, ac, ad,
+                 ae, af] = t;
+    return {a.view(),  b.view(),  c.view(),  d.view(),   e.view(),  f.view(),  g.view(),  h.view(),
+            i.form(5), j.form(5), k.view(),  l.view(),   m.view(),  n.view(),  o.view(),  p.view(),
+            q.view(),  r.view(),  s.form(5), u.form(5),  v.form(5), w.view(),  x.form(5), y.form(5),
+            z.view(),  aa.view(), ab.view(), ac.form(5), ad.view(), ae.view(), af.view()};
 }
 
 struct PageText {
@@ -219,7 +219,7 @@ TEST(StringTables, EveryLanguageAnswersEveryKeyWithItsOwnText)
     // French says "Source", "batteries" and "cycles" too.
     expectOwnTexts<AppExtraStrings>(
         ampora::appExtraStringsFor,
-        {{VantrelLocale::fr, 1}, {VantrelLocale::fr, 8}, {VantrelLocale::fr, 25}});
+        {{VantrelLocale::fr, 1}, {VantrelLocale::fr, 8}, {VantrelLocale::fr, 26}, {VantrelLocale::fr, 27}});
     // Words these languages share with English.
     const std::size_t status = pageIndex(&BatteryPageStrings::status);
     const std::size_t model = pageIndex(&BatteryPageStrings::modelName);
@@ -481,15 +481,16 @@ constexpr HistoryText kHistoryTexts[] = {
     {"nearCycle", &ampora::HistoryStrings::nearCycle, "1", false},
     {"levelReached", &ampora::HistoryStrings::levelReached, "1", false},
     {"levelBeyond", &ampora::HistoryStrings::levelBeyond, "1", false},
-    {"tooShortSpan", &ampora::HistoryStrings::tooShortSpan, "", false},
+    {"notEnoughHistory", &ampora::HistoryStrings::notEnoughHistory, "1", false},
+    {"bothNeeded", &ampora::HistoryStrings::bothNeeded, "12", false},
     {"notFalling", &ampora::HistoryStrings::notFalling, "", false},
     {"noHistory", &ampora::HistoryStrings::noHistory, "", false},
     {"noHistoryInReport", &ampora::HistoryStrings::noHistoryInReport, "", false},
     {"howHistoryGrows", &ampora::HistoryStrings::howHistoryGrows, "", false},
     {"enableTimer", &ampora::HistoryStrings::enableTimer, "", false},
 };
-// marginMonths and tooFewSamples, plurals, are not listed.
-static_assert(std::size(kHistoryTexts) * sizeof(vantrel::UiText) + 2 * sizeof(vantrel::PluralText) ==
+// marginMonths, per100CyclesLater, moreReadings and moreDays, plurals, are not listed.
+static_assert(std::size(kHistoryTexts) * sizeof(vantrel::UiText) + 4 * sizeof(vantrel::PluralText) ==
               sizeof(ampora::HistoryStrings));
 
 TEST(StringTables, HistoryTextsAreEachLanguagesOwnAndKeepTheirPlaceholders)

@@ -81,7 +81,8 @@ template <typename T> [[nodiscard]] nlohmann::ordered_json jsonOrNull(const std:
             fit = {{"percentPerMonth", analysis.fit->percentPerMonth},
                    {"percentPer100Cycles", jsonOrNull(analysis.fit->percentPer100Cycles)},
                    {"reach80", crossingJson(analysis.fit->reach80)},
-                   {"reach70", crossingJson(analysis.fit->reach70)}};
+                   {"reach70", crossingJson(analysis.fit->reach70)},
+                   {"reach50", crossingJson(analysis.fit->reach50)}};
         }
         list.push_back({
             {"battery", jsonOrNull(history.battery)},

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSysInfo>
 #include <array>
+#include <utility>
 
 namespace ampora::formats {
 
@@ -269,10 +270,12 @@ private:
         }
         if (analysis.fit) {
             labelled(w.wearRate.toString(), p_.rate(*analysis.fit));
-            labelled(w.outlook.toString(), p_.projection(80, *analysis.fit));
-            labelled(QString(), p_.projection(70, *analysis.fit));
+            QString label = w.outlook.toString();
+            for (const QString& line : p_.outlook(*analysis.fit)) {
+                labelled(std::exchange(label, QString()), line);
+            }
         } else if (analysis.reason) {
-            labelled(w.outlook.toString(), p_.reason(*analysis.reason));
+            labelled(w.outlook.toString(), p_.reason(analysis));
         }
     }
 

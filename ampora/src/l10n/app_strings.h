@@ -62,10 +62,12 @@ struct AppExtraStrings {
     vantrel::PluralText readHoursAgo;   // %1: hours
     vantrel::PluralText readDaysAgo;    // %1: days
     // The battery's age: "Made in March 2021 · 5 years ago".
-    vantrel::UiText madeIn;          // %1: the month's standalone name, %2: the year
-    vantrel::PluralText ageYears;    // %1: years
-    vantrel::PluralText ageMonths;   // %1: months
-    vantrel::UiText chartSummary;    // %1, %2: first and last health; %3, %4: their dates
+    vantrel::UiText madeIn;        // %1: the month's standalone name, %2: the year
+    vantrel::PluralText ageYears;  // %1: years
+    vantrel::PluralText ageMonths; // %1: months
+    vantrel::UiText chartSummary;  // %1, %2: first and last health; %3, %4: their dates
+    vantrel::UiText chartHealthAxis;
+    vantrel::UiText chartTimeAxis;
     vantrel::PluralText pointCycles; // %1: cycles
     // The offer to keep a reading every day where the daily timer is installed.
     vantrel::UiText keepDailyReading;

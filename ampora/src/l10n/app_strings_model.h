@@ -39,6 +39,8 @@ class AppStringsModel final : public QObject {
     Q_PROPERTY(QString wearLabel READ wearLabel NOTIFY changed)
     Q_PROPERTY(QString reportNotOpened READ reportNotOpened NOTIFY changed)
     Q_PROPERTY(QString keepDailyReading READ keepDailyReading NOTIFY changed)
+    Q_PROPERTY(QString chartHealthAxis READ chartHealthAxis NOTIFY changed)
+    Q_PROPERTY(QString chartTimeAxis READ chartTimeAxis NOTIFY changed)
 public:
     // Which report the "open the full report" button opens: Windows' own, or the one we write elsewhere.
     enum class ReportKind { windows, ours };
@@ -75,6 +77,8 @@ public:
     Q_INVOKABLE [[nodiscard]] QString batteryCount(int total, int needingAttention) const;
     [[nodiscard]] QString reportNotOpened() const { return extra_->reportNotOpened.toString(); }
     [[nodiscard]] QString keepDailyReading() const { return extra_->keepDailyReading.toString(); }
+    [[nodiscard]] QString chartHealthAxis() const { return extra_->chartHealthAxis.toString(); }
+    [[nodiscard]] QString chartTimeAxis() const { return extra_->chartTimeAxis.toString(); }
     // "It is saved as <path>".
     Q_INVOKABLE [[nodiscard]] QString reportSavedAt(const QString& path) const;
     // "82 % · Charging"; see momentaryLine.

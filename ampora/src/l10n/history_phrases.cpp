@@ -21,14 +21,43 @@ QString HistoryPhrases::rate(const HistoryFit& fit) const
     if (fit.percentPer100Cycles) {
         text += QStringLiteral(" · ") + fillPlaceholders(strings_->per100Cycles.view(),
                                                          {numbers_.signedPercent(*fit.percentPer100Cycles)});
+    } else if (fit.cyclesToGo) {
+        text += QStringLiteral(" · ") + fillPlaceholders(strings_->per100CyclesLater.form(*fit.cyclesToGo),
+                                                         {numbers_.integer(*fit.cyclesToGo)});
     }
     return text;
+}
+
+std::vector<int> HistoryPhrases::outlookLevels(const HistoryFit& fit)
+{
+    // The last level passed, then those still ahead, two lines at most: a battery below 70 % is told when
+    // it reaches 50 %, where it is due for replacing, rather than twice that it passed the others.
+    std::vector<int> levels;
+    for (const int level : {80, 70, 50}) {
+        if (fit.fittedHealth <= level) {
+            levels.assign(1, level);
+        } else if (levels.size() < 2) {
+            levels.push_back(level);
+        }
+    }
+    return levels;
+}
+
+QStringList HistoryPhrases::outlook(const HistoryFit& fit) const
+{
+    QStringList lines;
+    for (const int level : outlookLevels(fit)) {
+        lines << projection(level, fit);
+    }
+    return lines;
 }
 
 QString HistoryPhrases::projection(int level, const HistoryFit& fit) const
 {
     const QString levelText = numbers_.percent(level);
-    const std::optional<HealthCrossing>& reach = level >= 80 ? fit.reach80 : fit.reach70;
+    const std::optional<HealthCrossing>& reach = level >= 80   ? fit.reach80
+                                                 : level >= 70 ? fit.reach70
+                                                               : fit.reach50;
     if (!reach) {
         return fillPlaceholders(
             (fit.fittedHealth <= level ? strings_->levelReached : strings_->levelBeyond).view(), {levelText});
@@ -50,18 +79,24 @@ QString HistoryPhrases::projection(int level, const HistoryFit& fit) const
     return text;
 }
 
-QString HistoryPhrases::reason(NoFitReason reason) const
+QString HistoryPhrases::reason(const HistoryAnalysis& analysis) const
 {
-    switch (reason) {
-    case NoFitReason::tooFewSamples:
-        return fillPlaceholders(strings_->tooFewSamples.form(kMinHistorySamples),
-                                {numbers_.integer(kMinHistorySamples)});
-    case NoFitReason::tooShortSpan:
-        return strings_->tooShortSpan.toString();
-    case NoFitReason::notFalling:
-        break;
+    if (analysis.reason == NoFitReason::notFalling || !analysis.shortfall) {
+        return strings_->notFalling.toString();
     }
-    return strings_->notFalling.toString();
+    const HistoryShortfall& lacking = *analysis.shortfall;
+    QStringList needed;
+    if (lacking.readings > 0) {
+        needed << fillPlaceholders(strings_->moreReadings.form(lacking.readings),
+                                   {numbers_.integer(lacking.readings)});
+    }
+    if (lacking.days > 0) {
+        needed << fillPlaceholders(strings_->moreDays.form(lacking.days), {numbers_.integer(lacking.days)});
+    }
+    const QString what = needed.size() == 2
+                             ? fillPlaceholders(strings_->bothNeeded.view(), {needed[0], needed[1]})
+                             : needed.value(0);
+    return fillPlaceholders(strings_->notEnoughHistory.view(), {what});
 }
 
 std::optional<HealthSpan> healthSpan(const BatteryHistory& history)

@@ -6,7 +6,9 @@
 #include "logic/history/capacity_history.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace ampora {
 
@@ -19,7 +21,12 @@ public:
     [[nodiscard]] QString rate(const HistoryFit& fit) const;
     // "80% around May 2027 (±2 months), near cycle 610", or that it is already reached or too far away.
     [[nodiscard]] QString projection(int level, const HistoryFit& fit) const;
-    [[nodiscard]] QString reason(NoFitReason reason) const;
+    // The levels worth telling of for the fit's battery (80 and 70, or 70 and 50 once below 70), and their
+    // projections.
+    [[nodiscard]] static std::vector<int> outlookLevels(const HistoryFit& fit);
+    [[nodiscard]] QStringList outlook(const HistoryFit& fit) const;
+    // Why the analysis gives no outlook, with what a short history still needs.
+    [[nodiscard]] QString reason(const HistoryAnalysis& analysis) const;
     [[nodiscard]] const HistoryStrings& strings() const { return *strings_; }
     [[nodiscard]] const NumberFormat& numbers() const { return numbers_; }
 

@@ -184,12 +184,14 @@ void appendHistory(QString& out, const BatteryPageData& data, const BatteryPageT
         if (analysis.fit) {
             out += QStringLiteral("<tr><th>") + htmlEscaped(w.wearRate.view()) + QStringLiteral("</th><td>") +
                    htmlEscaped(phrases.rate(*analysis.fit)) + QStringLiteral("</td></tr>\n<tr><th>") +
-                   htmlEscaped(w.outlook.view()) + QStringLiteral("</th><td><span>") +
-                   htmlEscaped(phrases.projection(80, *analysis.fit)) + QStringLiteral("</span><span>") +
-                   htmlEscaped(phrases.projection(70, *analysis.fit)) + QStringLiteral("</span></td></tr>\n");
+                   htmlEscaped(w.outlook.view()) + QStringLiteral("</th><td>");
+            for (const QString& line : phrases.outlook(*analysis.fit)) {
+                out += QStringLiteral("<span>") + htmlEscaped(line) + QStringLiteral("</span>");
+            }
+            out += QStringLiteral("</td></tr>\n");
         } else if (analysis.reason) {
             out += QStringLiteral("<tr><th>") + htmlEscaped(w.outlook.view()) + QStringLiteral("</th><td>") +
-                   htmlEscaped(phrases.reason(*analysis.reason)) + QStringLiteral("</td></tr>\n");
+                   htmlEscaped(phrases.reason(analysis)) + QStringLiteral("</td></tr>\n");
         }
         out += QStringLiteral("</table>\n</div>\n");
     }

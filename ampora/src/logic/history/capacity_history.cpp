@@ -7,7 +7,6 @@
 namespace ampora {
 namespace {
 
-constexpr double kMinSpanDays = 30.0;
 constexpr std::size_t kMinDistinctCycleCounts = 3;
 constexpr double kSecondsPerDay = 86400.0;
 // About a 95 % band around the fitted slope.
@@ -181,12 +180,14 @@ HistoryAnalysis analyseHistory(BatteryHistory history)
 {
     HistoryAnalysis analysis{.history = std::move(history), .fit = std::nullopt, .reason = std::nullopt};
     const Series series = seriesOf(analysis.history);
-    if (series.health.size() < static_cast<std::size_t>(kMinHistorySamples)) {
-        analysis.reason = NoFitReason::tooFewSamples;
-        return analysis;
-    }
-    if (series.health.back().x - series.health.front().x < kMinSpanDays) {
-        analysis.reason = NoFitReason::tooShortSpan;
+    const auto readings = static_cast<int>(std::min<std::size_t>(series.health.size(), kMinHistorySamples));
+    const double spanDays = series.health.empty() ? 0.0 : series.health.back().x - series.health.front().x;
+    const HistoryShortfall shortfall{.readings = kMinHistorySamples - readings,
+                                     .days =
+                                         static_cast<int>(std::ceil(std::max(0.0, kMinSpanDays - spanDays)))};
+    if (shortfall.readings > 0 || shortfall.days > 0) {
+        analysis.reason = shortfall.readings > 0 ? NoFitReason::tooFewSamples : NoFitReason::tooShortSpan;
+        analysis.shortfall = shortfall;
         return analysis;
     }
     const std::optional<Line> health = fitLine(series.health);
@@ -205,7 +206,10 @@ HistoryAnalysis analyseHistory(BatteryHistory history)
         std::is_sorted(series.cycles.begin(), series.cycles.end(),
                        [](const Point& later, const Point& earlier) { return later.y < earlier.y; });
     std::optional<Line> cycles;
-    if (series.distinctCycles.size() >= kMinDistinctCycleCounts && countsOnlyGrow) {
+    const double cycleSpan = series.cycles.empty() ? 0.0 : series.cycles.back().y - series.cycles.front().y;
+    if (countsOnlyGrow && series.cycles.size() >= 2 && cycleSpan < static_cast<double>(kMinCycleSpan)) {
+        fit.cyclesToGo = kMinCycleSpan - std::llround(cycleSpan);
+    } else if (series.distinctCycles.size() >= kMinDistinctCycleCounts && countsOnlyGrow) {
         cycles = fitLine(series.cycles);
         const std::optional<Line> byCycles = fitLine(series.byCycles);
         if (cycles && cycles->slope > 0 && byCycles) {
@@ -214,6 +218,7 @@ HistoryAnalysis analyseHistory(BatteryHistory history)
     }
     fit.reach80 = crossing(series, *health, cycles, 80.0);
     fit.reach70 = crossing(series, *health, cycles, 70.0);
+    fit.reach50 = crossing(series, *health, cycles, 50.0);
     analysis.fit = fit;
     return analysis;
 }

@@ -13,8 +13,13 @@ namespace ampora {
 
 // A month's mean length in days, in which the wear rate and the projections' margins are given.
 inline constexpr double kDaysPerMonth = 30.44;
-// Fewer readings give no fit.
+// The least history an outlook is drawn from: fewer readings, or readings over fewer days, give a wear rate
+// that one noisy reading can turn over.
 inline constexpr int kMinHistorySamples = 5;
+inline constexpr int kMinSpanDays = 90;
+// Counted cycles the readings must span before wear is given per 100 of them: over five cycles a reading's
+// noise is most of the rate.
+inline constexpr std::int64_t kMinCycleSpan = 50;
 
 // When health is expected to cross a level: the fit's date with the range its uncertainty allows, and the
 // cycle count there when the battery counts cycles.
@@ -31,8 +36,12 @@ struct HistoryFit {
     double percentPerMonth = 0;                // negative when health falls
     double fittedHealth = 0;                   // the fitted line's health at the last sample
     std::optional<double> percentPer100Cycles; // none without cycle counts
-    std::optional<HealthCrossing> reach80;     // none when already below, or never within reach
+    // The cycles the counts must still span before there is a rate per 100 of them; none when they span
+    // enough, or when there are no counts that could.
+    std::optional<std::int64_t> cyclesToGo;
+    std::optional<HealthCrossing> reach80; // none when already below, or never within reach
     std::optional<HealthCrossing> reach70;
+    std::optional<HealthCrossing> reach50; // where the grade becomes "replace"
 
     friend bool operator==(const HistoryFit&, const HistoryFit&) = default;
 };
@@ -40,10 +49,20 @@ struct HistoryFit {
 // Why a history gives no projection.
 enum class NoFitReason { tooFewSamples, tooShortSpan, notFalling };
 
+// What a short history still lacks: more readings, readings over more days, or both.
+struct HistoryShortfall {
+    int readings = 0;
+    int days = 0;
+
+    friend bool operator==(const HistoryShortfall&, const HistoryShortfall&) = default;
+};
+
 struct HistoryAnalysis {
     BatteryHistory history;
     std::optional<HistoryFit> fit; // present exactly when reason is not
     std::optional<NoFitReason> reason;
+    // With tooFewSamples and tooShortSpan.
+    std::optional<HistoryShortfall> shortfall = std::nullopt;
 };
 
 // The least-squares fit of health against time (and against cycles where counted), over the samples since

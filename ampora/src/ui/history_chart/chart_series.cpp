@@ -1,6 +1,7 @@
 #include "ui/history_chart/chart_series.h"
 
 #include "l10n/fill_placeholders.h"
+#include "l10n/history_phrases.h"
 
 #include <QLocale>
 #include <QTimeZone>
@@ -22,37 +23,115 @@ constexpr double kDayMs = 86'400'000.0;
     return QDateTime::fromMSecsSinceEpoch(qint64(ms), QTimeZone::utc()).date();
 }
 
-// Ticks at whole years over a long span, at months (every first, third or sixth) over a short one, as the
-// language names them: years alone, or the month standing alone with its year at January and at the first.
-[[nodiscard]] std::vector<ChartTick> timeTicks(double from, double to, const QLocale& locale)
+enum class TickUnit { day, month, year };
+
+struct TickStep {
+    TickUnit unit;
+    int count;
+};
+
+// Finest first. Steps divide their unit's next one, so that a step's ticks fall on the same days however
+// the axis starts.
+constexpr TickStep kTickSteps[] = {
+    {TickUnit::day, 1},   {TickUnit::day, 2},   {TickUnit::day, 7},    {TickUnit::day, 14},
+    {TickUnit::month, 1}, {TickUnit::month, 2}, {TickUnit::month, 3},  {TickUnit::month, 6},
+    {TickUnit::year, 1},  {TickUnit::year, 2},  {TickUnit::year, 5},   {TickUnit::year, 10},
+    {TickUnit::year, 20}, {TickUnit::year, 50}, {TickUnit::year, 100}, {TickUnit::year, 200},
+};
+// More labels than this crowd an axis however wide it is.
+constexpr std::size_t kMaxTimeTicks = 7;
+// Beyond this span months read better than dates.
+constexpr double kLongestDaysAxis = 45;
+// The least room between two labels, in pixels.
+constexpr double kTickGap = 12;
+
+[[nodiscard]] double daysOf(const TickStep& step)
+{
+    switch (step.unit) {
+    case TickUnit::day:
+        return step.count;
+    case TickUnit::month:
+        return step.count * kDaysPerMonth;
+    case TickUnit::year:
+        break;
+    }
+    return step.count * 365.25;
+}
+
+// The ticks of `step` from `from` to `to`: days as the language writes a short date, months standing alone
+// with the year at the first and at January, years as numbers; before the first whole year, the axis' own
+// year at its start.
+[[nodiscard]] std::vector<ChartTick> ticksOf(const TickStep& step, double from, double to,
+                                             const QLocale& locale)
 {
     std::vector<ChartTick> ticks;
     const QDate first = dateOf(from);
     const QDate last = dateOf(to);
-    const int months = (last.year() - first.year()) * 12 + last.month() - first.month();
-    if (months >= 30) {
-        const int step = months >= 120 ? 2 : 1;
-        for (int year = first.year() + 1; year <= last.year() && ticks.size() < 16; year += step) {
-            ticks.push_back({msOf(QDate(year, 1, 1)), QString::number(year)}); // a year is never grouped
+    switch (step.unit) {
+    case TickUnit::day: {
+        QDate day = first.addDays(1);
+        // Aligned on the calendar, not on the first reading.
+        day = day.addDays((step.count - day.toJulianDay() % step.count) % step.count);
+        for (; day <= last; day = day.addDays(step.count)) {
+            ticks.push_back({msOf(day), locale.toString(day, QLocale::ShortFormat)});
         }
-        return ticks;
+        break;
     }
-    const int step = months >= 15 ? 6 : months >= 6 ? 3 : 1;
-    QDate month(first.year(), first.month(), 1);
-    month = month.addMonths(1);
-    bool named = false;
-    for (; month <= last && ticks.size() < 16; month = month.addMonths(1)) {
-        if ((month.month() - 1) % step != 0) {
-            continue;
+    case TickUnit::month: {
+        QDate month = QDate(first.year(), first.month(), 1).addMonths(1);
+        for (; month <= last; month = month.addMonths(1)) {
+            if ((month.month() - 1) % step.count != 0) {
+                continue;
+            }
+            QString label = locale.standaloneMonthName(month.month(), QLocale::ShortFormat);
+            if (ticks.empty() || month.month() == 1) {
+                label += u' ' + QString::number(month.year()); // a year is never grouped
+            }
+            ticks.push_back({msOf(month), label});
         }
-        QString label = locale.standaloneMonthName(month.month(), QLocale::ShortFormat);
-        if (!named || month.month() == 1) {
-            label += u' ' + QString::number(month.year());
-            named = true;
+        break;
+    }
+    case TickUnit::year: {
+        const int firstYear = first.year() + 1;
+        const int aligned = firstYear + (step.count - firstYear % step.count) % step.count;
+        if (first != QDate(first.year(), 1, 1)) {
+            ticks.push_back({from, QString::number(first.year())});
         }
-        ticks.push_back({msOf(month), label});
+        for (int year = aligned; year <= last.year(); year += step.count) {
+            ticks.push_back({msOf(QDate(year, 1, 1)), QString::number(year)});
+        }
+        break;
+    }
     }
     return ticks;
+}
+
+struct Extent {
+    double left = 0;
+    double right = 0;
+};
+
+// Where each label lies as the view places it: centred on its tick, kept inside the plot's left edge and the
+// item's right one; none when a tick lies outside the plot or two labels come too close.
+[[nodiscard]] std::optional<std::vector<Extent>> extentsOf(const std::vector<ChartTick>& ticks,
+                                                           const ChartSeries& series, const TickRoom& room)
+{
+    std::vector<Extent> extents;
+    const double span = room.width - room.plotLeft - room.plotRight;
+    for (const ChartTick& tick : ticks) {
+        const double x =
+            room.plotLeft + span * (tick.at - series.timeMin) / (series.timeMax - series.timeMin);
+        const double w = room.widthOf(tick.label);
+        if (x < room.plotLeft || x > room.width - room.plotRight || w > room.width - room.plotLeft) {
+            return std::nullopt;
+        }
+        const double left = std::min(std::max(x - w / 2, room.plotLeft), room.width - w);
+        if (!extents.empty() && left < extents.back().right + kTickGap) {
+            return std::nullopt;
+        }
+        extents.push_back({left, left + w});
+    }
+    return extents;
 }
 
 } // namespace
@@ -77,13 +156,21 @@ std::shared_ptr<const ChartSeries> chartSeries(const HistoryAnalysis& analysis, 
     if (series->points.empty()) {
         return series;
     }
+    const double start = series->points.front().time;
     const ChartPoint last = series->points.back();
     double end = last.time;
     if (analysis.fit) {
         const HistoryFit& fit = *analysis.fit;
-        // The line runs on to the lowest level it is expected to cross, or a year on when neither is near.
-        const std::optional<HealthCrossing>& reach = fit.reach70 ? fit.reach70 : fit.reach80;
-        const int level = fit.reach70 ? 70 : 80;
+        // The line runs on to the lowest level the outlook names and the fit crosses, or a year on.
+        std::optional<HealthCrossing> reach;
+        int level = 0;
+        for (const int l : HistoryPhrases::outlookLevels(fit)) {
+            const auto& r = l >= 80 ? fit.reach80 : l >= 70 ? fit.reach70 : fit.reach50;
+            if (r) {
+                reach = r;
+                level = l;
+            }
+        }
         const double perMs = fit.percentPerMonth / (kDaysPerMonth * kDayMs);
         series->fitFrom = ChartPoint{last.time, fit.fittedHealth};
         if (reach) {
@@ -92,29 +179,69 @@ std::shared_ptr<const ChartSeries> chartSeries(const HistoryAnalysis& analysis, 
             series->bandLatest = ChartPoint{msOf(reach->latest), double(level)};
             end = std::max({end, series->fitTo->time, series->bandLatest->time});
         } else {
-            const double yearOn = last.time + 365 * kDayMs;
-            series->fitTo = ChartPoint{yearOn, fit.fittedHealth + perMs * (yearOn - last.time)};
-            end = yearOn;
+            end = last.time + 365 * kDayMs;
+        }
+        // The readings keep a fair share of the width: the projection takes at most their own span and a
+        // year, and what lies beyond is in the outlook's words.
+        end = std::min(end, last.time + (last.time - start) + 365 * kDayMs);
+        series->fitTo = ChartPoint{end, fit.fittedHealth + perMs * (end - last.time)};
+        if (reach && msOf(reach->date) <= end) {
+            series->fitTo = ChartPoint{msOf(reach->date), double(level)};
         }
         low = std::min(low, series->fitTo->health);
     }
-    const double start = series->points.front().time;
     // A single day still spans a day, so that nothing divides by nothing.
     series->timeMin = start;
     series->timeMax = std::max(end, start + kDayMs);
     series->healthMax = 100;
     // Room under the lowest of the readings, the line and the 70 % level, on a step of five.
     series->healthMin = std::clamp(std::floor((std::min(low, 70.0) - 4) / 5) * 5, 0.0, 65.0);
-    const QLocale qtLocale(vantrel::localeCode(locale));
-    series->timeTicks = timeTicks(series->timeMin, series->timeMax, qtLocale);
-    for (const int level : {100, 80, 70}) {
-        series->healthTicks.push_back({double(level), series->numbers.percent(level)});
+    for (const int level : {100, 80, 70, 50}) {
+        if (level > series->healthMin) {
+            series->healthTicks.push_back({double(level), series->numbers.percent(level)});
+        }
     }
     // The floor gets its label too when it is well below the levels, so the scale can be read there.
-    if (series->healthMin <= 55) {
+    const double lowestLevel = series->healthTicks.back().at;
+    if (lowestLevel - series->healthMin >= 10) {
         series->healthTicks.push_back({series->healthMin, series->numbers.percent(series->healthMin)});
     }
     return series;
+}
+
+std::vector<ChartTick> timeTicks(const ChartSeries& series, const TickRoom& room)
+{
+    if (!room.widthOf || !(room.width > room.plotLeft + room.plotRight)) {
+        return {};
+    }
+    const QLocale locale(vantrel::localeCode(series.locale));
+    const double days = (series.timeMax - series.timeMin) / kDayMs;
+    std::vector<ChartTick> lone; // the finest single label that fits, for an axis too narrow for two
+    for (const TickStep& step : kTickSteps) {
+        if (days / daysOf(step) > double(kMaxTimeTicks) + 2 ||
+            (step.unit == TickUnit::day && days > kLongestDaysAxis)) {
+            continue; // too many to be worth laying out
+        }
+        std::vector<ChartTick> ticks = ticksOf(step, series.timeMin, series.timeMax, locale);
+        if (ticks.size() > kMaxTimeTicks) {
+            continue;
+        }
+        // The axis' own year at its start gives way to whole years that need the room.
+        if (!extentsOf(ticks, series, room) && ticks.size() > 1 && ticks.front().at == series.timeMin &&
+            step.unit == TickUnit::year) {
+            ticks.erase(ticks.begin());
+        }
+        if (ticks.empty() || !extentsOf(ticks, series, room)) {
+            continue;
+        }
+        if (ticks.size() >= 2) {
+            return ticks;
+        }
+        if (lone.empty()) {
+            lone = std::move(ticks);
+        }
+    }
+    return lone;
 }
 
 QString HistoryChartData::pointText(int index) const

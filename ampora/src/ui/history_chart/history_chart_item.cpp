@@ -1,5 +1,6 @@
 #include "ui/history_chart/history_chart_item.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -8,6 +9,12 @@
 #include <cmath>
 
 namespace ampora {
+namespace {
+
+// The crossing's range on its level is drawn at least this wide, in pixels, however sure the fit is.
+constexpr qreal kLeastBandWidth = 14;
+
+} // namespace
 
 std::vector<ChartPoint> decimated(const std::vector<ChartPoint>& points, double from, double to, int width)
 {
@@ -52,6 +59,9 @@ HistoryChart::HistoryChart(QQuickItem* parent) : QQuickPaintedItem(parent)
                                &HistoryChart::colorsChanged, &HistoryChart::plotChanged}) {
         connect(this, changed, this, [this] { update(); });
     }
+    connect(this, &HistoryChart::chartChanged, this, &HistoryChart::ticksChanged);
+    connect(this, &HistoryChart::plotChanged, this, &HistoryChart::ticksChanged);
+    connect(this, &QQuickItem::widthChanged, this, &HistoryChart::ticksChanged);
 }
 
 void HistoryChart::setChart(const HistoryChartData& chart)
@@ -91,7 +101,16 @@ namespace {
 
 QVariantList HistoryChart::timeTicks() const
 {
-    return chart_.series ? ticksOf(chart_.series->timeTicks) : QVariantList();
+    if (!chart_.series) {
+        return {};
+    }
+    const QFontMetricsF metrics(labelFont_);
+    return ticksOf(ampora::timeTicks(*chart_.series, TickRoom{.plotLeft = plotLeft_,
+                                                              .plotRight = plotRight_,
+                                                              .width = width(),
+                                                              .widthOf = [&](const QString& label) {
+                                                                  return metrics.horizontalAdvance(label);
+                                                              }}));
 }
 
 QVariantList HistoryChart::healthTicks() const
@@ -171,6 +190,9 @@ void HistoryChart::paint(QPainter* painter)
     }
 
     if (s.fitFrom && s.fitTo) {
+        painter->save();
+        // The band and the line may run past the axis' end: what lies beyond is the outlook's to tell.
+        painter->setClipRect(QRectF(left, 0, right - left, height()));
         if (s.bandEarliest && s.bandLatest) {
             QPainterPath band;
             band.moveTo(xOf(s.fitFrom->time), yOf(s.fitFrom->health));
@@ -180,6 +202,23 @@ void HistoryChart::paint(QPainter* painter)
             QColor fill = fitColor_;
             fill.setAlphaF(fill.alphaF() * 0.18f);
             painter->fillPath(band, fill);
+            // On the level, the dates it may be crossed on, never thinner than can be seen and kept
+            // inside the plot when the crossing is near its end.
+            const qreal y = yOf(s.bandEarliest->health);
+            qreal from = xOf(s.bandEarliest->time);
+            qreal to = xOf(s.bandLatest->time);
+            if (to - from < kLeastBandWidth) {
+                const qreal middle =
+                    std::clamp((from + to) / 2, left + kLeastBandWidth / 2,
+                               std::max(left + kLeastBandWidth / 2, right - kLeastBandWidth / 2));
+                from = middle - kLeastBandWidth / 2;
+                to = middle + kLeastBandWidth / 2;
+            }
+            QColor bar = fitColor_;
+            bar.setAlphaF(bar.alphaF() * 0.6f);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(bar);
+            painter->drawRoundedRect(QRectF(from, y - 4, to - from, 8), 4, 4);
         }
         QPen pen(fitColor_, 2);
         pen.setDashPattern({3, 2});
@@ -187,6 +226,7 @@ void HistoryChart::paint(QPainter* painter)
         painter->setPen(pen);
         painter->drawLine(QPointF(xOf(s.fitFrom->time), yOf(s.fitFrom->health)),
                           QPointF(xOf(s.fitTo->time), yOf(s.fitTo->health)));
+        painter->restore();
     }
 
     const qreal ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;

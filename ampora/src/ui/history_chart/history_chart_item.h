@@ -3,6 +3,7 @@
 #include "ui/history_chart/chart_series.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPointF>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
@@ -29,8 +30,10 @@ class HistoryChart : public QQuickPaintedItem {
     Q_PROPERTY(qreal plotRight MEMBER plotRight_ NOTIFY plotChanged)
     Q_PROPERTY(qreal plotTop MEMBER plotTop_ NOTIFY plotChanged)
     Q_PROPERTY(qreal plotBottom MEMBER plotBottom_ NOTIFY plotChanged)
+    // The font of the time labels, which decides how many of them fit.
+    Q_PROPERTY(QFont labelFont MEMBER labelFont_ NOTIFY ticksChanged)
     // The axes' labels as the language writes them: [{at, label}], placed with xOf / yOf.
-    Q_PROPERTY(QVariantList timeTicks READ timeTicks NOTIFY chartChanged)
+    Q_PROPERTY(QVariantList timeTicks READ timeTicks NOTIFY ticksChanged)
     Q_PROPERTY(QVariantList healthTicks READ healthTicks NOTIFY chartChanged)
 public:
     explicit HistoryChart(QQuickItem* parent = nullptr);
@@ -55,12 +58,14 @@ Q_SIGNALS:
     void currentIndexChanged();
     void colorsChanged();
     void plotChanged();
+    void ticksChanged();
 
 private:
     HistoryChartData chart_;
     int currentIndex_ = -1;
     QColor lineColor_, fitColor_, gridColor_, levelColor_, markColor_;
     qreal plotLeft_ = 0, plotRight_ = 0, plotTop_ = 0, plotBottom_ = 0;
+    QFont labelFont_;
     // The line as last painted, and what it was thinned for.
     std::vector<ChartPoint> shown_;
     std::shared_ptr<const ChartSeries> shownSeries_;

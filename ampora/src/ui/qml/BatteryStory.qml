@@ -82,15 +82,17 @@ Column {
                 id: chartBox
                 objectName: "historyChartBox"
                 width: story.width
-                height: 168
+                height: 200
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Chart
                 Accessible.name: story.storyData ? story.storyData.heading : ""
                 Accessible.description: story.storyData ? story.storyData.summary : ""
 
-                // The keyboard's reading; the pointer's wins while it is over the chart.
+                // The keyboard's reading, kept for when focus comes back; the pointer's wins while it is over
+                // the chart, and with neither there is no mark.
                 property int keyIndex: -1
-                readonly property int shownIndex: hover.hovered ? chart.indexAt(hover.point.position.x) : keyIndex
+                readonly property int shownIndex: hover.hovered ? chart.indexAt(hover.point.position.x)
+                                                  : activeFocus ? keyIndex : -1
 
                 Keys.onLeftPressed: keyIndex = Math.max(0, (keyIndex < 0 ? story.points : keyIndex) - 1)
                 Keys.onRightPressed: keyIndex = Math.min(story.points - 1, keyIndex + 1)
@@ -124,13 +126,31 @@ Column {
                     currentIndex: chartBox.shownIndex
                     plotLeft: 40
                     plotRight: 8
-                    plotTop: 8
-                    plotBottom: 22
+                    plotTop: 24
+                    plotBottom: 38
+                    labelFont: Theme.labelSmall
                     lineColor: Theme.primary
                     fitColor: Theme.tertiary
                     gridColor: Theme.outlineVariant
                     levelColor: Theme.outline
                     markColor: Theme.surfaceContainerLow
+                }
+                // What the axes measure, for those who see them as for those who hear the summary.
+                Text {
+                    objectName: "healthAxisTitle"
+                    text: Ampora.strings.chartHealthAxis
+                    font: Theme.labelSmall
+                    color: Theme.onSurfaceVariant
+                    width: parent.width
+                    elide: Text.ElideRight
+                }
+                Text {
+                    objectName: "timeAxisTitle"
+                    text: Ampora.strings.chartTimeAxis
+                    font: Theme.labelSmall
+                    color: Theme.onSurfaceVariant
+                    x: chart.plotLeft + (chart.width - chart.plotLeft - chart.plotRight - width) / 2
+                    y: chart.height - height
                 }
                 Repeater {
                     model: chart.healthTicks
@@ -155,7 +175,6 @@ Column {
                         readonly property real at: chart.width >= 0 ? chart.xOf(modelData.at) : 0
                         x: Math.round(Math.min(Math.max(at - width / 2, chart.plotLeft), chart.width - width))
                         y: chart.height - chart.plotBottom + 4
-                        visible: at >= chart.plotLeft && at <= chart.width - chart.plotRight
                     }
                 }
                 Binding {

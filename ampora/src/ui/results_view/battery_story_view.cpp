@@ -82,7 +82,7 @@ BatteryStoryData BatteryStoryData::of(const BatteryInfo& battery, const BatteryS
     }
     if (analysis.fit) {
         data.rate = phrases.rate(*analysis.fit);
-        data.outlook = {phrases.projection(80, *analysis.fit), phrases.projection(70, *analysis.fit)};
+        data.outlook = phrases.outlook(*analysis.fit);
     } else if (data.state == StoryState::NoHistory) {
         data.reason =
             (source == Source::reportFile ? history.noHistoryInReport : history.noHistory).toString();
@@ -90,7 +90,7 @@ BatteryStoryData BatteryStoryData::of(const BatteryInfo& battery, const BatteryS
             data.hint = history.howHistoryGrows.toString();
         }
     } else {
-        data.reason = phrases.reason(analysis.reason.value_or(NoFitReason::tooFewSamples));
+        data.reason = phrases.reason(analysis);
         // A report's history is as it was saved; only this machine's grows.
         if (data.state != StoryState::NotFalling && source == Source::thisMachine) {
             data.hint = history.howHistoryGrows.toString();
