@@ -181,6 +181,12 @@ TestCase {
                   "the tip starts at " + tip.background.mapToItem(chart, 0, 0).x)
         keyClick(Qt.Key_End)
         compare(chart.currentIndex, 20)
+        // With focus gone and no pointer over it, no reading stays marked; it comes back with focus.
+        keyClick(Qt.Key_Left)
+        box.focus = false
+        compare(chart.currentIndex, -1)
+        box.forceActiveFocus(Qt.TabFocusReason)
+        compare(chart.currentIndex, 19)
         // The pointer picks the reading under it.
         const at = chart.positionOf(5)
         mouseMove(chart, at.x, at.y)

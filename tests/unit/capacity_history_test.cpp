@@ -304,9 +304,77 @@ TEST(AnalyseHistory, CountsThatGoBackGiveNoRatePerCyclesNorCyclesAtTheCrossings)
         const HistoryAnalysis a = analyseHistory(history);
         ASSERT_TRUE(a.fit.has_value());
         EXPECT_FALSE(a.fit->percentPer100Cycles.has_value()) << *a.fit->percentPer100Cycles;
+        EXPECT_EQ(a.fit->cycleRateGap, CycleRateGap::countsGoBack);
         ASSERT_TRUE(a.fit->reach80.has_value());
         EXPECT_FALSE(a.fit->reach80->cycles.has_value());
     }
+}
+
+TEST(AnalyseHistory, CountsNoBatteryCanHaveGiveNoRatePerCyclesAndSaySo)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::int64_t> counts; // spread evenly over the readings, the last one held
+        std::optional<CycleRateGap> gap;
+        std::optional<std::int64_t> cyclesToGo;
+    };
+    const Case cases[] = {
+        // A count that leaps by a million in days: a misread, not a million charges.
+        {"a leap", {0, 1, 2, 999'990}, CycleRateGap::countsUnreal, std::nullopt},
+        {"beyond any battery",
+         {200'000, 200'050, 200'100, 200'150},
+         CycleRateGap::countsUnreal,
+         std::nullopt},
+        {"two cycles in repeats", {0, 0, 1, 1, 2, 2}, CycleRateGap::tooFewCycles, 48},
+        {"steady", {100, 130, 160, 190}, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BatteryHistory history = generate({100, -0.6, everyDay(0, 200, 10)});
+        for (std::size_t i = 0; i < history.samples.size(); ++i) {
+            history.samples[i].cycleCount =
+                c.counts[std::min(i * c.counts.size() / history.samples.size(), c.counts.size() - 1)];
+        }
+        const HistoryAnalysis a = analyseHistory(history);
+        ASSERT_TRUE(a.fit.has_value());
+        EXPECT_EQ(a.fit->cycleRateGap, c.gap);
+        EXPECT_EQ(a.fit->cyclesToGo, c.cyclesToGo);
+        EXPECT_EQ(a.fit->percentPer100Cycles.has_value(), !c.gap.has_value());
+        ASSERT_TRUE(a.fit->reach80.has_value());
+        EXPECT_EQ(a.fit->reach80->cycles.has_value(), !c.gap.has_value());
+    }
+}
+
+TEST(AnalyseHistory, AReadingDatedAfterTheHistoryWasReadIsLeftOutAndCounted)
+{
+    // Forty readings of one year, and one from a clock set to 2090 that would end the trend there.
+    const Series s{95, -0.4, everyDay(0, 390, 10)};
+    BatteryHistory history = generate(s);
+    const QDateTime readAt = history.samples.back().time.addSecs(3600);
+    history.asOf = readAt;
+    BatteryHistory withFuture = history;
+    CapacitySample far = history.samples.back();
+    far.time = QDateTime(QDate(2090, 1, 1), QTime(0, 0), Qt::UTC);
+    far.fullChargeCapacity = 49'000;
+    withFuture.samples.insert(withFuture.samples.begin() + 3, far);
+    // Within a day of it is no clock's error: another time zone, say.
+    CapacitySample nextDay = history.samples.back();
+    nextDay.time = readAt.addSecs(20 * 3600);
+    withFuture.samples.push_back(nextDay);
+
+    EXPECT_EQ(futureReadings(withFuture), 1);
+    const std::vector<const CapacitySample*> usable = usableSamples(withFuture);
+    EXPECT_EQ(usable.size(), history.samples.size() + 1);
+    EXPECT_EQ(usable.back()->time, nextDay.time);
+    const HistoryAnalysis a = analyseHistory(withFuture);
+    ASSERT_TRUE(a.fit.has_value());
+    EXPECT_NEAR(a.fit->percentPerMonth, -0.4, 0.02);
+    ASSERT_TRUE(a.fit->reach80.has_value());
+
+    // A history whose moment is unknown keeps every reading.
+    withFuture.asOf = {};
+    EXPECT_EQ(futureReadings(withFuture), 0);
+    EXPECT_EQ(usableSamples(withFuture).size(), history.samples.size() + 2);
 }
 
 } // namespace

@@ -94,6 +94,23 @@ void expectNothingATerminalRuns(const std::string& text)
                       ReadFailure::text(QStringLiteral("cannot read: no such file"))}};
 }
 
+TEST(CliHistoryOutput, AReadingFromAClockSetAheadIsLeftOutAndSaidSo)
+{
+    BatteryHistory history = falling(QStringLiteral("SN1 Model 50000"), 98, -0.5, 180, 6, true);
+    history.asOf = history.samples.back().time;
+    CapacitySample far = history.samples.front();
+    far.time = QDateTime(QDate(2090, 1, 1), QTime(0, 0), Qt::UTC);
+    far.fullChargeCapacity = 30000;
+    history.samples.push_back(far);
+    const std::string table = written(OutputFormat::table, {withHistory(kThisMachineSource, {history})});
+    EXPECT_NE(table.find("(2024-01-01 – 2024-06-29)"), std::string::npos) << table;
+    EXPECT_NE(table.find("  1 reading dated in the future is left out.\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("80% around January 2027"), std::string::npos) << table;
+    const auto json =
+        nlohmann::json::parse(written(OutputFormat::json, {withHistory(kThisMachineSource, {history})}));
+    EXPECT_EQ(json.at("reports").at(0).at("history").at(0).at("futureReadings"), 1) << json.dump();
+}
+
 TEST(CliHistoryOutput, TableShowsTrendRatesAndProjectionsPerBattery)
 {
     EXPECT_EQ(written(OutputFormat::table, fleet()),

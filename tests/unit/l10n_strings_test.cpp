@@ -475,6 +475,8 @@ constexpr HistoryText kHistoryTexts[] = {
     {"outlook", &ampora::HistoryStrings::outlook, "", false},
     {"perMonth", &ampora::HistoryStrings::perMonth, "1", false},
     {"per100Cycles", &ampora::HistoryStrings::per100Cycles, "1", false},
+    {"per100CyclesBack", &ampora::HistoryStrings::per100CyclesBack, "", false},
+    {"per100CyclesUnreal", &ampora::HistoryStrings::per100CyclesUnreal, "", false},
     {"reachAround", &ampora::HistoryStrings::reachAround, "12", false},
     {"withMargin", &ampora::HistoryStrings::withMargin, "12", true},
     {"withCycle", &ampora::HistoryStrings::withCycle, "12", true},
@@ -489,8 +491,8 @@ constexpr HistoryText kHistoryTexts[] = {
     {"howHistoryGrows", &ampora::HistoryStrings::howHistoryGrows, "", false},
     {"enableTimer", &ampora::HistoryStrings::enableTimer, "", false},
 };
-// marginMonths, per100CyclesLater, moreReadings and moreDays, plurals, are not listed.
-static_assert(std::size(kHistoryTexts) * sizeof(vantrel::UiText) + 4 * sizeof(vantrel::PluralText) ==
+// futureReadings, marginMonths, per100CyclesLater, moreReadings and moreDays, plurals, are not listed.
+static_assert(std::size(kHistoryTexts) * sizeof(vantrel::UiText) + 5 * sizeof(vantrel::PluralText) ==
               sizeof(ampora::HistoryStrings));
 
 TEST(StringTables, HistoryTextsAreEachLanguagesOwnAndKeepTheirPlaceholders)

@@ -76,6 +76,8 @@ namespace {
 
 TEST(ReportHistory, ReadsEachBatterysPeriodsAndLeavesOddValuesOut)
 {
+    // Its scan time, against which entries from a clock set wrong are told.
+    const QDateTime kMadeAt(QDate(2026, 12, 1), QTime(9, 14, 2), Qt::UTC);
     const BatteryReportData data = parseStreamed(readData("report_history.xml"));
     ASSERT_EQ(data.batteries.size(), 1u);
     EXPECT_EQ(data.batteries[0].serialNumber, QStringLiteral("1234"));
@@ -88,11 +90,13 @@ TEST(ReportHistory, ReadsEachBatterysPeriodsAndLeavesOddValuesOut)
           // design 0 and cycles "-": unknown, the sample stays
           sample("2023-07-23T22:00:00", std::nullopt, 53900, std::nullopt),
           sample("2023-08-06T22:00:00", std::nullopt, 53800, std::nullopt)},
-         false},
+         false,
+         kMadeAt},
         {std::nullopt,
          {sample("2025-03-07T23:00:00", 57000, 57200, 0), sample("2026-11-28T23:00:00", 57000, 48400, 410),
           sample("2026-11-29T23:00:00", 57000, 48300, 411)},
-         false},
+         false,
+         kMadeAt},
     };
     EXPECT_EQ(data.history, expected);
     // The text parser reads the same.

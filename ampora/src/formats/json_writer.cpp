@@ -82,7 +82,10 @@ template <typename T> [[nodiscard]] nlohmann::ordered_json jsonOrNull(const std:
                    {"percentPer100Cycles", jsonOrNull(analysis.fit->percentPer100Cycles)},
                    {"reach80", crossingJson(analysis.fit->reach80)},
                    {"reach70", crossingJson(analysis.fit->reach70)},
-                   {"reach50", crossingJson(analysis.fit->reach50)}};
+                   {"reach50", crossingJson(analysis.fit->reach50)},
+                   {"per100CyclesGap", analysis.fit->cycleRateGap ? nlohmann::ordered_json(cycleRateGapName(
+                                                                        *analysis.fit->cycleRateGap))
+                                                                  : nlohmann::ordered_json(nullptr)}};
         }
         list.push_back({
             {"battery", jsonOrNull(history.battery)},
@@ -91,6 +94,7 @@ template <typename T> [[nodiscard]] nlohmann::ordered_json jsonOrNull(const std:
             {"fit", std::move(fit)},
             {"reason", analysis.reason ? nlohmann::ordered_json(noFitReasonName(*analysis.reason))
                                        : nlohmann::ordered_json(nullptr)},
+            {"futureReadings", futureReadings(history)},
         });
     }
     return list;

@@ -261,6 +261,9 @@ private:
         if (history.coversSeveralBatteries) {
             line(kIndent + w.severalBatteries.toString());
         }
+        if (const QString leftOut = p_.leftOut(history); !leftOut.isEmpty()) {
+            line(kIndent + leftOut);
+        }
         if (const auto span = healthSpan(history)) {
             labelled(w.trend.toString(), sparkline(history, kSparkWidth) + QStringLiteral("  ") +
                                              percent(span->firstHealth) + QStringLiteral(" → ") +

@@ -21,11 +21,22 @@ QString HistoryPhrases::rate(const HistoryFit& fit) const
     if (fit.percentPer100Cycles) {
         text += QStringLiteral(" · ") + fillPlaceholders(strings_->per100Cycles.view(),
                                                          {numbers_.signedPercent(*fit.percentPer100Cycles)});
-    } else if (fit.cyclesToGo) {
+    } else if (fit.cycleRateGap == CycleRateGap::tooFewCycles && fit.cyclesToGo) {
         text += QStringLiteral(" · ") + fillPlaceholders(strings_->per100CyclesLater.form(*fit.cyclesToGo),
                                                          {numbers_.integer(*fit.cyclesToGo)});
+    } else if (fit.cycleRateGap == CycleRateGap::countsGoBack) {
+        text += QStringLiteral(" · ") + strings_->per100CyclesBack.toString();
+    } else if (fit.cycleRateGap == CycleRateGap::countsUnreal) {
+        text += QStringLiteral(" · ") + strings_->per100CyclesUnreal.toString();
     }
     return text;
+}
+
+QString HistoryPhrases::leftOut(const BatteryHistory& history) const
+{
+    const int count = futureReadings(history);
+    return count > 0 ? fillPlaceholders(strings_->futureReadings.form(count), {numbers_.integer(count)})
+                     : QString();
 }
 
 std::vector<int> HistoryPhrases::outlookLevels(const HistoryFit& fit)

@@ -25,6 +25,8 @@ public:
     // projections.
     [[nodiscard]] static std::vector<int> outlookLevels(const HistoryFit& fit);
     [[nodiscard]] QStringList outlook(const HistoryFit& fit) const;
+    // "2 readings dated in the future were left out"; empty when none was.
+    [[nodiscard]] QString leftOut(const BatteryHistory& history) const;
     // Why the analysis gives no outlook, with what a short history still needs.
     [[nodiscard]] QString reason(const HistoryAnalysis& analysis) const;
     [[nodiscard]] const HistoryStrings& strings() const { return *strings_; }

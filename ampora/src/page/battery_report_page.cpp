@@ -172,6 +172,9 @@ void appendHistory(QString& out, const BatteryPageData& data, const BatteryPageT
             out += QStringLiteral("<p class=\"several\">") + htmlEscaped(w.severalBatteries.view()) +
                    QStringLiteral("</p>\n");
         }
+        if (const QString leftOut = phrases.leftOut(history); !leftOut.isEmpty()) {
+            out += QStringLiteral("<p class=\"several\">") + htmlEscaped(leftOut) + QStringLiteral("</p>\n");
+        }
         const QString chart = historyChart(history, w.heading.toString() + QStringLiteral(" · ") + title,
                                            formatStringsFor(t.locale));
         if (!chart.isEmpty()) {

@@ -58,6 +58,9 @@ std::vector<BatteryStory> batteryStories(const BatteryReportData& data,
             history = *reportHistory;
             several = reportHistory->coversSeveralBatteries || data.batteries.size() > 1;
         }
+        if (!history.asOf.isValid()) {
+            history.asOf = moment;
+        }
         // A report's history that sums several batteries is not this one's own figures: it is not extended
         // by them.
         const bool ownFigures = !several && moment.isValid() && battery.healthPercent();

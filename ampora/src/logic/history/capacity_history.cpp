@@ -13,8 +13,14 @@ constexpr double kSecondsPerDay = 86400.0;
 constexpr double kBandWidth = 2.0;
 // Beyond this a projection says nothing a reader can use.
 constexpr double kHorizonDays = 30 * 365.25;
-// Larger counts are no battery's; they would only overflow.
-constexpr double kMaxCycles = 1e9;
+// Larger counts are no battery's: such counts give no rate, and a crossing beyond one names no cycle.
+constexpr double kMaxCycles = 100'000;
+// Counts are read as doubles up to here; what lies beyond only overflows.
+constexpr double kLargestCount = 1e15;
+// Cycles a battery can go through in a day, and more: counts that rise faster were misread.
+constexpr double kMaxCyclesPerDay = 24;
+// How far after the history's own moment a reading may be dated, for clocks and time zones that differ.
+constexpr qint64 kFutureSlackSecs = 86'400;
 
 struct Line {
     double intercept = 0;
@@ -125,7 +131,7 @@ struct Series {
         const double days = static_cast<double>(series.origin.secsTo(s->time)) / kSecondsPerDay;
         const double health = *s->healthPercent();
         series.health.push_back({days, health});
-        if (s->cycleCount && *s->cycleCount >= 0 && static_cast<double>(*s->cycleCount) <= kMaxCycles) {
+        if (s->cycleCount && *s->cycleCount >= 0 && static_cast<double>(*s->cycleCount) <= kLargestCount) {
             const auto count = static_cast<double>(*s->cycleCount);
             series.byCycles.push_back({count, health});
             series.cycles.push_back({days, count});
@@ -200,16 +206,29 @@ HistoryAnalysis analyseHistory(BatteryHistory history)
     HistoryFit fit;
     fit.percentPerMonth = health->slope * kDaysPerMonth;
     fit.fittedHealth = health->intercept + health->slope * series.health.back().x;
-    // A count that goes back (a replaced gauge, a reset) says nothing about wear per cycle: it would give
-    // a rate of the wrong sign, so it gives neither a rate nor cycles at the crossings.
+    // A count that goes back (a replaced gauge, a reset) or leaps says nothing about wear per cycle: it
+    // would give a rate of the wrong sign or of nothing, so it gives neither a rate nor cycles at the
+    // crossings, and the fit says why.
+    const auto& counts = series.cycles;
     const bool countsOnlyGrow =
-        std::is_sorted(series.cycles.begin(), series.cycles.end(),
+        std::is_sorted(counts.begin(), counts.end(),
                        [](const Point& later, const Point& earlier) { return later.y < earlier.y; });
+    const bool countsKeepPace =
+        std::adjacent_find(counts.begin(), counts.end(),
+                           [](const Point& a, const Point& b) {
+                               return b.y - a.y > kMaxCyclesPerDay * (std::max(0.0, b.x - a.x) + 1);
+                           }) == counts.end() &&
+        std::none_of(counts.begin(), counts.end(), [](const Point& p) { return p.y > kMaxCycles; });
+    const double cycleSpan = counts.empty() ? 0.0 : counts.back().y - counts.front().y;
     std::optional<Line> cycles;
-    const double cycleSpan = series.cycles.empty() ? 0.0 : series.cycles.back().y - series.cycles.front().y;
-    if (countsOnlyGrow && series.cycles.size() >= 2 && cycleSpan < static_cast<double>(kMinCycleSpan)) {
+    if (counts.size() >= 2 && !countsOnlyGrow) {
+        fit.cycleRateGap = CycleRateGap::countsGoBack;
+    } else if (counts.size() >= 2 && !countsKeepPace) {
+        fit.cycleRateGap = CycleRateGap::countsUnreal;
+    } else if (counts.size() >= 2 && cycleSpan < static_cast<double>(kMinCycleSpan)) {
+        fit.cycleRateGap = CycleRateGap::tooFewCycles;
         fit.cyclesToGo = kMinCycleSpan - std::llround(cycleSpan);
-    } else if (series.distinctCycles.size() >= kMinDistinctCycleCounts && countsOnlyGrow) {
+    } else if (series.distinctCycles.size() >= kMinDistinctCycleCounts) {
         cycles = fitLine(series.cycles);
         const std::optional<Line> byCycles = fitLine(series.byCycles);
         if (cycles && cycles->slope > 0 && byCycles) {
@@ -228,13 +247,38 @@ std::vector<const CapacitySample*> usableSamples(const BatteryHistory& history)
     std::vector<const CapacitySample*> usable;
     usable.reserve(history.samples.size());
     for (const CapacitySample& s : history.samples) {
-        if (s.time.isValid() && s.healthPercent()) {
+        if (s.time.isValid() && s.healthPercent() &&
+            !(history.asOf.isValid() && history.asOf.secsTo(s.time) > kFutureSlackSecs)) {
             usable.push_back(&s);
         }
     }
     std::stable_sort(usable.begin(), usable.end(),
                      [](const CapacitySample* l, const CapacitySample* r) { return l->time < r->time; });
     return usable;
+}
+
+int futureReadings(const BatteryHistory& history)
+{
+    if (!history.asOf.isValid()) {
+        return 0;
+    }
+    return static_cast<int>(
+        std::count_if(history.samples.begin(), history.samples.end(), [&](const CapacitySample& s) {
+            return s.time.isValid() && history.asOf.secsTo(s.time) > kFutureSlackSecs;
+        }));
+}
+
+const char* cycleRateGapName(CycleRateGap gap)
+{
+    switch (gap) {
+    case CycleRateGap::tooFewCycles:
+        return "tooFewCycles";
+    case CycleRateGap::countsGoBack:
+        return "countsGoBack";
+    case CycleRateGap::countsUnreal:
+        break;
+    }
+    return "countsUnreal";
 }
 
 const char* noFitReasonName(NoFitReason reason)

@@ -32,12 +32,20 @@ struct HealthCrossing {
     friend bool operator==(const HealthCrossing&, const HealthCrossing&) = default;
 };
 
+// Why wear is not given per 100 cycles of a battery that counts them.
+enum class CycleRateGap {
+    tooFewCycles, // the counts span fewer than kMinCycleSpan: see cyclesToGo
+    countsGoBack, // a replaced gauge, or a reset
+    countsUnreal, // rising faster than any battery is charged, or beyond any battery's count
+};
+
 struct HistoryFit {
     double percentPerMonth = 0;                // negative when health falls
     double fittedHealth = 0;                   // the fitted line's health at the last sample
     std::optional<double> percentPer100Cycles; // none without cycle counts
-    // The cycles the counts must still span before there is a rate per 100 of them; none when they span
-    // enough, or when there are no counts that could.
+    // Why there is no rate per 100 cycles although the readings count cycles.
+    std::optional<CycleRateGap> cycleRateGap;
+    // With tooFewCycles, the cycles the counts must still span.
     std::optional<std::int64_t> cyclesToGo;
     std::optional<HealthCrossing> reach80; // none when already below, or never within reach
     std::optional<HealthCrossing> reach70;
@@ -69,11 +77,17 @@ struct HistoryAnalysis {
 // the last battery change.
 [[nodiscard]] HistoryAnalysis analyseHistory(BatteryHistory history);
 
-// The readings that have a time and a health, oldest first: what the fit, the trend and the chart use. The
-// order is promised, but a log written by hand or by a clock set back may break it.
+// The readings that have a time and a health and are not dated after the history was read, oldest first:
+// what the fit, the trend and the chart use. The order is promised, but a log written by hand or by a clock
+// set back may break it.
 [[nodiscard]] std::vector<const CapacitySample*> usableSamples(const BatteryHistory& history);
+
+// The readings of `history` dated more than a day after its asOf, which the fit and the chart leave out.
+[[nodiscard]] int futureReadings(const BatteryHistory& history);
 
 // "tooFewSamples", … as JSON and CSV write it.
 [[nodiscard]] const char* noFitReasonName(NoFitReason reason);
+// "tooFewCycles", … as JSON writes it.
+[[nodiscard]] const char* cycleRateGapName(CycleRateGap gap);
 
 } // namespace ampora

@@ -204,14 +204,14 @@ void recordSamples(const QString& logPath, const BatteryReportData& data, const 
     log.close();
 }
 
-std::vector<BatteryHistory> readHistoryLog(const QString& logPath)
+std::vector<BatteryHistory> readHistoryLog(const QString& logPath, const QDateTime& readAt)
 {
     std::vector<BatteryHistory> histories;
     std::unordered_map<QString, std::size_t> index;
     forEachLine(readFileTail(logPath, kMaxReadBytes), [&](LogLine line) {
         const auto [it, added] = index.try_emplace(line.battery, histories.size());
         if (added) {
-            histories.push_back(BatteryHistory{.battery = line.battery, .samples = {}});
+            histories.push_back(BatteryHistory{.battery = line.battery, .samples = {}, .asOf = readAt});
         }
         histories[it->second].samples.push_back(std::move(line.sample));
     });

@@ -21,8 +21,9 @@ namespace ampora {
 // (0700) and the file as needed, never through a link. Throws PlatformError when it cannot.
 void recordSamples(const QString& logPath, const BatteryReportData& data, const QDateTime& now);
 
-// Every battery's samples in the log, grouped by key in the order first seen, oldest first. Torn and
-// foreign lines are skipped; a missing or unreadable log is an empty one.
-[[nodiscard]] std::vector<BatteryHistory> readHistoryLog(const QString& logPath);
+// Every battery's samples in the log, grouped by key in the order first seen, oldest first, read at
+// `readAt`. Torn and foreign lines are skipped; a missing or unreadable log is an empty one.
+[[nodiscard]] std::vector<BatteryHistory>
+readHistoryLog(const QString& logPath, const QDateTime& readAt = QDateTime::currentDateTimeUtc());
 
 } // namespace ampora

@@ -34,6 +34,9 @@ struct BatteryHistory {
     std::vector<CapacitySample> samples;
     // A report's history on a machine with more than one battery describes their sum.
     bool coversSeveralBatteries = false;
+    // When the history was read: the report's scan time, or the moment the log was read. A reading dated
+    // more than a day after it is a clock's error, left out of the fit and the chart; none when unknown.
+    QDateTime asOf = {};
 
     friend bool operator==(const BatteryHistory&, const BatteryHistory&) = default;
 };

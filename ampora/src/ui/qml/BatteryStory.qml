@@ -249,6 +249,15 @@ Column {
         wrapMode: Text.Wrap
     }
     Text {
+        objectName: "storyLeftOut"
+        visible: text !== ""
+        text: story.storyData ? story.storyData.leftOut : ""
+        font: Theme.bodySmall
+        color: Theme.onSurfaceVariant
+        width: parent.width
+        wrapMode: Text.Wrap
+    }
+    Text {
         objectName: "storySeveral"
         visible: text !== ""
         text: story.storyData ? story.storyData.several : ""

@@ -80,6 +80,7 @@ BatteryStoryData BatteryStoryData::of(const BatteryInfo& battery, const BatteryS
     if (story->coversSeveralBatteries) {
         data.several = history.severalBatteries.toString();
     }
+    data.leftOut = phrases.leftOut(analysis.history);
     if (analysis.fit) {
         data.rate = phrases.rate(*analysis.fit);
         data.outlook = phrases.outlook(*analysis.fit);

@@ -32,6 +32,7 @@ struct BatteryStoryData {
     Q_PROPERTY(QString reason MEMBER reason)
     Q_PROPERTY(QString hint MEMBER hint)
     Q_PROPERTY(QString several MEMBER several)
+    Q_PROPERTY(QString leftOut MEMBER leftOut)
     Q_PROPERTY(QString summary MEMBER summary)
     Q_PROPERTY(QStringList notes MEMBER notes)
     Q_PROPERTY(QString age MEMBER age)
@@ -44,6 +45,7 @@ public:
     QString reason;      // why there is no outlook, or that there is no history yet
     QString hint;        // how the history grows, with no history or too little
     QString several;     // the report's history sums several batteries
+    QString leftOut;     // readings dated after the history was read, which the chart leaves out
     QString summary;     // one sentence of the trend, for screen readers
     QStringList notes;   // the battery's flags in words
     QString age;         // "Made in March 2021 · 5 years ago"; empty without a date
