@@ -8,7 +8,8 @@ using vantrel::VantrelLocale;
 namespace {
 
 // Each reason a report cannot be read: in English as --json and --csv write it, in German as the table and
-// the list say it, ours in the language and the system's and the XML reader's own words as they give them.
+// the list say it, ours in the language and the system's and the XML reader's own words as they give them;
+// and why this PC's own batteries could not be read, as the window says it.
 TEST(ReadReasons, EachKindIsWordedInTheLanguageAroundTheSystemsWords)
 {
     using ampora::ReadFailure;
@@ -27,6 +28,11 @@ TEST(ReadReasons, EachKindIsWordedInTheLanguageAroundTheSystemsWords)
     };
     const auto atLine = [](ReadFailure f, qint64 line) {
         f.line = line;
+        return f;
+    };
+    // This PC's own reading: the program or the kernel's folder it failed on.
+    const auto about = [](ReadFailure f, const char* subject) {
+        f.subject = QString::fromUtf8(subject);
         return f;
     };
     using ampora::reports::ofFolder;
@@ -84,6 +90,23 @@ TEST(ReadReasons, EachKindIsWordedInTheLanguageAroundTheSystemsWords)
         {ofFolder(limited(Kind::tooDeep, 64)), "cannot read folder: more than 64 levels deep",
          "Ordner nicht lesbar: mehr als 64 Ebenen tief"},
         {failure(Kind::other, "powercfg exited with 1"), "powercfg exited with 1", "powercfg exited with 1"},
+        {about(ofFolder(failure(Kind::unreadable, "Permission denied")), "/sys/class/power_supply"),
+         "This PC's batteries could not be read from /sys/class/power_supply: Permission denied",
+         "Die Akkus dieses PCs konnten nicht aus /sys/class/power_supply gelesen werden: Permission denied"},
+        {about(ofFolder(failure(Kind::tooManyEntries)), "/sys/class/power_supply"),
+         "This PC's batteries could not be read from /sys/class/power_supply: too many entries",
+         "Die Akkus dieses PCs konnten nicht aus /sys/class/power_supply gelesen werden: zu viele Einträge"},
+        {limited(Kind::driversTimeout, 60), "This PC's battery drivers did not answer within 60 s",
+         "Die Akkutreiber dieses PCs haben nicht innerhalb von 60\u00A0s geantwortet"},
+        {about(failure(Kind::programNotStarted, "Process failed to start"), "powercfg"),
+         "The program powercfg could not be started: Process failed to start",
+         "Das Programm powercfg konnte nicht gestartet werden: Process failed to start"},
+        {about(limited(Kind::programTimeout, 120), "powercfg"),
+         "The program powercfg did not finish within 120 s and was stopped",
+         "Das Programm powercfg war nach 120\u00A0s nicht fertig und wurde beendet"},
+        {about(limited(Kind::programTooMuch, 64), "powercfg"),
+         "The program powercfg wrote a report larger than 64 MiB",
+         "Das Programm powercfg hat einen Bericht von mehr als 64 MiB geschrieben"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);

@@ -81,6 +81,13 @@ struct CliStrings {
     vantrel::UiText tooManyDeclarationParts; // %1: line, %2: the bound
     vantrel::UiText tooManyBatteries;        // %1: the bound
     vantrel::UiText tooMuchBatteryText;      // %1: the bound in MiB
+    // Why this PC's own batteries could not be read, as the window says it.
+    vantrel::UiText machineUnreadable; // %1: the folder or file, %2: why
+    vantrel::UiText driversTimeout;    // %1: seconds
+    vantrel::UiText programNotStarted; // %1: the program, %2: why, in the system's words
+    vantrel::UiText programExited;     // %1: the program, %2: its exit code
+    vantrel::UiText programTimeout;    // %1: the program, %2: seconds
+    vantrel::UiText programTooMuch;    // %1: the program, %2: the bound in MiB
 };
 
 extern const CliStrings cliStringsEn;

@@ -8,6 +8,9 @@ QString readFailureText(const ReadFailure& failure, const CliStrings& strings)
 {
     using Kind = ReadFailure::Kind;
     const auto cannotRead = [&](const QString& why) {
+        if (!failure.subject.isEmpty()) {
+            return fillPlaceholders(strings.machineUnreadable.view(), {failure.subject, why});
+        }
         return fillPlaceholders((failure.folder ? strings.cannotReadFolder : strings.cannotRead).view(),
                                 {why});
     };
@@ -59,6 +62,19 @@ QString readFailureText(const ReadFailure& failure, const CliStrings& strings)
         return cannotRead(strings.tooManyEntries.toString());
     case Kind::tooDeep:
         return cannotRead(fillPlaceholders(strings.tooDeep.view(), {QString::number(failure.limit)}));
+    case Kind::programNotStarted:
+        return fillPlaceholders(strings.programNotStarted.view(), {failure.subject, failure.detail});
+    case Kind::programExited:
+        return fillPlaceholders(strings.programExited.view(),
+                                {failure.subject, QString::number(failure.exitCode)});
+    case Kind::programTimeout:
+        return fillPlaceholders(strings.programTimeout.view(),
+                                {failure.subject, QString::number(failure.limit)});
+    case Kind::programTooMuch:
+        return fillPlaceholders(strings.programTooMuch.view(),
+                                {failure.subject, QString::number(failure.limit)});
+    case Kind::driversTimeout:
+        return fillPlaceholders(strings.driversTimeout.view(), {QString::number(failure.limit)});
     case Kind::other:
         break;
     }

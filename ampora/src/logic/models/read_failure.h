@@ -6,8 +6,8 @@
 
 namespace ampora {
 
-// Why a saved report could not be read, as a kind and its detail, so that each front end words it in its
-// own language when it shows it, and again when that language changes.
+// Why a saved report, or this PC's own batteries, could not be read, as a kind and its detail, so that each
+// front end words it in its own language when it shows it, and again when that language changes.
 struct ReadFailure {
     enum class Kind : quint8 {
         notAReport, // XML whose root is not BatteryReport
@@ -30,14 +30,24 @@ struct ReadFailure {
         tooManyEntries,     // a folder whose names pass what the walk holds
         tooDeep,            // a folder more than `limit` levels below the one named
         other,              // a text of its own, shown as it is: `words`
+        // This PC's own reading, through a program of the system's named in `subject`.
+        programNotStarted, // `words` are the system's
+        programExited,     // it ended with `exitCode` and left no report
+        programTimeout,    // still running after `limit` seconds, and stopped
+        programTooMuch,    // its report passed `limit` MiB
+        driversTimeout,    // the battery drivers did not answer within `limit` seconds
     };
 
     Kind kind = Kind::other;
     bool folder = false; // a folder that could not be read, rather than a file
-    QString detail;      // the system's, the XML reader's, or the whole text for `other`
+    QString detail = {}; // the system's, the XML reader's, or the whole text for `other`
     std::optional<qint64> line = std::nullopt;
     std::optional<qint64> column = std::nullopt;
     qint64 limit = 0; // seconds, levels or the reader's bound
+    // The program, or this PC's own file or folder, that failed; empty for a saved report. With a file or
+    // folder here, a reason that would say "cannot read" says this PC's batteries could not be read from it.
+    QString subject = {};
+    int exitCode = 0; // the program's, for programExited
 
     [[nodiscard]] static ReadFailure of(Kind kind, QString detail = {})
     {

@@ -4,34 +4,50 @@
 
 #include <QString>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 namespace ampora {
 
-// A failure the report service understands; its text is shown to the user as it is.
+// A failure the report service understands. Given a kind, the window words it in its language and what() is
+// the English the command writes; without one its text is shown as it is.
 class BatteryReportException : public std::runtime_error {
 public:
     explicit BatteryReportException(const QString& message) : std::runtime_error(message.toStdString()) {}
+    BatteryReportException(ReadFailure failure, const QString& english)
+        : std::runtime_error(english.toStdString()), failure_(std::move(failure))
+    {}
     [[nodiscard]] QString message() const { return QString::fromStdString(what()); }
+    [[nodiscard]] ReadFailure failure() const { return failure_.value_or(ReadFailure::text(message())); }
+
+private:
+    std::optional<ReadFailure> failure_;
 };
 
 // A saved report that could not be read, with why as a kind; what() is the English the command writes of it.
 class ReportReadFailure : public BatteryReportException {
 public:
     ReportReadFailure(ReadFailure failure, const QString& english)
-        : BatteryReportException(english), failure_(std::move(failure))
+        : BatteryReportException(std::move(failure), english)
     {}
-    [[nodiscard]] const ReadFailure& failure() const { return failure_; }
-
-private:
-    ReadFailure failure_;
 };
 
-// A program or file the service needed failed; what() is the platform's own account.
+// A program or file the service needed failed; what() is the platform's own account, in English, and a kind
+// when given lets the window word it.
 class PlatformError : public std::runtime_error {
 public:
     explicit PlatformError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    PlatformError(ReadFailure failure, const QString& english)
+        : std::runtime_error(english.toStdString()), failure_(std::move(failure))
+    {}
+    [[nodiscard]] ReadFailure failure() const
+    {
+        return failure_.value_or(ReadFailure::text(QString::fromStdString(what())));
+    }
+
+private:
+    std::optional<ReadFailure> failure_;
 };
 
 // The report was written but no program opened it; it stays where it was saved.
@@ -48,7 +64,7 @@ private:
     QString savedAt_;
 };
 
-// The text a user is shown for a failed load: a failure's own message, whatever its kind.
+// The English the command writes for a failed load: a failure's own message, whatever its kind.
 [[nodiscard]] inline QString failureText(const std::exception_ptr& failure)
 {
     try {
@@ -57,6 +73,20 @@ private:
         return QString::fromStdString(e.what());
     } catch (...) {
         return QStringLiteral("unknown error");
+    }
+}
+
+// Why a load failed, as a kind the window words in its language; a failure of no kind keeps its text.
+[[nodiscard]] inline ReadFailure readFailureOf(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const BatteryReportException& e) {
+        return e.failure();
+    } catch (const PlatformError& e) {
+        return e.failure();
+    } catch (...) {
+        return ReadFailure::text(failureText(std::current_exception()));
     }
 }
 

@@ -31,8 +31,11 @@ QCoro::Task<ProgramEnd> runProgram(QString program, QStringList arguments, std::
         co_await qCoro(&process, &QProcess::stateChanged);
     }
     if (process.error() == QProcess::FailedToStart) {
-        throw PlatformError(QStringLiteral("cannot start ") + program + QStringLiteral(": ") +
-                            process.errorString());
+        throw PlatformError(ReadFailure{.kind = ReadFailure::Kind::programNotStarted,
+                                        .detail = process.errorString(),
+                                        .subject = program},
+                            QStringLiteral("cannot start ") + program + QStringLiteral(": ") +
+                                process.errorString());
     }
     if (process.state() != QProcess::NotRunning && !co_await qCoro(&process, &QProcess::finished, limit)) {
         process.kill();

@@ -15,11 +15,31 @@ namespace {
     return QDir::toNativeSeparators(QDir(folder).filePath(name));
 }
 
+const QString kPowercfg = QStringLiteral("powercfg");
+
 [[nodiscard]] BatteryReportException stoppedAtLimit(std::chrono::milliseconds limit)
 {
+    const qint64 seconds = std::chrono::duration_cast<std::chrono::seconds>(limit).count();
     return BatteryReportException(
-        QStringLiteral("powercfg was stopped after running for %1 s without finishing")
-            .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
+        ReadFailure{.kind = ReadFailure::Kind::programTimeout, .limit = seconds, .subject = kPowercfg},
+        QStringLiteral("powercfg was stopped after running for %1 s without finishing").arg(seconds));
+}
+
+[[nodiscard]] BatteryReportException leftNoReport(int exitCode)
+{
+    return BatteryReportException(
+        ReadFailure{.kind = ReadFailure::Kind::programExited, .subject = kPowercfg, .exitCode = exitCode},
+        QStringLiteral("powercfg exited with ") + QString::number(exitCode) +
+            QStringLiteral(" and produced no report"));
+}
+
+[[nodiscard]] BatteryReportException pageTooLarge()
+{
+    return BatteryReportException(
+        ReadFailure{.kind = ReadFailure::Kind::programTooMuch,
+                    .limit = PowercfgReportService::kMaxHtmlReportBytes / (1024 * 1024),
+                    .subject = kPowercfg},
+        QStringLiteral("powercfg's report is larger than 64 MiB"));
 }
 
 } // namespace
@@ -57,8 +77,7 @@ QCoro::Task<BatteryReportData> PowercfgReportService::load() const
         throw stoppedAtLimit(options_.toolLimit); // what it may have left is not a whole report
     }
     if (!QFile::exists(path)) {
-        throw BatteryReportException(QStringLiteral("powercfg exited with ") + QString::number(*exitCode) +
-                                     QStringLiteral(" and produced no report"));
+        throw leftNoReport(*exitCode);
     }
     // This machine's own powercfg output, not a file a user chose: read as it always was.
     BatteryReportData data = readBatteryReportFile(path, ReportRoot::any);
@@ -106,20 +125,20 @@ QCoro::Task<QByteArray> PowercfgReportService::fullReportPage() const
     // Not a link, a pipe or a device: whatever sits here is read as a plain file of bounded size, or not at
     // all.
     if (!info.exists() || info.isSymLink() || !info.isFile()) {
-        throw BatteryReportException(QStringLiteral("powercfg exited with ") + QString::number(*exitCode) +
-                                     QStringLiteral(" and produced no report"));
+        throw leftNoReport(*exitCode);
     }
     if (info.size() > kMaxHtmlReportBytes) {
-        throw BatteryReportException(QStringLiteral("powercfg's report is larger than 64 MiB"));
+        throw pageTooLarge();
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw PlatformError(QStringLiteral("cannot read ") + path + QStringLiteral(": ") +
-                            file.errorString());
+        throw PlatformError(
+            ReadFailure{.kind = ReadFailure::Kind::unreadable, .detail = file.errorString(), .subject = path},
+            QStringLiteral("cannot read ") + path + QStringLiteral(": ") + file.errorString());
     }
     QByteArray page = file.read(kMaxHtmlReportBytes + 1);
     if (page.size() > kMaxHtmlReportBytes) {
-        throw BatteryReportException(QStringLiteral("powercfg's report is larger than 64 MiB"));
+        throw pageTooLarge();
     }
     co_return page;
 }

@@ -105,16 +105,23 @@ struct Supplies {
 [[nodiscard]] Supplies readSupplies(const SysfsReader& sys, const QString& root)
 {
     const SysfsListing supplies = sys.list(kSupplies);
+    const QString listed = root + u'/' + kSupplies;
     if (!supplies.failure.isEmpty()) {
-        throw PlatformError(QStringLiteral("cannot read ") + root + u'/' + kSupplies + QStringLiteral(": ") +
-                            supplies.failure);
+        throw PlatformError(ReadFailure{.kind = ReadFailure::Kind::unreadable,
+                                        .folder = true,
+                                        .detail = supplies.failure,
+                                        .subject = listed},
+                            QStringLiteral("cannot read ") + listed + QStringLiteral(": ") +
+                                supplies.failure);
     }
     // A machine has a handful of power supplies: a folder with more is no sysfs, and some of its batteries
     // would be left out without a word.
     if (supplies.cut) {
-        throw PlatformError(QStringLiteral("cannot read ") + root + u'/' + kSupplies +
-                            QStringLiteral(": it holds more than %1 entries, more than any machine has")
-                                .arg(SysfsReader::kMaxFolderEntries));
+        throw PlatformError(
+            ReadFailure{.kind = ReadFailure::Kind::tooManyEntries, .folder = true, .subject = listed},
+            QStringLiteral("cannot read ") + listed +
+                QStringLiteral(": it holds more than %1 entries, more than any machine has")
+                    .arg(SysfsReader::kMaxFolderEntries));
     }
     Supplies found;
     std::set<QString> seen;

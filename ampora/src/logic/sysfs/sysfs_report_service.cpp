@@ -74,9 +74,10 @@ QCoro::Task<BatteryReportData> SysfsReportService::load() const
     if (!reading.isFinished() &&
         !co_await qCoro(&watcher, &QFutureWatcherBase::finished, options_.readLimit)) {
         // The worker cannot be stopped; it ends on its own and its result goes nowhere.
+        const qint64 seconds = std::chrono::duration_cast<std::chrono::seconds>(options_.readLimit).count();
         throw BatteryReportException(
-            QStringLiteral("the battery drivers did not answer within %1 s")
-                .arg(std::chrono::duration_cast<std::chrono::seconds>(options_.readLimit).count()));
+            ReadFailure{.kind = ReadFailure::Kind::driversTimeout, .limit = seconds},
+            QStringLiteral("the battery drivers did not answer within %1 s").arg(seconds));
     }
     co_return co_await unwrapped(std::move(reading));
 }
