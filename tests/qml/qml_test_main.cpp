@@ -187,7 +187,7 @@ public:
     Q_INVOKABLE void setReport(const QVariantMap& report)
     {
         report_ = reportFrom(report);
-        failure_.reset();
+        failure_ = nullptr;
     }
     // The controller reads the moment's figures again; they come from the report last set.
     Q_INVOKABLE void refreshMomentary()
@@ -229,7 +229,19 @@ public:
         }
     }
     // Every later load fails with the report service's own failure carrying `message`.
-    Q_INVOKABLE void setFailure(const QString& message) { failure_ = message; }
+    Q_INVOKABLE void setFailure(const QString& message)
+    {
+        failure_ = std::make_exception_ptr(ampora::BatteryReportException(message));
+    }
+    // Every later load fails as powercfg's does when it ends with `exitCode` and writes no report.
+    Q_INVOKABLE void setToolExit(int exitCode)
+    {
+        failure_ = std::make_exception_ptr(ampora::BatteryReportException(
+            ampora::ReadFailure{.kind = ampora::ReadFailure::Kind::programExited,
+                                .subject = QStringLiteral("powercfg"),
+                                .exitCode = exitCode},
+            QStringLiteral("powercfg exited with %1 and produced no report").arg(exitCode)));
+    }
     [[nodiscard]] Q_INVOKABLE QString setting(const QString& key) const
     {
         return container_.read(vantrel::settingsServiceProvider).getString(key).value_or(QString());
@@ -240,7 +252,7 @@ public:
     {
         setPending(false);
         report_ = {};
-        failure_.reset();
+        failure_ = nullptr;
         setSystemDark(false);
         setSystemHighContrast(false);
         static_cast<void>(container_.read(vantrel::themeModeProvider).set(vantrel::ThemeMode::system));
@@ -260,7 +272,7 @@ public:
             co_await qCoro(this, &Fakes::released);
         }
         if (failure_) {
-            throw ampora::BatteryReportException(*failure_);
+            std::rethrow_exception(failure_);
         }
         // A copy: QCoro 0.8 moves from an lvalue handed to co_return.
         BatteryReportData data = report_;
@@ -294,7 +306,7 @@ private:
     FakeAppearance& appearance_;
     bool pending_ = false;
     BatteryReportData report_;
-    std::optional<QString> failure_;
+    std::exception_ptr failure_;
     std::vector<std::shared_ptr<QTemporaryDir>> folders_;
 };
 

@@ -107,6 +107,16 @@ TestCase {
         compare(findChild(area, "refreshButton"), null)
     }
 
+    function test_failed_words_this_pcs_failure_in_the_language_and_again_when_it_changes() {
+        Fakes.setToolExit(3)
+        Ampora.controller.startLoad()
+        tryCompare(Ampora.controller, "phase", AmpoPhase.Failed)
+        const subtitle = find(makeArea(), "messageSubtitle")
+        compare(subtitle.text, "The program powercfg ended with code 3 without writing a battery report")
+        Fakes.setLocale("de")
+        tryCompare(subtitle, "text", "Das Programm powercfg endete mit Code 3, ohne einen Batteriebericht zu schreiben")
+    }
+
     function test_no_battery_offers_open_report_then_retry() {
         bringTo("ready", { productName: "Desktop", batteries: [] })
         const area = makeArea()

@@ -1,9 +1,17 @@
+#include "app/locale/vantrel_locale_controller.h"
 #include "di/ampora_providers.h"
+#include "locale_fakes.h"
 #include "logic/controller/momentary_watch.h"
+#include "logic/report/powercfg_report_service.h"
+#include "logic/sysfs/sysfs_report_service.h"
 #include "test_support.h"
 
 #include <QCoro/QCoroTimer>
+#include <QDir>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -72,8 +80,15 @@ protected:
     AmpoController& controller() { return container_.read(ampoProvider); }
 
     std::shared_ptr<FakeReportService> service_ = std::make_shared<FakeReportService>();
-    vantrel::ProviderContainer container_{
-        {{batteryReportServiceProvider, std::shared_ptr<BatteryReportService>(service_)}}};
+    // A failure is worded in the language the run speaks: English here.
+    vantrel::ProviderContainer container_{{
+        {vantrel::appSpecProvider, std::make_shared<vantrel::AppSpec>(amporaAppSpec())},
+        {vantrel::settingsServiceProvider,
+         std::shared_ptr<vantrel::SettingsService>(std::make_shared<testing_support::FakeSettings>())},
+        {vantrel::localeSourcesProvider,
+         std::shared_ptr<vantrel::LocaleSources>(std::make_shared<testing_support::FakeLocaleSources>())},
+        {batteryReportServiceProvider, std::shared_ptr<BatteryReportService>(service_)},
+    }};
     std::vector<AmpoPhase> phases_;
 };
 
@@ -120,8 +135,9 @@ TEST_F(AmpoControllerRun, EveryFailureEndsFailedWithItsTextAndARetryPassesThroug
         service_->onLoad = fail;
         phases_.clear();
         testing_support::run(controller().load());
-        EXPECT_EQ(controller().state(),
-                  (AmpoState{.phase = AmpoPhase::failed, .data = std::nullopt, .error = text}));
+        EXPECT_EQ(
+            controller().state(),
+            (AmpoState{.phase = AmpoPhase::failed, .data = std::nullopt, .error = ReadFailure::text(text)}));
         EXPECT_EQ(controller().property("error").toString(), text);
         EXPECT_EQ(phases_, (std::vector{AmpoPhase::loading, AmpoPhase::failed}));
     }
@@ -319,3 +335,170 @@ TEST_F(AmpoControllerRun, TheHistoriesFollowTheCardsAndTheirFailureFailsNothing)
     EXPECT_EQ(controller().phase(), AmpoPhase::ready);
     EXPECT_EQ(controller().state().histories, std::vector<BatteryHistory>{});
 }
+
+namespace {
+
+// The real service, passed on; keeps the English the command writes of a failed load, as it words one.
+class EnglishKept final : public BatteryReportService {
+public:
+    explicit EnglishKept(std::shared_ptr<BatteryReportService> real) : real_(std::move(real)) {}
+
+    QCoro::Task<BatteryReportData> load() const override
+    {
+        try {
+            co_return co_await real_->load();
+        } catch (...) {
+            english = failureText(std::current_exception());
+            throw;
+        }
+    }
+    QCoro::Task<void> openFullReport() const override { co_return; }
+
+    mutable QString english;
+
+private:
+    std::shared_ptr<BatteryReportService> real_;
+};
+
+// A stand-in for powercfg: a script that does `does` with the report's path in "$last".
+[[nodiscard]] QString fakePowercfg(const QString& folder, const QString& does)
+{
+    const QString path = folder + QStringLiteral("/powercfg");
+    testing_support::writeFile(
+        path, (QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do last=\"$a\"; done\n") + does + u'\n').toUtf8());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+[[nodiscard]] std::shared_ptr<BatteryReportService> powercfgThat(const QString& folder, const QString& does)
+{
+    return std::make_shared<PowercfgReportService>(PowercfgReportService::Options{
+        .powercfg = fakePowercfg(folder, does),
+        .explorer = QStringLiteral("/bin/true"),
+        .tempFolder = folder,
+        .toolLimit = std::chrono::seconds(1),
+    });
+}
+
+// Each way this PC's own reading fails, from the real services over a stand-in tree or tool: the failed
+// screen words it in the interface language around the system's own words, again when the language
+// changes, while the command keeps the English scripts read.
+TEST(AmpoControllerWording, EachFailureOfThisPcsReadingIsShownInTheLanguageAndTheCommandKeepsItsEnglish)
+{
+    // The drivers' worker waits here until the test ends: it cannot be stopped.
+    const auto drivers = std::make_shared<QSemaphore>();
+    const auto releaseDrivers = qScopeGuard([&] { drivers->release(); });
+    const auto sysfsAt = [](const QString& root) {
+        return std::make_shared<SysfsReportService>(root + QStringLiteral("/root"));
+    };
+    const struct {
+        const char* story;
+        std::function<std::shared_ptr<BatteryReportService>(const QString& folder)> service;
+        // %1 stands for the test's folder.
+        const char* english;
+        const char* german;
+        const char* japanese;
+    } cases[] = {
+        {"no kernel tree", sysfsAt, "cannot read %1/root: No such file or directory",
+         "Die Akkus dieses PCs konnten nicht aus %1/root gelesen werden: No such file or directory",
+         "この PC のバッテリーを %1/root から読み込めませんでした：No such file or directory"},
+        {"power_supply is a file",
+         [&](const QString& folder) {
+             QDir().mkpath(folder + QStringLiteral("/root/class"));
+             testing_support::writeFile(folder + QStringLiteral("/root/class/power_supply"), "x");
+             return sysfsAt(folder);
+         },
+         "cannot read %1/root/class/power_supply: Not a directory",
+         "Die Akkus dieses PCs konnten nicht aus %1/root/class/power_supply gelesen werden: Not a directory",
+         "この PC のバッテリーを %1/root/class/power_supply から読み込めませんでした：Not a directory"},
+        {"more power supplies than any machine has",
+         [&](const QString& folder) {
+             const QString supplies = folder + QStringLiteral("/root/class/power_supply/");
+             for (int i = 0; i <= SysfsReader::kMaxFolderEntries; ++i) {
+                 QDir().mkpath(supplies + QString::number(i));
+             }
+             return sysfsAt(folder);
+         },
+         "cannot read %1/root/class/power_supply: it holds more than 1024 entries, more than any machine has",
+         "Die Akkus dieses PCs konnten nicht aus %1/root/class/power_supply gelesen werden: zu viele "
+         "Einträge",
+         "この PC のバッテリーを %1/root/class/power_supply から読み込めませんでした：項目が多すぎます"},
+        {"drivers that do not answer",
+         [&](const QString& folder) {
+             SysfsReportService::Options stuck;
+             stuck.readBatteries = [drivers](const QString&) {
+                 drivers->acquire();
+                 drivers->release();
+                 return BatteryReportData{};
+             };
+             stuck.readLimit = std::chrono::seconds(1);
+             return std::make_shared<SysfsReportService>(folder, stuck);
+         },
+         "the battery drivers did not answer within 1 s",
+         "Die Akkutreiber dieses PCs haben nicht innerhalb von 1\u00A0s geantwortet",
+         "この PC のバッテリードライバーが 1 秒以内に応答しませんでした"},
+        {"no powercfg",
+         [](const QString& folder) {
+             return std::make_shared<PowercfgReportService>(PowercfgReportService::Options{
+                 .powercfg = folder + QStringLiteral("/nowhere"), .tempFolder = folder});
+         },
+         "cannot start %1/nowhere: execvp: No such file or directory",
+         "Das Programm %1/nowhere konnte nicht gestartet werden: execvp: No such file or directory",
+         "プログラム %1/nowhere を起動できませんでした：execvp: No such file or directory"},
+        {"powercfg fails and writes nothing",
+         [](const QString& folder) { return powercfgThat(folder, QStringLiteral("exit 1")); },
+         "powercfg exited with 1 and produced no report",
+         "Das Programm powercfg endete mit Code 1, ohne einen Batteriebericht zu schreiben",
+         "プログラム powercfg はバッテリーレポートを書き出さずにコード 1 で終了しました"},
+        {"powercfg never ends",
+         [](const QString& folder) { return powercfgThat(folder, QStringLiteral("exec sleep 600")); },
+         "powercfg was stopped after running for 1 s without finishing",
+         "Das Programm powercfg war nach 1\u00A0s nicht fertig und wurde beendet",
+         "プログラム powercfg が 1 秒以内に終わらなかったため、停止しました"},
+        {"powercfg writes random bytes",
+         [](const QString& folder) {
+             return powercfgThat(
+                 folder,
+                 QStringLiteral("cp '%1' \"$last\"").arg(testing_support::dataPath("random_bytes.xml")));
+         },
+         "not a battery report", "kein Batteriebericht", "バッテリーレポートではありません"},
+        {"powercfg leaves a folder for its report",
+         [](const QString& folder) { return powercfgThat(folder, QStringLiteral("mkdir \"$last\"")); },
+         "cannot read %1/vantrel_battery_report.xml: file to open is a directory",
+         "Die Akkus dieses PCs konnten nicht aus %1/vantrel_battery_report.xml gelesen werden: file to open "
+         "is "
+         "a directory",
+         "この PC のバッテリーを %1/vantrel_battery_report.xml から読み込めませんでした：file to open is a "
+         "directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        const QTemporaryDir dir;
+        const auto service = std::make_shared<EnglishKept>(c.service(dir.path()));
+        const auto sources = std::make_shared<testing_support::FakeLocaleSources>();
+        sources->environment = QStringLiteral("de");
+        vantrel::ProviderContainer container{{
+            {vantrel::appSpecProvider, std::make_shared<vantrel::AppSpec>(amporaAppSpec())},
+            {vantrel::settingsServiceProvider,
+             std::shared_ptr<vantrel::SettingsService>(std::make_shared<testing_support::FakeSettings>())},
+            {vantrel::localeSourcesProvider, std::shared_ptr<vantrel::LocaleSources>(sources)},
+            {batteryReportServiceProvider, std::shared_ptr<BatteryReportService>(service)},
+            {historyRecorderProvider, std::make_shared<HistoryRecorder>(QString())},
+        }};
+        AmpoController& controller = container.read(ampoProvider);
+        testing_support::run(controller.load());
+        ASSERT_EQ(controller.phase(), AmpoPhase::failed);
+        const auto inDir = [&](const char* text) {
+            return QString::fromUtf8(text).replace(QStringLiteral("%1"), dir.path());
+        };
+        EXPECT_EQ(service->english, inDir(c.english));
+        EXPECT_EQ(controller.property("error").toString(), inDir(c.german));
+
+        QSignalSpy reworded(&controller, &AmpoController::errorChanged);
+        static_cast<void>(container.read(vantrel::vantrelLocaleProvider).set(vantrel::VantrelLocale::ja));
+        EXPECT_EQ(reworded.count(), 1);
+        EXPECT_EQ(controller.property("error").toString(), inDir(c.japanese));
+    }
+}
+
+} // namespace

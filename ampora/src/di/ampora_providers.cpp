@@ -1,14 +1,38 @@
 #include "di/ampora_providers.h"
 
 #include "app/locale/vantrel_locale_controller.h"
+#include "l10n/cli_strings.h"
 #include "logic/platform/platform_report_service.h"
 #include "logic/platform/power_events.h"
 #include "logic/sysfs/sysfs_report_service.h"
 #include "page/battery_page_texts.h"
+#include "reports/read_reasons.h"
 
 #include <QDesktopServices>
 
 namespace ampora {
+namespace {
+
+// Worded as the list of reports words a row's reason, and again at each change of the language.
+class InterfaceFailureWording final : public FailureWording {
+public:
+    explicit InterfaceFailureWording(std::shared_ptr<const vantrel::VantrelLocaleController> locale)
+        : locale_(std::move(locale))
+    {
+        connect(locale_.get(), &vantrel::VantrelLocaleController::localeChanged, this,
+                &FailureWording::changed);
+    }
+
+    [[nodiscard]] QString text(const ReadFailure& failure) const override
+    {
+        return reports::readFailureText(failure, cliStringsFor(locale_->locale()));
+    }
+
+private:
+    std::shared_ptr<const vantrel::VantrelLocaleController> locale_;
+};
+
+} // namespace
 
 const vantrel::Provider<BatteryReportService> batteryReportServiceProvider{[](vantrel::ProviderContainer& c) {
     SysfsReportService::Options page;
@@ -24,8 +48,14 @@ const vantrel::Provider<BatteryReportService> batteryReportServiceProvider{[](va
 const vantrel::Provider<HistoryRecorder> historyRecorderProvider{
     [](vantrel::ProviderContainer&) { return std::make_shared<HistoryRecorder>(thisMachineLogPath()); }};
 
+const vantrel::Provider<FailureWording> failureWordingProvider{[](vantrel::ProviderContainer& c) {
+    return std::shared_ptr<FailureWording>(
+        std::make_shared<InterfaceFailureWording>(c.get(vantrel::vantrelLocaleProvider)));
+}};
+
 const vantrel::Provider<AmpoController> ampoProvider{[](vantrel::ProviderContainer& c) {
-    return std::make_shared<AmpoController>(c, batteryReportServiceProvider, historyRecorderProvider);
+    return std::make_shared<AmpoController>(c, batteryReportServiceProvider, historyRecorderProvider,
+                                            failureWordingProvider);
 }};
 
 const vantrel::Provider<MomentaryWatch> momentaryWatchProvider{[](vantrel::ProviderContainer& c) {

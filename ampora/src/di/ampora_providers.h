@@ -3,6 +3,7 @@
 #include "app/app_providers.h"
 #include "logic/ampora_app_spec.h"
 #include "logic/controller/ampo_controller.h"
+#include "logic/controller/failure_wording.h"
 #include "logic/controller/momentary_watch.h"
 #include "logic/history/history_recorder.h"
 #include "logic/platform/daily_reading.h"
@@ -12,6 +13,8 @@ namespace ampora {
 
 extern const vantrel::Provider<BatteryReportService> batteryReportServiceProvider;
 extern const vantrel::Provider<AmpoController> ampoProvider;
+// Why the window's load failed, in the interface language.
+extern const vantrel::Provider<FailureWording> failureWordingProvider;
 // The daily reading the window offers to turn on.
 extern const vantrel::Provider<DailyReading> dailyReadingProvider;
 // Keeps the window's charge levels and states current.

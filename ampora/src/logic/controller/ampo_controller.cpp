@@ -1,6 +1,7 @@
 #include "logic/controller/ampo_controller.h"
 
 #include "app/provider_container.h"
+#include "logic/controller/failure_wording.h"
 #include "logic/history/history_recorder.h"
 #include "logic/models/report_errors.h"
 #include "logic/report/battery_report_service.h"
@@ -21,15 +22,34 @@ const AmpoState AmpoState::loading{};
 AmpoController::AmpoController(vantrel::ProviderContainer& container,
                                const vantrel::Provider<BatteryReportService>& service,
                                const vantrel::Provider<HistoryRecorder>& recorder,
+                               const vantrel::Provider<FailureWording>& wording,
                                std::function<QDateTime()> clock, QObject* parent)
-    : QObject(parent), container_(container), service_(service), recorder_(recorder),
+    : QObject(parent), container_(container), service_(service), recorder_(recorder), wording_(wording),
       clock_(clock ? std::move(clock) : [] { return QDateTime::currentDateTimeUtc(); })
 {}
 
 void AmpoController::setState(AmpoState state)
 {
+    const bool errorMoved = state.error != state_.error;
     state_ = std::move(state);
     Q_EMIT stateChanged();
+    if (errorMoved) {
+        Q_EMIT errorChanged();
+    }
+}
+
+QString AmpoController::errorText() const
+{
+    return state_.error ? container_.read(wording_).text(*state_.error) : QString();
+}
+
+// Taken at the first failure, not before: a run whose reads all succeed never needs the language.
+void AmpoController::followWording()
+{
+    if (!followingWording_) {
+        connect(&container_.read(wording_), &FailureWording::changed, this, &AmpoController::errorChanged);
+        followingWording_ = true;
+    }
 }
 
 QCoro::Task<void> AmpoController::load()
@@ -54,9 +74,10 @@ QCoro::Task<void> AmpoController::load()
         failure = std::current_exception();
     }
     if (load == loads_) {
-        const QString reason = failureText(failure);
-        qCInfo(lcReads).noquote() << "could not read the batteries:" << reason;
-        setState(AmpoState{.phase = AmpoPhase::failed, .data = std::nullopt, .error = reason});
+        qCInfo(lcReads).noquote() << "could not read the batteries:" << failureText(failure);
+        followWording();
+        setState(
+            AmpoState{.phase = AmpoPhase::failed, .data = std::nullopt, .error = readFailureOf(failure)});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/models/battery_info.h"
+#include "logic/models/read_failure.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -23,11 +24,12 @@ public:
 };
 using AmpoPhase = AmpoControllerTypes::Phase;
 
-// What the results screen shows: the data only when ready, the error text only when failed.
+// What the results screen shows: the data only when ready, why it failed only when failed.
 struct AmpoState {
     AmpoPhase phase = AmpoPhase::loading;
     std::optional<BatteryReportData> data;
-    std::optional<QString> error;
+    // As a kind, so that the screen words it in the language of the moment.
+    std::optional<ReadFailure> error;
     // When the data's figures were read (UTC); invalid unless ready.
     QDateTime readAt = {};
     // The capacity histories behind the cards, read after the data shows; none until then or when they
@@ -40,24 +42,27 @@ struct AmpoState {
 };
 
 class BatteryReportService;
+class FailureWording;
 class HistoryRecorder;
 
-// The state behind the results screen; it reads the battery report service and the recorder of successful
-// reads from the container, through the providers it is given.
+// The state behind the results screen; it reads the battery report service, the recorder of successful
+// reads and the wording of failures from the container, through the providers it is given.
 class AmpoController final : public QObject {
     Q_OBJECT
     Q_PROPERTY(ampora::AmpoControllerTypes::Phase phase READ phase NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ errorText NOTIFY stateChanged)
+    // Why the load failed, in the interface language; empty unless failed.
+    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
 public:
     // `clock` gives the current time in UTC; none takes the system's.
     AmpoController(vantrel::ProviderContainer& container,
                    const vantrel::Provider<BatteryReportService>& service,
-                   const vantrel::Provider<HistoryRecorder>& recorder, std::function<QDateTime()> clock = {},
+                   const vantrel::Provider<HistoryRecorder>& recorder,
+                   const vantrel::Provider<FailureWording>& wording, std::function<QDateTime()> clock = {},
                    QObject* parent = nullptr);
 
     [[nodiscard]] const AmpoState& state() const { return state_; }
     [[nodiscard]] AmpoPhase phase() const { return state_.phase; }
-    [[nodiscard]] QString errorText() const { return state_.error.value_or(QString()); }
+    [[nodiscard]] QString errorText() const;
 
     // Never fails: ends in the ready or the failed state.
     QCoro::Task<void> load();
@@ -74,6 +79,8 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    // The failure, or the language it is worded in, changed.
+    void errorChanged();
     // The data's charge levels, charge states, mains or time of reading changed, and nothing else.
     void momentaryChanged();
     // The histories arrived.
@@ -83,11 +90,14 @@ Q_SIGNALS:
 
 private:
     void setState(AmpoState state);
+    void followWording();
     QCoro::Task<void> readHistories(const BatteryReportService& service, quint64 load);
 
     vantrel::ProviderContainer& container_;
     const vantrel::Provider<BatteryReportService>& service_;
     const vantrel::Provider<HistoryRecorder>& recorder_;
+    const vantrel::Provider<FailureWording>& wording_;
+    bool followingWording_ = false;
     std::function<QDateTime()> clock_;
     AmpoState state_ = AmpoState::loading;
     // Counts loads, so a refresh that a load overtook leaves its result.
