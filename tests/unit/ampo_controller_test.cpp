@@ -162,6 +162,10 @@ TEST_F(AmpoControllerRun, AFailedOpenFromThePressSaysWhereOrWhy)
           QStringLiteral("no program could open the battery report; it is saved as /tmp/r.html")}},
         {[] { throw PlatformError(QStringLiteral("cannot start powercfg")); },
          {QString(), QStringLiteral("cannot start powercfg")}},
+        // A temporary folder's name from outside shows its controls in the message rather than obeying them.
+        {[] { throw ReportNotOpened(QStringLiteral("/tmp/\u202Elmth.exe")); },
+         {QStringLiteral("/tmp/\\u202elmth.exe"),
+          QStringLiteral("no program could open the battery report; it is saved as /tmp/\\u202elmth.exe")}},
     };
     for (const auto& [fail, told] : cases) {
         service_->onOpen = fail;
@@ -402,6 +406,13 @@ TEST(AmpoControllerWording, EachFailureOfThisPcsReadingIsShownInTheLanguageAndTh
         {"no kernel tree", sysfsAt, "cannot read %1/root: No such file or directory",
          "Die Akkus dieses PCs konnten nicht aus %1/root gelesen werden: No such file or directory",
          "この PC のバッテリーを %1/root から読み込めませんでした：No such file or directory"},
+        // A folder's name that would turn the rest of the line around, and an escape: both shown, not obeyed.
+        {"a name with controls",
+         [&](const QString& folder) { return sysfsAt(folder + QStringLiteral("/x\u202Ey\x1B")); },
+         "cannot read %1/x\u202Ey\x1B/root: No such file or directory",
+         "Die Akkus dieses PCs konnten nicht aus %1/x\\u202ey\\x1b/root gelesen werden: No such file or "
+         "directory",
+         "この PC のバッテリーを %1/x\\u202ey\\x1b/root から読み込めませんでした：No such file or directory"},
         {"power_supply is a file",
          [&](const QString& folder) {
              QDir().mkpath(folder + QStringLiteral("/root/class"));

@@ -2,6 +2,7 @@
 
 #include "app/locale/vantrel_locale_controller.h"
 #include "l10n/cli_strings.h"
+#include "logic/models/visible_text.h"
 #include "logic/platform/platform_report_service.h"
 #include "logic/platform/power_events.h"
 #include "logic/sysfs/sysfs_report_service.h"
@@ -25,7 +26,10 @@ public:
 
     [[nodiscard]] QString text(const ReadFailure& failure) const override
     {
-        return reports::readFailureText(failure, cliStringsFor(locale_->locale()));
+        // Words from outside (a folder's name, the system's words) show their controls rather than obey
+        // them: a U+202E in a path turned the rest of the line around.
+        return withVisibleControls(reports::readFailureText(failure, cliStringsFor(locale_->locale())),
+                                   LineFeeds::kept);
     }
 
 private:

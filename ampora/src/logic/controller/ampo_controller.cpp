@@ -4,6 +4,7 @@
 #include "logic/controller/failure_wording.h"
 #include "logic/history/history_recorder.h"
 #include "logic/models/report_errors.h"
+#include "logic/models/visible_text.h"
 #include "logic/report/battery_report_service.h"
 
 #include <QLoggingCategory>
@@ -157,10 +158,14 @@ void AmpoController::startOpenFullReport()
             co_await self->openFullReport();
         } catch (const ReportNotOpened& e) {
             qCWarning(lcController) << "opening the full report failed:" << e.what();
-            Q_EMIT self->openFullReportFailed(e.savedAt(), QString::fromStdString(e.what()));
+            // A path or a program's words may hold controls from outside; the message shows them.
+            Q_EMIT self->openFullReportFailed(
+                withVisibleControls(e.savedAt()),
+                withVisibleControls(QString::fromStdString(e.what()), LineFeeds::kept));
         } catch (const std::exception& e) {
             qCWarning(lcController) << "opening the full report failed:" << e.what();
-            Q_EMIT self->openFullReportFailed(QString(), QString::fromStdString(e.what()));
+            Q_EMIT self->openFullReportFailed(
+                QString(), withVisibleControls(QString::fromStdString(e.what()), LineFeeds::kept));
         }
     }(this);
     QCoro::connect(std::move(task), this, [] {});

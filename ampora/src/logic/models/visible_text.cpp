@@ -20,12 +20,12 @@ bool isActingControl(char32_t c)
            (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
-QString withVisibleControls(QStringView text)
+QString withVisibleControls(QStringView text, LineFeeds feeds)
 {
     QString out;
     out.reserve(text.size());
-    forEachCharacter(text, [&out](char32_t c) {
-        if (!isActingControl(c)) {
+    forEachCharacter(text, [&out, feeds](char32_t c) {
+        if (!isActingControl(c) || (c == u'\n' && feeds == LineFeeds::kept)) {
             appendCharacter(out, c);
         } else if (c < 0x80) {
             out += QStringLiteral("\\x") + QString::number(c, 16).rightJustified(2, u'0');

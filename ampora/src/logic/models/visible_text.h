@@ -28,7 +28,9 @@ void appendCharacter(QString& out, char32_t c);
 
 // Text from outside (a report, the kernel, a file name) as it may be shown anywhere: each acting control
 // becomes a visible escape ("\x1b", "\u202e"), so none can run, forge a line or turn what follows around.
-[[nodiscard]] QString withVisibleControls(QStringView text);
+// A message of the window, which no line of its own can be forged into, may keep its line feeds.
+enum class LineFeeds { escaped, kept };
+[[nodiscard]] QString withVisibleControls(QStringView text, LineFeeds feeds = LineFeeds::escaped);
 // The same for a field a report may leave out; empty when it does.
 [[nodiscard]] QString visibleOrEmpty(const std::optional<QString>& text);
 

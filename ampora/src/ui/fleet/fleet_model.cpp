@@ -506,8 +506,10 @@ void FleetModel::exportTo(const QUrl& url, const QString& format, bool summary)
         const QString failure = watcher->result();
         Q_EMIT exportDone(failure.isEmpty(),
                           failure.isEmpty()
-                              ? fillPlaceholders(strings().exported.view(), {QDir::toNativeSeparators(path)})
-                              : fillPlaceholders(strings().exportFailed.view(), {failure}));
+                              ? fillPlaceholders(strings().exported.view(),
+                                                 {withVisibleControls(QDir::toNativeSeparators(path))})
+                              : fillPlaceholders(strings().exportFailed.view(),
+                                                 {withVisibleControls(failure, LineFeeds::kept)}));
     });
     std::vector<int> all(view_.size());
     std::iota(all.begin(), all.end(), 0);

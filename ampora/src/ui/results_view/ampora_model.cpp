@@ -3,6 +3,7 @@
 #include "di/ampora_providers.h"
 #include "l10n/app_strings_model.h"
 #include "l10n/fill_placeholders.h"
+#include "logic/models/visible_text.h"
 #include "logic/sysfs/sysfs_report_service.h"
 #include "palette/ampora_palette.h"
 #include "ui/theme/theme_model.h"
@@ -99,8 +100,10 @@ void AmporaModel::enableDailyReading()
             co_await self->daily_->enable();
             Q_EMIT self->dailyReadingDone(true, strings.dailyReadingOn.toString());
         } catch (const std::exception& e) {
-            Q_EMIT self->dailyReadingDone(false, fillPlaceholders(strings.dailyReadingFailed.view(),
-                                                                  {QString::fromStdString(e.what())}));
+            Q_EMIT self->dailyReadingDone(
+                false,
+                fillPlaceholders(strings.dailyReadingFailed.view(),
+                                 {withVisibleControls(QString::fromStdString(e.what()), LineFeeds::kept)}));
         }
         self->enabling_ = false;
         Q_EMIT self->dailyReadingChanged();
