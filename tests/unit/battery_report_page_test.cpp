@@ -307,7 +307,7 @@ TEST(BatteryReportPage, SpeaksTheInterfaceLanguageThroughout)
           u"<span class=\"badge\">非常に良好</span>", u"劣化 0%", u"<h3>カーネルが報告するすべての値</h3>",
           u"<th>満充電時のエネルギー<span", u"<th>装着済み<span", u">はい</td>", u"<th>充電回数<span",
           u"このバッテリーはカウントしません", u"想定外の値", u"読み取れません",
-          u"通常充電 (ほかの選択肢：充電しない)", u"<footer>Ampora ",
+          u"通常充電（ほかの選択肢：充電しない）", u"<footer>Ampora ",
           u" が Linux カーネルの /sys/class/power_supply の情報から作成しました。</footer>"}},
     };
     // What an English page says in the same places, none of which may be left in another language's.

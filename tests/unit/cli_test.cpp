@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 #include "cli/cli_options.h"
 #include "cli/table_texts.h"
+#include "cli/usage_text.h"
 #include "cli_run.h"
 #include "l10n/fill_placeholders.h"
 #include "reports/terminal_text.h"
@@ -175,6 +176,17 @@ TEST(Cli, UsageErrorsExitWithTwo)
     }
     EXPECT_EQ(runWith({QStringLiteral("--version")}).out, "0.1.0\n");
     EXPECT_EQ(runWith({QStringLiteral("--help")}).code, 0);
+}
+
+// A label ending in a full-width colon carries its own space: "使い方： ampora" had two.
+TEST(Cli, TheHelpsLabelsTakeASpaceOnlyWhereTheirLanguageWantsOne)
+{
+    const QString ja = ampora::cli::usageText(ampora::cliStringsFor(vantrel::VantrelLocale::ja));
+    EXPECT_TRUE(ja.startsWith(QStringLiteral(u"使い方：ampora [--json"))) << ja.left(40).toStdString();
+    EXPECT_TRUE(ja.contains(QStringLiteral(u"例：ampora --summary"))) << ja.toStdString();
+    const QString en = ampora::cli::usageText();
+    EXPECT_TRUE(en.startsWith(QStringLiteral("Usage: ampora [--json")));
+    EXPECT_TRUE(en.contains(QStringLiteral("Example: ampora --summary")));
 }
 
 TEST(Cli, OptionsThatConflictAreUsageErrorsWithTheirReason)

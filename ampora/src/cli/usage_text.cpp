@@ -16,6 +16,13 @@ using reports::displayWidth;
     return reports::wrapToWidth(text, kHelpWidth, firstIndent, indent);
 }
 
+// A label and the space before what it introduces; a full-width colon, as Chinese and Japanese write it,
+// carries its own.
+[[nodiscard]] QString spaced(QStringView label)
+{
+    return label.endsWith(u'\uFF1A') ? label.toString() : label.toString() + u' ';
+}
+
 } // namespace
 
 QString usageText(const CliStrings& w)
@@ -29,7 +36,7 @@ QString usageText(const CliStrings& w)
         u"ampora --html FILE [--sysfs-root DIR]",
         u"ampora --record [--sysfs-root DIR]",
     };
-    const QString label = w.usage.toString() + u' ';
+    const QString label = spaced(w.usage.view());
     const QString indent(displayWidth(label), u' ');
     QString text;
     for (std::size_t i = 0; i < kForms.size(); ++i) {
@@ -70,9 +77,9 @@ QString usageText(const CliStrings& w)
         text +=
             QStringLiteral("  ") + QChar(code) + QStringLiteral("  ") + wrapped(meaning->view(), 5, 5).mid(5);
     }
-    text += wrapped(w.unknownNotPast.view(), 0, 0) + w.example.toString() +
+    text += wrapped(w.unknownNotPast.view(), 0, 0) + spaced(w.example.view()) +
             QStringLiteral(
-                " ampora --summary --warn-below 70 --max-cycles 800 fleet/*.xml || alert \"status $?\"\n");
+                "ampora --summary --warn-below 70 --max-cycles 800 fleet/*.xml || alert \"status $?\"\n");
     return text;
 }
 

@@ -163,11 +163,13 @@ struct LineWords {
     if (others.isEmpty()) {
         return selected;
     }
-    // A full-width colon, as Chinese and Japanese write it, carries its own space.
+    // A full-width colon, as Chinese and Japanese write it, carries its own space, and those languages
+    // bracket and list with their full-width marks: "（ほかの選択肢：A、B）".
     const QStringView lead = strings.page.alsoPossible.view();
-    return selected + QStringLiteral(" (") + lead +
-           (lead.endsWith(u'\uFF1A') ? QString() : QStringLiteral(" ")) + others.join(QStringLiteral(", ")) +
-           u')';
+    if (lead.endsWith(u'\uFF1A')) {
+        return selected + u'\uFF08' + lead + others.join(u'\u3001') + u'\uFF09';
+    }
+    return selected + QStringLiteral(" (") + lead + u' ' + others.join(QStringLiteral(", ")) + u')';
 }
 
 [[nodiscard]] AttributeLine numericLine(const QString& label, std::int64_t v, AttributeUnit unit,

@@ -101,11 +101,17 @@ QString wrapToWidth(QStringView text, qsizetype maxWidth, qsizetype firstIndent,
     // after it, so that a line never starts with that.
     const auto pieceEnd = [](QStringView paragraph, qsizetype at) {
         qsizetype end = at;
-        if (displayWidth(paragraph.sliced(at, 1)) == 2) {
+        // Korean breaks at spaces like the Latin scripts; only Chinese and Japanese between characters.
+        const auto breaksAnywhere = [&](qsizetype i) {
+            const char16_t c = paragraph[i].unicode();
+            const bool hangul =
+                (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
+            return !hangul && displayWidth(paragraph.sliced(i, 1)) == 2;
+        };
+        if (breaksAnywhere(at)) {
             ++end;
         } else {
-            while (end < paragraph.size() && paragraph[end] != u' ' &&
-                   displayWidth(paragraph.sliced(end, 1)) < 2) {
+            while (end < paragraph.size() && paragraph[end] != u' ' && !breaksAnywhere(end)) {
                 ++end;
             }
         }
