@@ -87,14 +87,14 @@ TestCase {
 
     function test_health_grade_and_wear_data() {
         return [
-            { tag: "84.6 rounds up, grades good", full: 846, number: "85", wear: "15.4 %", grade: "good", fill: 0.846 },
-            { tag: "exactly 85 is excellent", full: 850, number: "85", wear: "15 %", grade: "excellent", fill: 0.85 },
-            { tag: "exactly 70 is good", full: 700, number: "70", wear: "30 %", grade: "good", fill: 0.7 },
-            { tag: "exactly 50 is worn", full: 500, number: "50", wear: "50 %", grade: "worn", fill: 0.5 },
-            { tag: "49.9 reads 50 but is replace", full: 499, number: "50", wear: "50.1 %", grade: "replace", fill: 0.499 },
-            { tag: "100", full: 1000, number: "100", wear: "0 %", grade: "excellent", fill: 1 },
-            { tag: "above design is 100", full: 1300, number: "100", wear: "0 %", grade: "excellent", fill: 1 },
-            { tag: "wear 15.00001 keeps a decimal", design: 10000000, full: 8499999, number: "85", wear: "15.0 %",
+            { tag: "84.6 rounds up, grades good", full: 846, number: "85", wear: "15.4%", grade: "good", fill: 0.846 },
+            { tag: "exactly 85 is excellent", full: 850, number: "85", wear: "15%", grade: "excellent", fill: 0.85 },
+            { tag: "exactly 70 is good", full: 700, number: "70", wear: "30%", grade: "good", fill: 0.7 },
+            { tag: "exactly 50 is worn", full: 500, number: "50", wear: "50%", grade: "worn", fill: 0.5 },
+            { tag: "49.9 reads 50 but is replace", full: 499, number: "50", wear: "50.1%", grade: "replace", fill: 0.499 },
+            { tag: "100", full: 1000, number: "100", wear: "0%", grade: "excellent", fill: 1 },
+            { tag: "above design is 100", full: 1300, number: "100", wear: "0%", grade: "excellent", fill: 1 },
+            { tag: "wear 15.00001 keeps a decimal", design: 10000000, full: 8499999, number: "85", wear: "15.0%",
               grade: "good", fill: 0.85 },
             { tag: "no design capacity", design: null, full: 900, number: "—", wear: "—", grade: "unknown", fill: 0 },
             { tag: "zero design capacity", design: 0, full: 900, number: "—", wear: "—", grade: "unknown", fill: 0 }
@@ -122,6 +122,31 @@ TestCase {
         compare(explain.visible, health)
         if (health)
             compare(explain.text, Ampora.strings.healthExplain)
+    }
+
+    // One way to write a percentage on a card, the language's: its decimal sign, its percent sign, that
+    // sign's side and its space.
+    function test_percentages_as_the_language_writes_them_data() {
+        return [
+            { tag: "de", wear: "Verschleiß 15,4\u00a0%", before: "", after: "\u00a0%" },
+            { tag: "tr", wear: "Aşınma %15,4", before: "%", after: "" },
+            { tag: "en", wear: "Wear 15.4%", before: "", after: "%" },
+        ]
+    }
+
+    function test_percentages_as_the_language_writes_them(data) {
+        Fakes.setLocale(data.tag)
+        try {
+            const card = makeCard({ manufacturer: "Sanyo", designCapacity: 1000, fullChargeCapacity: 846 })
+            compare(part(card, "wearText").text, data.wear)
+            const sign = part(card, "percentSign")
+            const number = part(card, "healthNumber")
+            compare(sign.text, data.before + data.after)
+            // Turkish puts the sign first.
+            compare(sign.x < number.x, data.before !== "")
+        } finally {
+            Fakes.setLocale("en")
+        }
     }
 
     // The figures table as shown: [label, value] of every visible row, top to bottom.
@@ -200,18 +225,18 @@ TestCase {
     function test_title_and_accessible_name_data() {
         return [
             { tag: "with maker", manufacturer: "Sanyo", title: () => Ampora.strings.batteryId + " · \u200eSanyo",
-              name: () => Ampora.strings.batteryId + " · \u200eSanyo, 85 %, " + Ampora.strings.gradeGood },
+              name: () => Ampora.strings.batteryId + " · \u200eSanyo, 85%, " + Ampora.strings.gradeGood },
             { tag: "controls in the maker's name are shown, not obeyed", manufacturer: "Evil\u202Eelif\u001b[2J",
               title: () => Ampora.strings.batteryId + " · \u200eEvil\\u202eelif\\x1b[2J",
-              name: () => Ampora.strings.batteryId + " · \u200eEvil\\u202eelif\\x1b[2J, 85 %, "
+              name: () => Ampora.strings.batteryId + " · \u200eEvil\\u202eelif\\x1b[2J, 85%, "
                           + Ampora.strings.gradeGood },
             { tag: "a maker written right to left, digits first, keeps its order",
               manufacturer: "123 \u05e9\u05dc\u05d5\u05dd",
               title: () => Ampora.strings.batteryId + " · \u200f123 \u05e9\u05dc\u05d5\u05dd",
-              name: () => Ampora.strings.batteryId + " · \u200f123 \u05e9\u05dc\u05d5\u05dd, 85 %, "
+              name: () => Ampora.strings.batteryId + " · \u200f123 \u05e9\u05dc\u05d5\u05dd, 85%, "
                           + Ampora.strings.gradeGood },
             { tag: "without maker", manufacturer: null, title: () => Ampora.strings.batteryId,
-              name: () => Ampora.strings.batteryId + ", 85 %, " + Ampora.strings.gradeGood },
+              name: () => Ampora.strings.batteryId + ", 85%, " + Ampora.strings.gradeGood },
             { tag: "without health", manufacturer: "LG", design: null,
               title: () => Ampora.strings.batteryId + " · \u200eLG",
               name: () => Ampora.strings.batteryId + " · \u200eLG, —, " + Ampora.strings.gradeUnknown }

@@ -221,5 +221,18 @@ TestCase {
         Fakes.setLocale("ru")
         tryVerify(() => part(storyOf(area, 0), "storyRate").text.indexOf("в месяц") >= 0)
         compare(part(storyOf(area, 0), "storyHeading").text, "История ёмкости")
+        Fakes.setLocale("en")
+    }
+
+    // Chinese writes the month of manufacture as a number, as its outlook does, not "三月".
+    function test_the_age_in_chinese_writes_its_month_as_a_number() {
+        const area = show({ batteries: [battery("A1", 45000, { manufactureDate: "2023-03-01" })] })
+        Fakes.setLocale("zh")
+        try {
+            tryVerify(() => part(storyOf(area, 0), "storyAge").text.startsWith("生产于 2023年3月"),
+                      2000, part(storyOf(area, 0), "storyAge").text)
+        } finally {
+            Fakes.setLocale("en")
+        }
     }
 }

@@ -40,7 +40,7 @@ TEST(HistoryPage, ChartsEachBatteryWithItsRateAndOutlook)
     EXPECT_THAT(page, HasSubstr("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 640.0 240.0\""));
     EXPECT_THAT(page, HasSubstr("<polyline class=\"design\""));
     EXPECT_THAT(page, HasSubstr("<polyline class=\"full\""));
-    EXPECT_THAT(page, HasSubstr("<th>Wear rate</th><td>-0.50% per month · -3.29% per 100 cycles</td>"));
+    EXPECT_THAT(page, HasSubstr("<th>Wear rate</th><td>−0.50% per month · −3.29% per 100 cycles</td>"));
     EXPECT_THAT(page, HasSubstr("<span>80% around November 2026, near cycle 517</span>"));
     EXPECT_THAT(page, HasSubstr(">2024-01-01</text>"));
     EXPECT_THAT(page, Not(HasSubstr("<script")));
@@ -55,7 +55,7 @@ TEST(HistoryPage, ChartsEachBatteryWithItsRateAndOutlook)
 
     // Numbers, months and the axis's unit as Russian writes them.
     const std::string ru = pageWith(std::vector{dailyHistory(std::nullopt, 200)}, vantrel::VantrelLocale::ru);
-    EXPECT_THAT(ru, HasSubstr("-0,50\u00A0% в месяц"));
+    EXPECT_THAT(ru, HasSubstr("\u22120,50\u00A0% в месяц"));
     EXPECT_THAT(ru, HasSubstr("80\u00A0% — около ноября 2026 г."));
     EXPECT_THAT(ru, HasSubstr(">мВт·ч</text>"));
 }

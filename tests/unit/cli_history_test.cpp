@@ -116,7 +116,7 @@ TEST(CliHistoryOutput, TableShowsTrendRatesAndProjectionsPerBattery)
     EXPECT_EQ(written(OutputFormat::table, fleet()),
               "this PC · SN1 Model 50000\n"
               "  Trend      ▇▆▆▆▆▆▅▅▅▅▅▅▄▄▄▄▄▄▃▃▃▃▃▂  98.0% → 95.0%  (2024-01-01 – 2024-06-29)\n"
-              "  Wear rate  -0.50% per month · -3.28% per 100 cycles\n"
+              "  Wear rate  −0.50% per month · −3.28% per 100 cycles\n"
               "  Outlook    80% around January 2027, near cycle 548\n"
               "             70% around September 2028, near cycle 852\n"
               "\n"
@@ -159,7 +159,9 @@ TEST(CliHistoryOutput, TableSpeaksTheInterfaceLanguageWithTheUncertaintyInMonths
                 {withHistory(QStringLiteral("r.xml"), {falling(std::nullopt, 98, -0.5, 180, 6, true)})},
                 vantrel::VantrelLocale::de);
     EXPECT_NE(de.find("80\u00A0% etwa im Januar 2027, nach rund 548 Ladezyklen"), std::string::npos) << de;
-    EXPECT_NE(de.find("-0,50\u00A0% pro Monat · -3,28\u00A0% pro 100 Ladezyklen"), std::string::npos) << de;
+    EXPECT_NE(de.find("\u22120,50\u00A0% pro Monat · \u22123,28\u00A0% pro 100 Ladezyklen"),
+              std::string::npos)
+        << de;
 }
 
 TEST(CliHistoryOutput, HostileKeysReachTheTerminalEscapedAndLinesFitItsWidth)

@@ -65,19 +65,20 @@ TEST(NumberFormat, WritesNumbersAsEachLanguageDoes)
         const char16_t* monthYear;     // May 2027
     };
     const Case cases[] = {
-        {VantrelLocale::en, u"80%", u"-0.60%", u"12.42 V", u"1 h 18 min", u"May 2027"},
-        {VantrelLocale::ru, u"80\u00A0%", u"-0,60\u00A0%", u"12,42\u00A0В", u"1\u00A0ч 18\u00A0мин",
+        {VantrelLocale::en, u"80%", u"\u22120.60%", u"12.42 V", u"1 h 18 min", u"May 2027"},
+        {VantrelLocale::ru, u"80\u00A0%", u"\u22120,60\u00A0%", u"12,42\u00A0В", u"1\u00A0ч 18\u00A0мин",
          u"мая 2027 г."},
-        {VantrelLocale::tr, u"%80", u"%-0,60", u"12,42\u00A0V", u"1\u00A0sa 18\u00A0dk", u"Mayıs 2027"},
-        {VantrelLocale::fr, u"80\u00A0%", u"-0,60\u00A0%", u"12,42\u00A0V", u"1\u00A0h\u00A018\u00A0min",
+        {VantrelLocale::tr, u"%80", u"\u2212%0,60", u"12,42\u00A0V", u"1\u00A0sa 18\u00A0dk", u"Mayıs 2027"},
+        {VantrelLocale::fr, u"80\u00A0%", u"\u22120,60\u00A0%", u"12,42\u00A0V", u"1\u00A0h\u00A018\u00A0min",
          u"mai 2027"},
-        {VantrelLocale::cs, u"80\u00A0%", u"-0,60\u00A0%", u"12,42\u00A0V", u"1\u00A0h 18\u00A0min",
+        {VantrelLocale::cs, u"80\u00A0%", u"\u22120,60\u00A0%", u"12,42\u00A0V", u"1\u00A0h 18\u00A0min",
          u"května 2027"},
-        {VantrelLocale::pl, u"80\u00A0%", u"-0,60\u00A0%", u"12,42\u00A0V", u"1\u00A0godz. 18\u00A0min",
+        {VantrelLocale::pl, u"80\u00A0%", u"\u22120,60\u00A0%", u"12,42\u00A0V", u"1\u00A0godz. 18\u00A0min",
          u"maja 2027"},
-        {VantrelLocale::zh, u"80%", u"-0.60%", u"12.42\u00A0V", u"1\u00A0小时\u00A018\u00A0分钟",
+        {VantrelLocale::zh, u"80%", u"\u22120.60%", u"12.42\u00A0V", u"1\u00A0小时\u00A018\u00A0分钟",
          u"2027年5月"},
-        {VantrelLocale::ja, u"80%", u"-0.60%", u"12.42\u00A0V", u"1\u00A0時間\u00A018\u00A0分", u"2027年5月"},
+        {VantrelLocale::ja, u"80%", u"\u22120.60%", u"12.42\u00A0V", u"1\u00A0時間\u00A018\u00A0分",
+         u"2027年5月"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(vantrel::localeCode(c.locale).toStdString());

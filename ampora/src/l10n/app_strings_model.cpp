@@ -4,6 +4,8 @@
 #include "l10n/fill_placeholders.h"
 
 #include <QOperatingSystemVersion>
+#include <algorithm>
+#include <cmath>
 
 namespace ampora {
 
@@ -54,5 +56,29 @@ const vantrel::Provider<AppStringsModel> appStringsProvider{[](vantrel::Provider
                             : AppStringsModel::ReportKind::ours;
     return std::make_shared<AppStringsModel>(c.read(vantrel::vantrelLocaleProvider), report);
 }};
+
+QString AppStringsModel::percentBefore() const
+{
+    const QStringView pattern = numbers_.strings().percent.view();
+    return pattern.first(std::max<qsizetype>(0, pattern.indexOf(u"%1"))).toString();
+}
+
+QString AppStringsModel::percentAfter() const
+{
+    const QStringView pattern = numbers_.strings().percent.view();
+    const qsizetype at = pattern.indexOf(u"%1");
+    return at < 0 ? QString() : pattern.sliced(at + 2).toString();
+}
+
+QString AppStringsModel::wearFigure(double wearPercent) const
+{
+    return numbers_.figures().wear(std::isnan(wearPercent) ? std::nullopt : std::optional(wearPercent));
+}
+
+QString AppStringsModel::healthFigure(double healthPercent) const
+{
+    return numbers_.figures().healthPercent(std::isnan(healthPercent) ? std::nullopt
+                                                                      : std::optional(healthPercent));
+}
 
 } // namespace ampora

@@ -41,6 +41,10 @@ class AppStringsModel final : public QObject {
     Q_PROPERTY(QString keepDailyReading READ keepDailyReading NOTIFY changed)
     Q_PROPERTY(QString chartHealthAxis READ chartHealthAxis NOTIFY changed)
     Q_PROPERTY(QString chartTimeAxis READ chartTimeAxis NOTIFY changed)
+    // The text before and after the card's big health number, as the language writes a percentage: "", "%"
+    // in English, "", "\u00a0%" in German, "%", "" in Turkish.
+    Q_PROPERTY(QString percentBefore READ percentBefore NOTIFY changed)
+    Q_PROPERTY(QString percentAfter READ percentAfter NOTIFY changed)
 public:
     // Which report the "open the full report" button opens: Windows' own, or the one we write elsewhere.
     enum class ReportKind { windows, ours };
@@ -79,6 +83,11 @@ public:
     [[nodiscard]] QString keepDailyReading() const { return extra_->keepDailyReading.toString(); }
     [[nodiscard]] QString chartHealthAxis() const { return extra_->chartHealthAxis.toString(); }
     [[nodiscard]] QString chartTimeAxis() const { return extra_->chartTimeAxis.toString(); }
+    [[nodiscard]] QString percentBefore() const;
+    [[nodiscard]] QString percentAfter() const;
+    // The card's figures as the language writes them: "6,7 %", "—" for none (a NaN from QML).
+    Q_INVOKABLE [[nodiscard]] QString wearFigure(double wearPercent) const;
+    Q_INVOKABLE [[nodiscard]] QString healthFigure(double healthPercent) const;
     // "It is saved as <path>".
     Q_INVOKABLE [[nodiscard]] QString reportSavedAt(const QString& path) const;
     // "82 % · Charging"; see momentaryLine.

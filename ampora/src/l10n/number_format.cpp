@@ -2,6 +2,8 @@
 
 #include "l10n/fill_placeholders.h"
 
+#include <cmath>
+
 namespace ampora {
 namespace {
 
@@ -73,11 +75,11 @@ QString NumberFormat::shortestPercent(double value) const
 
 QString NumberFormat::signedPercent(double value, int decimals) const
 {
-    QString number = decimal(value, decimals);
-    if (value > 0 && number != decimal(0, decimals)) {
-        number.prepend(qtLocale_.positiveSign());
-    }
-    return fillPlaceholders(strings_->percent.view(), {number});
+    // The sign leads the whole figure, the percent sign too where a language puts that first: "−%0,49".
+    const QString size = decimal(std::abs(value), decimals);
+    const bool zero = size == decimal(0, decimals);
+    const QString sign = zero ? QString() : value > 0 ? qtLocale_.positiveSign() : QString(QChar(0x2212));
+    return sign + fillPlaceholders(strings_->percent.view(), {size});
 }
 
 QString NumberFormat::capacity(std::int64_t value, CapacityUnit unit) const

@@ -60,7 +60,7 @@ public:
     [[nodiscard]] QString percent(double value, int decimals = 0) const;
     // A limit as it was given: "72,5 %", "80 %".
     [[nodiscard]] QString shortestPercent(double value) const;
-    // With its sign also when positive, as rates are written: "+0,25 %", "-0,60 %", "0,00 %".
+    // With its sign also when positive, as rates are written: "+0,25 %", "−0,60 %", "0,00 %", "−%0,60".
     [[nodiscard]] QString signedPercent(double value, int decimals = 2) const;
     // A capacity in its unit's pattern, grouped as the card groups it: "24 000 мВт·ч".
     [[nodiscard]] QString capacity(std::int64_t value, CapacityUnit unit) const;

@@ -85,12 +85,22 @@ QString FigureFormat::decimal(double value, int decimals) const
     if (std::round(value * scale) == 0) {
         value = 0;
     }
-    return style_.numbers.toString(value, 'f', decimals);
+    return withMinusSign(style_.numbers.toString(value, 'f', decimals));
 }
 
 QString FigureFormat::integer(qint64 value) const
 {
-    return style_.numbers.toString(value);
+    return withMinusSign(style_.numbers.toString(value));
+}
+
+QString FigureFormat::withMinusSign(QString number) const
+{
+    // Text for people takes the minus sign, in every language; machines' outputs never come here.
+    const QString sign = style_.numbers.negativeSign();
+    if (number.startsWith(sign) && sign != u"\u2212") {
+        number.replace(0, sign.size(), QChar(0x2212));
+    }
+    return number;
 }
 
 QString healthFigure(std::optional<double> healthPercent)

@@ -59,6 +59,8 @@ public:
     [[nodiscard]] const FigureStyle& style() const { return style_; }
 
 private:
+    [[nodiscard]] QString withMinusSign(QString number) const;
+
     FigureStyle style_;
 };
 

@@ -46,9 +46,10 @@ Rectangle {
 
     activeFocusOnTab: true
     Accessible.role: Accessible.Grouping
-    Accessible.name: title + ", " + (hasHealth ? healthText + " %" : healthText) + ", " + gradeLabel
+    Accessible.name: title + ", " + (hasHealth ? strings.healthFigure(battery.healthPercent) : healthText) + ", "
+                     + gradeLabel
     Accessible.description: (battery.subtitle ? battery.subtitle + ", " : "")
-                            + (momentText ? momentText + ", " : "") + strings.wearLabel + " " + battery.wearText
+                            + (momentText ? momentText + ", " : "") + strings.wearLabel + " " + strings.wearFigure(battery.wearPercent)
 
     FocusRing {
         visible: card.activeFocus
@@ -178,10 +179,13 @@ Rectangle {
             width: parent.width
             height: Math.max(healthNumber.implicitHeight, percentSign.visible ? percentSign.implicitHeight + 4 : 0,
                              wearText.implicitHeight + 6)
+            // The percent sign where the language writes it: after the number, or before it in Turkish.
+            readonly property bool signLeads: card.strings.percentBefore !== ""
             Text {
                 id: healthNumber
                 objectName: "healthNumber"
                 text: card.healthText
+                x: parent.signLeads && percentSign.visible ? percentSign.width : 0
                 font.family: Theme.displaySmall.family
                 font.pixelSize: Theme.displaySmall.pixelSize
                 font.weight: Theme.extraBold
@@ -194,17 +198,17 @@ Rectangle {
                 id: percentSign
                 objectName: "percentSign"
                 visible: card.hasHealth
-                text: "%"
+                text: parent.signLeads ? card.strings.percentBefore : card.strings.percentAfter
                 font: Theme.titleLarge
                 color: card.gradeColor
-                x: healthNumber.width
+                x: parent.signLeads ? 0 : healthNumber.width
                 width: Math.ceil(implicitWidth)
                 y: parent.height - 4 - height
             }
             Text {
                 id: wearText
                 objectName: "wearText"
-                text: card.strings.wearLabel + " " + card.battery.wearText
+                text: card.strings.wearLabel + " " + card.strings.wearFigure(card.battery.wearPercent)
                 font: Theme.bodyMedium
                 color: Theme.outline
                 elide: Text.ElideRight

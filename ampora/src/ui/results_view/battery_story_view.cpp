@@ -38,8 +38,10 @@ namespace {
     if (!made.isValid() || made > today) {
         return {};
     }
-    QString text = fillPlaceholders(strings.madeIn.view(),
-                                    {locale.standaloneMonthName(made.month()), QString::number(made.year())});
+    // Chinese writes months as numbers, as the outlook does ("2027年6月"); Qt names them ("三月").
+    const QString month = locale.language() == QLocale::Chinese ? QString::number(made.month()) + u'\u6708'
+                                                                : locale.standaloneMonthName(made.month());
+    QString text = fillPlaceholders(strings.madeIn.view(), {month, QString::number(made.year())});
     int months = (today.year() - made.year()) * 12 + today.month() - made.month();
     if (today.day() < made.day()) {
         --months;

@@ -4,6 +4,7 @@
 #include "logic/models/visible_text.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ampora {
 namespace {
@@ -37,6 +38,8 @@ BatteryCardData BatteryCardData::of(const BatteryInfo& battery, bool severalBatt
     card.healthText = figures.health(health);
     card.healthFraction = health ? std::clamp(*health / 100, 0.0, 1.0) : 0.0;
     card.wearText = figures.wear(battery.wearPercent());
+    card.healthPercent = health.value_or(std::numeric_limits<double>::quiet_NaN());
+    card.wearPercent = battery.wearPercent().value_or(std::numeric_limits<double>::quiet_NaN());
     card.grade = static_cast<CardGrade::Value>(gradeFor(health));
     card.designCapacityText = capacityText(battery.designCapacity, battery.capacityUnit);
     card.fullChargeCapacityText = capacityText(battery.fullChargeCapacity, battery.capacityUnit);

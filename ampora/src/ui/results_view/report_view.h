@@ -38,6 +38,8 @@ struct BatteryCardData {
     Q_PROPERTY(QString healthText MEMBER healthText)
     Q_PROPERTY(double healthFraction MEMBER healthFraction)
     Q_PROPERTY(QString wearText MEMBER wearText)
+    Q_PROPERTY(double healthPercent MEMBER healthPercent)
+    Q_PROPERTY(double wearPercent MEMBER wearPercent)
     Q_PROPERTY(ampora::CardGrade::Value grade MEMBER grade)
     Q_PROPERTY(QString designCapacityText MEMBER designCapacityText)
     Q_PROPERTY(QString fullChargeCapacityText MEMBER fullChargeCapacityText)
@@ -59,6 +61,9 @@ public:
     QString healthText;        // the big number, "—" without a health
     double healthFraction = 0; // the bar's fill, 0 to 1
     QString wearText;          // "15.4 %", "—" without a health
+    // The figures themselves, which the card writes in the interface language; NaN without a health.
+    double healthPercent = 0;
+    double wearPercent = 0;
     CardGrade::Value grade = CardGrade::Unknown;
     QString designCapacityText;     // "57 000 mWh"; empty when unknown, and the row is left out
     QString fullChargeCapacityText; // likewise
