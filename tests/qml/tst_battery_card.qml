@@ -97,7 +97,10 @@ TestCase {
             { tag: "wear 15.00001 keeps a decimal", design: 10000000, full: 8499999, number: "85", wear: "15.0%",
               grade: "good", fill: 0.85 },
             { tag: "no design capacity", design: null, full: 900, number: "—", wear: "—", grade: "unknown", fill: 0 },
-            { tag: "zero design capacity", design: 0, full: 900, number: "—", wear: "—", grade: "unknown", fill: 0 }
+            { tag: "zero design capacity", design: 0, full: 900, number: "—", wear: "—", grade: "unknown", fill: 0 },
+            { tag: "a design no battery has", design: 10000001, full: 9000000, number: "—", wear: "—",
+              grade: "unknown", fill: 0 },
+            { tag: "a full charge no battery has", full: 10000001, number: "—", wear: "—", grade: "unknown", fill: 0 }
         ]
     }
 

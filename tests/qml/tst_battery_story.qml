@@ -215,6 +215,16 @@ TestCase {
         verify(notes.indexOf("Design capacity not reported") < 0, notes)
     }
 
+    // A figure no battery can have is given as read; a full charge of 0 is said for what it may mean.
+    function test_figures_no_battery_has_are_told_as_read() {
+        const area = show({ batteries: [battery("F1", 0), battery("F2", 20000000, { cycleCount: 200000 })] })
+        compare(texts(storyOf(area, 0), "storyNote"),
+                ["Full charge capacity reads 0: a dead battery, or a gauge that was not read"])
+        compare(texts(storyOf(area, 1), "storyNote"),
+                ["Full charge capacity reads 20\u202F000\u202F000 mWh, more than any battery holds, so no health can be given",
+                 "Cycle count reads 200000, more than any battery lives through"])
+    }
+
     function test_texts_follow_the_language() {
         const area = show({ batteries: [battery("A1", 45000)],
                             history: [{ battery: 0, samples: readings(40, 14, 99, 0.4, 10) }] })

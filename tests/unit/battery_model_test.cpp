@@ -33,6 +33,11 @@ TEST(BatteryModel, HealthWearAndGradeFollowTheCapacities)
         {-5, 40000, std::nullopt, std::nullopt, HealthGrade::unknown},
         {std::nullopt, 40000, std::nullopt, std::nullopt, HealthGrade::unknown},
         {50000, std::nullopt, std::nullopt, std::nullopt, HealthGrade::unknown},
+        // A capacity no battery can have gives no health, however the two compare.
+        {kMostRealMwh, kMostRealMwh, 100.0, 0.0, HealthGrade::excellent},
+        {kMostRealMwh + 1, 40000, std::nullopt, std::nullopt, HealthGrade::unknown},
+        {50000, kMostRealMwh + 1, std::nullopt, std::nullopt, HealthGrade::unknown},
+        {INT64_MAX, INT64_MAX, std::nullopt, std::nullopt, HealthGrade::unknown},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -51,6 +56,34 @@ TEST(BatteryModel, HealthWearAndGradeFollowTheCapacities)
             EXPECT_FALSE(b.wearPercent());
         }
         EXPECT_EQ(gradeFor(b.healthPercent()), c.grade);
+    }
+}
+
+// Charge and relative units are bounded as what they count: a pack in mAh holds less than the same figure
+// in mWh, a relative unit has no size.
+TEST(BatteryModel, EachUnitHasItsOwnBoundOfARealBattery)
+{
+    const struct {
+        const char* story;
+        CapacityUnit unit;
+        bool relative;
+        std::int64_t most;
+    } cases[] = {
+        {"energy", CapacityUnit::mWh, false, 10'000'000},
+        {"charge", CapacityUnit::mAh, false, 3'333'333},
+        {"relative", CapacityUnit::mWh, true, 4'294'967'294},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        BatteryInfo b;
+        b.capacityUnit = c.unit;
+        b.relativeCapacity = c.relative;
+        b.designCapacity = c.most;
+        b.fullChargeCapacity = c.most;
+        EXPECT_EQ(b.healthPercent(), 100.0);
+        b.designCapacity = c.most + 1;
+        EXPECT_FALSE(b.healthPercent());
+        EXPECT_EQ(gradeFor(b.healthPercent()), HealthGrade::unknown);
     }
 }
 
@@ -124,6 +157,23 @@ TEST(BatteryModel, FlagsSayWhatNeedsCareAndWhichLimitIsPassed)
          limits,
          {cyclesUnknown, designMissing}},
         {"zero design and zero cycles", battery(0, 40000, 0), limits, {cyclesUnknown, designMissing}},
+        // Keeps the grade its figures give, and says what the 0 may mean.
+        {"zero full charge", battery(50000, 0, 100), {}, {fullChargeZero}},
+        {"figures no battery can have",
+         battery(INT64_MAX, INT64_MAX, INT64_MAX),
+         {},
+         {designImplausible, fullChargeImplausible, cyclesImplausible}},
+        // No health is given, so none is shown as 100.
+        {"full above a design no battery has",
+         battery(kMostRealMwh + 1, kMostRealMwh + 2, 100),
+         {},
+         {designImplausible, fullChargeImplausible}},
+        {"at the bounds", battery(kMostRealMwh, kMostRealMwh, kMostRealCycles), {}, {}},
+        // The count stays, so a limit still reads it.
+        {"cycles past any battery and the limit",
+         battery(50000, 45000, kMostRealCycles + 1),
+         limits,
+         {cyclesImplausible, overMaxCycles}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);

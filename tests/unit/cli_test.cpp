@@ -118,6 +118,60 @@ TEST(Cli, TableShowsOneReadableLinePerBattery)
     EXPECT_FALSE(out.contains(QChar(0x2013)));
 }
 
+// Figures no battery can have are shown as read, and give no health; a full charge of 0 keeps its grade. Each
+// says so in every output, and none passes for a battery in good order.
+TEST(Cli, FiguresNoBatteryCanHaveAreToldAndGiveNoHealth)
+{
+    const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
+    const QString report = dataPath("report_impossible_figures.xml");
+
+    const Result table = runWith({report});
+    EXPECT_EQ(table.code, 0);
+    const std::vector<QString> lines = linesOf(table.out);
+    ASSERT_EQ(lines.size(), 5u) << table.out; // the header, each battery with its notes
+    const QString huge = QStringLiteral("9\u202F223\u202F372\u202F036\u202F854\u202F775\u202F807 mWh");
+    EXPECT_TRUE(lines[1].contains(huge + u' ' + huge)) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("\u2014        \u2014        Unknown")))
+        << lines[1].toStdString();
+    EXPECT_EQ(lines[2],
+              QStringLiteral("  Design capacity reads ") + huge +
+                  QStringLiteral(", more than any battery holds, so no health can be given \u00B7 "
+                                 "Full charge capacity reads ") +
+                  huge +
+                  QStringLiteral(", more than any battery holds, so no health can be given \u00B7 "
+                                 "Cycle count reads 9200000000000000000, more than any battery lives "
+                                 "through"));
+    EXPECT_TRUE(lines[3].endsWith(QStringLiteral("Time to replace"))) << lines[3].toStdString();
+    EXPECT_EQ(lines[4],
+              QStringLiteral("  Full charge capacity reads 0: a dead battery, or a gauge that was not "
+                             "read \u00B7 Cycle count reads 99999999, more than any battery lives "
+                             "through"));
+
+    const Result json = runWith({QStringLiteral("--json"), report});
+    EXPECT_EQ(json.code, 0);
+    const auto batteries = nlohmann::json::parse(json.out).at("reports")[0].at("batteries");
+    EXPECT_EQ(batteries[0].at("designCapacity"), INT64_MAX);
+    EXPECT_TRUE(batteries[0].at("healthPercent").is_null());
+    EXPECT_TRUE(batteries[0].at("wearPercent").is_null());
+    EXPECT_EQ(batteries[0].at("grade"), "unknown");
+    EXPECT_EQ(batteries[0].at("flags"),
+              nlohmann::json::parse(R"(["designImplausible","fullChargeImplausible","cyclesImplausible"])"));
+    EXPECT_EQ(batteries[1].at("healthPercent"), 0.0);
+    EXPECT_EQ(batteries[1].at("grade"), "replace");
+    EXPECT_EQ(batteries[1].at("cycleCount"), 99999999);
+    EXPECT_EQ(batteries[1].at("flags"), nlohmann::json::parse(R"(["fullChargeZero","cyclesImplausible"])"));
+
+    const std::vector<QString> csv = linesOf(runWith({QStringLiteral("--csv"), report}).out);
+    ASSERT_EQ(csv.size(), 3u);
+    EXPECT_TRUE(csv[1].contains(QStringLiteral(",mWh,9200000000000000000,,,unknown,")))
+        << csv[1].toStdString();
+    EXPECT_TRUE(
+        csv[1].endsWith(QStringLiteral(",false,designImplausible fullChargeImplausible cyclesImplausible\r")))
+        << csv[1].toStdString();
+    EXPECT_TRUE(csv[2].endsWith(QStringLiteral(",false,fullChargeZero cyclesImplausible\r")))
+        << csv[2].toStdString();
+}
+
 TEST(Cli, ReadsThisMachineFromTheSysfsRoot)
 {
     QTemporaryDir sys;

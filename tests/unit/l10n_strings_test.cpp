@@ -41,11 +41,11 @@ namespace {
     return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view(), h.view()};
 }
 
-[[nodiscard]] std::array<QStringView, 10> allTexts(const ampora::FlagStrings& t)
+[[nodiscard]] std::array<QStringView, 14> allTexts(const ampora::FlagStrings& t)
 {
-    const auto& [a, b, c, d, e, f, g, h, i, j] = t;
-    return {a.view(), b.view(), c.view(), d.view(),  e.view(),
-            f.view(), g.view(), h.view(), i.form(5), j.view()};
+    const auto& [a, b, c, d, e, f, g, h, i, j, k, l, m, n] = t;
+    return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(),  g.view(),
+            h.view(), i.view(), j.view(), k.view(), l.view(), m.form(5), n.view()};
 }
 
 // The plural texts give their form for 5, which every language has.
@@ -242,6 +242,10 @@ TEST(StringTables, FlagNotesKeepTheirNumber)
         {&FlagStrings::cyclesUnknown, false},
         {&FlagStrings::designMissing, false},
         {&FlagStrings::designZero, false},
+        {&FlagStrings::designImplausible, true},
+        {&FlagStrings::fullChargeImplausible, true},
+        {&FlagStrings::fullChargeZero, false},
+        {&FlagStrings::cyclesImplausible, true},
         {&FlagStrings::relativeCapacity, false},
         {&FlagStrings::capacityInMah, false},
         {&FlagStrings::chargeLimitActive, true},

@@ -1,5 +1,6 @@
 #include "logic/history/battery_story.h"
 #include "logic/history/history_log.h"
+#include "logic/parser/battery_report_parser.h"
 #include "logic/sysfs/sysfs_batteries.h"
 #include "logic/sysfs/sysfs_report_service.h"
 #include "sysfs_tree.h"
@@ -187,6 +188,48 @@ TEST(SysfsReportService, ReadsTheChargeLimitAndTheManufactureDate)
         const auto flags = batteryFlags(info, {});
         EXPECT_EQ(std::find(flags.begin(), flags.end(), BatteryFlag::chargeLimitActive) != flags.end(),
                   c.endThreshold && *c.endThreshold < 100);
+    }
+}
+
+// The kernel and a report that give the same figures get the same flags, so the same notes.
+TEST(SysfsReportService, FlagsTheFiguresAReportWouldGiveAlike)
+{
+    const struct {
+        const char* name;
+        const char* design; // mWh
+        const char* full;
+        const char* cycles;
+        std::vector<BatteryFlag> flags;
+    } cases[] = {
+        {"plain", "57000", "48000", "300", {}},
+        {"a full charge of 0", "57000", "0", "300", {BatteryFlag::fullChargeZero}},
+        {"a design no battery has", "9223372036854775", "48000", "300", {BatteryFlag::designImplausible}},
+        {"a full charge no battery has", "57000", "10000001", "300", {BatteryFlag::fullChargeImplausible}},
+        {"cycles no battery lives through", "57000", "48000", "99999999", {BatteryFlag::cyclesImplausible}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatteryReportData report = parseBatteryReportXml(
+            QStringLiteral("<BatteryReport><Batteries><Battery><Id>1</Id><DesignCapacity>%1</DesignCapacity>"
+                           "<FullChargeCapacity>%2</FullChargeCapacity><CycleCount>%3</CycleCount></Battery>"
+                           "</Batteries></BatteryReport>")
+                .arg(QString::fromLatin1(c.design), QString::fromLatin1(c.full),
+                     QString::fromLatin1(c.cycles)));
+        ASSERT_EQ(report.batteries.size(), 1u);
+        const BatteryInfo& fromReport = report.batteries[0];
+        const Attributes attributes{{QStringLiteral("energy_full_design"), QByteArray(c.design) + "000\n"},
+                                    {QStringLiteral("energy_full"), QByteArray(c.full) + "000\n"},
+                                    {QStringLiteral("cycle_count"), QByteArray(c.cycles) + '\n'}};
+        const BatteryInfo fromKernel =
+            batteryFromAttributes([&](const QString& name) -> std::optional<QByteArray> {
+                const auto it = attributes.find(name);
+                return it == attributes.end() ? std::nullopt : std::optional(it->second);
+            });
+        EXPECT_EQ(fromKernel.designCapacity, fromReport.designCapacity);
+        EXPECT_EQ(fromKernel.fullChargeCapacity, fromReport.fullChargeCapacity);
+        EXPECT_EQ(fromKernel.cycleCount, fromReport.cycleCount);
+        EXPECT_EQ(batteryFlags(fromReport, {}), c.flags);
+        EXPECT_EQ(batteryFlags(fromKernel, {}), c.flags);
     }
 }
 

@@ -21,6 +21,24 @@ QStringList flagNotes(const NumberFormat& numbers, const BatteryInfo& battery, c
             // A 0 is a figure the report gives: saying it was not reported would contradict the line above.
             notes << (battery.designCapacity == 0 ? strings.designZero : strings.designMissing).toString();
             break;
+        case BatteryFlag::designImplausible:
+            notes << fillPlaceholders(
+                strings.designImplausible.view(),
+                {numbers.capacity(battery.designCapacity.value_or(0), battery.capacityUnit)});
+            break;
+        case BatteryFlag::fullChargeImplausible:
+            notes << fillPlaceholders(
+                strings.fullChargeImplausible.view(),
+                {numbers.capacity(battery.fullChargeCapacity.value_or(0), battery.capacityUnit)});
+            break;
+        case BatteryFlag::fullChargeZero:
+            notes << strings.fullChargeZero.toString();
+            break;
+        case BatteryFlag::cyclesImplausible:
+            // As the cycles' column writes the count.
+            notes << fillPlaceholders(strings.cyclesImplausible.view(),
+                                      {numbers.figures().cycles(battery.cycleCount)});
+            break;
         case BatteryFlag::relativeCapacity:
             notes << strings.relativeCapacity.toString();
             break;

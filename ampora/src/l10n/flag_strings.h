@@ -17,6 +17,11 @@ struct FlagStrings {
     vantrel::UiText designMissing;
     // A design capacity that reads 0: reported, but no health can come of it.
     vantrel::UiText designZero;
+    // A capacity or count beyond any real battery, given as read (%1).
+    vantrel::UiText designImplausible;
+    vantrel::UiText fullChargeImplausible;
+    vantrel::UiText fullChargeZero; // a full charge of 0: said, as the grade alone would not
+    vantrel::UiText cyclesImplausible;
     vantrel::UiText relativeCapacity;
     vantrel::UiText capacityInMah;
     vantrel::UiText chargeLimitActive; // %1: the end threshold

@@ -21,9 +21,6 @@ constexpr qsizetype kRecentBytes = 256 * 1024;
 // A line of ours is a few hundred bytes; a longer one is not ours.
 constexpr std::size_t kMaxLineBytes = 4096;
 constexpr qsizetype kMaxKeyPartChars = 128;
-// As for a report's history: beyond any real battery.
-constexpr std::int64_t kMaxCapacity = 10'000'000;
-constexpr std::int64_t kMaxCycles = 1'000'000;
 
 [[nodiscard]] QString keyPart(const std::optional<QString>& text)
 {
@@ -112,9 +109,11 @@ struct LogLine {
         return std::nullopt;
     }
     bool ok = true;
-    out.sample.designCapacity = boundedField(line, "designCapacity", kMaxCapacity, ok);
-    out.sample.fullChargeCapacity = boundedField(line, "fullChargeCapacity", kMaxCapacity, ok);
-    out.sample.cycleCount = boundedField(line, "cycleCount", kMaxCycles, ok);
+    // Beyond any real battery, as a battery's own figures are.
+    const std::int64_t most = mostRealCapacity(out.sample.capacityUnit);
+    out.sample.designCapacity = boundedField(line, "designCapacity", most, ok);
+    out.sample.fullChargeCapacity = boundedField(line, "fullChargeCapacity", most, ok);
+    out.sample.cycleCount = boundedField(line, "cycleCount", kMostRealCycles, ok);
     if (!ok) {
         return std::nullopt;
     }
@@ -148,10 +147,11 @@ template <typename Each> void forEachLine(const FileTail& tail, Each each)
     Json line;
     line["time"] = now.toUTC().toString(Qt::ISODate).toStdString();
     line["battery"] = key.toStdString();
-    line["designCapacity"] = bounded(battery.designCapacity, kMaxCapacity);
-    line["fullChargeCapacity"] = bounded(battery.fullChargeCapacity, kMaxCapacity);
+    const std::int64_t most = mostRealCapacity(battery.capacityUnit);
+    line["designCapacity"] = bounded(battery.designCapacity, most);
+    line["fullChargeCapacity"] = bounded(battery.fullChargeCapacity, most);
     line["capacityUnit"] = capacityUnitName(battery.capacityUnit);
-    line["cycleCount"] = bounded(battery.cycleCount, kMaxCycles);
+    line["cycleCount"] = bounded(battery.cycleCount, kMostRealCycles);
     // ASCII only, every control character escaped: the file is safe to show on a terminal.
     return QByteArray::fromStdString(line.dump(-1, ' ', true, Json::error_handler_t::replace) + '\n');
 }

@@ -40,9 +40,23 @@ std::optional<std::int64_t> maxCyclesFrom(QStringView text)
     return ok ? std::optional<std::int64_t>(value) : std::nullopt;
 }
 
+std::int64_t mostRealCapacity(CapacityUnit unit, bool relative)
+{
+    if (relative) {
+        return kMostRelativeUnits;
+    }
+    return unit == CapacityUnit::mAh ? kMostRealMah : kMostRealMwh;
+}
+
+bool BatteryInfo::beyondAnyBattery(std::int64_t capacity) const
+{
+    return capacity > mostRealCapacity(capacityUnit, relativeCapacity);
+}
+
 std::optional<double> BatteryInfo::healthPercent() const
 {
-    if (!designCapacity || !fullChargeCapacity || *designCapacity <= 0) {
+    if (!designCapacity || !fullChargeCapacity || *designCapacity <= 0 || beyondAnyBattery(*designCapacity) ||
+        beyondAnyBattery(*fullChargeCapacity)) {
         return std::nullopt;
     }
     const double percent =
@@ -82,10 +96,18 @@ std::vector<BatteryFlag> batteryFlags(const BatteryInfo& b, const BatteryLimits&
         }
     };
     const bool designKnown = b.designCapacity && *b.designCapacity > 0;
-    add(designKnown && b.fullChargeCapacity && *b.fullChargeCapacity > *b.designCapacity,
+    const bool designBeyond = designKnown && b.beyondAnyBattery(*b.designCapacity);
+    const bool fullBeyond = b.fullChargeCapacity && b.beyondAnyBattery(*b.fullChargeCapacity);
+    // Only a health that is given can be clamped.
+    add(designKnown && !designBeyond && !fullBeyond && b.fullChargeCapacity &&
+            *b.fullChargeCapacity > *b.designCapacity,
         BatteryFlag::clampedOverDesign);
     add(!b.cycleCount || *b.cycleCount == 0, BatteryFlag::cyclesUnknown);
     add(!designKnown, BatteryFlag::designMissing);
+    add(designBeyond, BatteryFlag::designImplausible);
+    add(fullBeyond, BatteryFlag::fullChargeImplausible);
+    add(b.fullChargeCapacity == 0, BatteryFlag::fullChargeZero);
+    add(b.cycleCount && *b.cycleCount > kMostRealCycles, BatteryFlag::cyclesImplausible);
     add(b.relativeCapacity, BatteryFlag::relativeCapacity);
     add(b.capacityUnit == CapacityUnit::mAh, BatteryFlag::capacityInMah);
     add(b.chargeEndThreshold && *b.chargeEndThreshold < 100, BatteryFlag::chargeLimitActive);
@@ -103,6 +125,14 @@ const char* batteryFlagName(BatteryFlag flag)
         return "cyclesUnknown";
     case BatteryFlag::designMissing:
         return "designMissing";
+    case BatteryFlag::designImplausible:
+        return "designImplausible";
+    case BatteryFlag::fullChargeImplausible:
+        return "fullChargeImplausible";
+    case BatteryFlag::fullChargeZero:
+        return "fullChargeZero";
+    case BatteryFlag::cyclesImplausible:
+        return "cyclesImplausible";
     case BatteryFlag::relativeCapacity:
         return "relativeCapacity";
     case BatteryFlag::capacityInMah:

@@ -12,6 +12,20 @@ namespace ampora {
 // Health grades in the order the card maps to labels and colours.
 enum class HealthGrade { excellent, good, worn, replace, unknown };
 
+// Beyond these no battery a laptop or tablet carries goes: a figure past one is a fault of its report, shown
+// as read but never taken for the battery's. 10 kWh is a hundred times the largest pack a laptop may take on
+// a plane.
+inline constexpr std::int64_t kMostRealMwh = 10'000'000;
+// The same energy at 3 V, the lowest a lithium cell is built to run at.
+inline constexpr std::int64_t kMostRealMah = kMostRealMwh / 3;
+// Relative units have no scale to bound them; the driver's 32-bit field does, its top value meaning unknown.
+inline constexpr std::int64_t kMostRelativeUnits = 0xFFFF'FFFE;
+// 270 years of a full cycle a day; the longest-lived cells are rated for a tenth of it.
+inline constexpr std::int64_t kMostRealCycles = 100'000;
+
+// The largest capacity a battery counting in `unit` can have; in relative units, the most a driver gives.
+[[nodiscard]] std::int64_t mostRealCapacity(CapacityUnit unit, bool relative = false);
+
 // What a battery was doing when it was read. notCharging: on mains, holding its level (often at a limit).
 enum class ChargeStatus { unknown, charging, discharging, full, notCharging };
 
@@ -39,7 +53,10 @@ struct BatteryInfo {
     std::optional<int> chargePercent = std::nullopt;
     ChargeStatus chargeStatus = ChargeStatus::unknown;
 
-    // Full-charge capacity as a share of design capacity, clamped to 0–100.
+    // Whether a capacity is more than any battery holds, in this battery's unit.
+    [[nodiscard]] bool beyondAnyBattery(std::int64_t capacity) const;
+    // Full-charge capacity as a share of design capacity, clamped to 0–100; none when either capacity is
+    // beyond any battery.
     [[nodiscard]] std::optional<double> healthPercent() const;
     [[nodiscard]] std::optional<double> wearPercent() const;
 
@@ -74,6 +91,10 @@ enum class BatteryFlag {
     clampedOverDesign, // full charge above design: health shown as 100
     cyclesUnknown,     // no cycle count, or 0
     designMissing,
+    designImplausible,     // more than any battery holds: no health
+    fullChargeImplausible, // likewise
+    fullChargeZero,        // a dead battery, or a gauge that was not read
+    cyclesImplausible,     // more than any battery lives to; the count is kept
     relativeCapacity,
     capacityInMah,
     chargeLimitActive, // charging ends below 100 %

@@ -1,14 +1,13 @@
 #include "logic/parser/report_history.h"
 
+#include "logic/models/battery_info.h"
+
 #include <algorithm>
 #include <cstdint>
 
 namespace ampora {
 namespace {
 
-// Larger than any laptop or tablet battery (10 kWh, 10,000 Ah) and any cycle count a battery lives to.
-constexpr std::int64_t kMaxCapacity = 10'000'000;
-constexpr std::int64_t kMaxCycles = 1'000'000;
 // Longer than any sane attribute; more is not one.
 constexpr std::size_t kMaxAttributeBytes = 64;
 
@@ -93,15 +92,16 @@ std::optional<CapacitySample> historySample(const HistoryEntryText& entry)
 {
     CapacitySample sample;
     sample.time = utcTime(entry.endDate);
-    sample.fullChargeCapacity = boundedNumber(entry.fullChargeCapacity, kMaxCapacity);
+    // A report's history counts energy; beyond any real battery is no reading.
+    sample.fullChargeCapacity = boundedNumber(entry.fullChargeCapacity, kMostRealMwh);
     if (!sample.time.isValid() || !sample.fullChargeCapacity || *sample.fullChargeCapacity == 0) {
         return std::nullopt;
     }
-    sample.designCapacity = boundedNumber(entry.designCapacity, kMaxCapacity);
+    sample.designCapacity = boundedNumber(entry.designCapacity, kMostRealMwh);
     if (sample.designCapacity == 0) {
         sample.designCapacity.reset(); // firmware that does not know it
     }
-    sample.cycleCount = boundedNumber(entry.cycleCount, kMaxCycles);
+    sample.cycleCount = boundedNumber(entry.cycleCount, kMostRealCycles);
     return sample;
 }
 
