@@ -56,7 +56,8 @@ using ampora::BatteryReportData;
 }
 
 // {productName, onMains, batteries: [{manufacturer, chemistry, designCapacity, fullChargeCapacity,
-// cycleCount, capacityUnit, chargePercent, chargeStatus}]}, absent or null meaning absent.
+// cycleCount, capacityUnit, chargePercent, chargeStatus, readFrom: {designCapacity, fullChargeCapacity,
+// cycleCount}}]}, absent or null meaning absent.
 [[nodiscard]] BatteryReportData reportFrom(const QVariantMap& map)
 {
     BatteryReportData data;
@@ -83,6 +84,12 @@ using ampora::BatteryReportData;
         data.batteries.back().slot = textOrNothing(b.value(QStringLiteral("slot")));
         data.batteries.back().chargeEndThreshold =
             integerOrNothing(b.value(QStringLiteral("chargeEndThreshold")));
+        const QVariantMap readFrom = b.value(QStringLiteral("readFrom")).toMap();
+        for (const auto& [key, figure] : {std::pair{"designCapacity", ampora::Figure::designCapacity},
+                                          {"fullChargeCapacity", ampora::Figure::fullChargeCapacity},
+                                          {"cycleCount", ampora::Figure::cycleCount}}) {
+            data.batteries.back().readFrom.set(figure, textOrNothing(readFrom.value(QLatin1String(key))));
+        }
     }
     // history: [{battery: index into batteries (absent: the report's own), coversSeveral,
     // samples: [{days: before now, health, cycles}]}]

@@ -225,6 +225,14 @@ TestCase {
                  "Cycle count reads 200000, more than any battery lives through"])
     }
 
+    // The text a figure was read from is quoted, its controls shown rather than obeyed.
+    function test_a_figure_read_from_more_than_digits_quotes_its_text() {
+        const area = show({ batteries: [battery("Q1", 45000, { designCapacity: 54002,
+                                                                readFrom: { designCapacity: "\u202E-54002\u001B" } })] })
+        compare(texts(storyOf(area, 0), "storyNote"),
+                ["Design capacity read as 54\u202F002 mWh from \"\\u202e-54002\\x1b\""])
+    }
+
     function test_texts_follow_the_language() {
         const area = show({ batteries: [battery("A1", 45000)],
                             history: [{ battery: 0, samples: readings(40, 14, 99, 0.4, 10) }] })

@@ -270,9 +270,13 @@ TEST(BatteryReportPage, ReplacesWhatNoPageMayHold)
         SCOPED_TRACE(c.name);
         BatteryDetails b = battery(50000, 40000);
         b.attributes = {{QStringLiteral("serial_number"), c.value}};
+        b.info.readFrom.set(Figure::designCapacity, c.value); // quoted by its note
         const QString page = buildBatteryReportPage({c.value, QDateTime(), {b}}, {});
         EXPECT_THAT(utf8(page), HasSubstr(utf8(QStringLiteral("<h1>") + c.shown + QStringLiteral("</h1>"))));
         EXPECT_THAT(utf8(page), HasSubstr(utf8(QStringLiteral("<td>") + c.shown + QStringLiteral("</td>"))));
+        EXPECT_THAT(utf8(page), HasSubstr(utf8(QStringLiteral("<li>Design capacity read as 50") + kThin +
+                                               QStringLiteral("000 mWh from &quot;") + c.shown +
+                                               QStringLiteral("&quot;</li>"))));
     }
 }
 

@@ -93,25 +93,42 @@ TEST(BatteryReportParser, BothReadersTakeAnUnpairedSurrogateAlike)
     }
 }
 
+// The digits are the figure; a text that held more is kept for its note, trimmed and cut.
 TEST(BatteryReportParser, NumbersKeepOnlyTheirDigits)
 {
-    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
-        {"57 000 mWh", 57000},
-        {"-5", 5},
-        {"1.5", 15},
-        {"007", 7},
-        {"no digits", std::nullopt},
-        {"   ", std::nullopt},
-        {"9223372036854775807", 9223372036854775807},
-        {"9223372036854775808", std::nullopt},
-        {"99999999999999999999999", std::nullopt},
+    const struct {
+        const char* text;
+        std::optional<std::int64_t> value;
+        std::optional<QString> readFrom;
+    } cases[] = {
+        {"57 000 mWh", 57000, QStringLiteral("57 000 mWh")},
+        {"-5", 5, QStringLiteral("-5")},
+        {"1.5", 15, QStringLiteral("1.5")},
+        {"007", 7, std::nullopt},
+        {" \t57000\n\u00A0", 57000, std::nullopt},
+        {"no digits", std::nullopt, std::nullopt},
+        {"   ", std::nullopt, std::nullopt},
+        {"9223372036854775807", 9223372036854775807, std::nullopt},
+        {"9223372036854775808", std::nullopt, std::nullopt},
+        {"99999999999999999999999", std::nullopt, std::nullopt},
+        {"1 \U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B"
+         "\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B"
+         "\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B"
+         "\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B",
+         1,
+         // Cut by characters, never inside a surrogate pair.
+         QStringLiteral("1 \U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B"
+                        "\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B"
+                        "\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B"
+                        "\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\U0001F50B\u2026")},
     };
-    for (const auto& [text, value] : cases) {
-        SCOPED_TRACE(text);
-        const auto data = parse(batteryDoc(QStringLiteral("<DesignCapacity>") + QString::fromUtf8(text) +
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto data = parse(batteryDoc(QStringLiteral("<DesignCapacity>") + QString::fromUtf8(c.text) +
                                            QStringLiteral("</DesignCapacity>")));
         ASSERT_EQ(data.batteries.size(), 1u);
-        EXPECT_EQ(data.batteries[0].designCapacity, value);
+        EXPECT_EQ(data.batteries[0].designCapacity, c.value);
+        EXPECT_EQ(data.batteries[0].readFrom[Figure::designCapacity], c.readFrom);
     }
 }
 

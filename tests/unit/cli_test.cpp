@@ -172,6 +172,39 @@ TEST(Cli, FiguresNoBatteryCanHaveAreToldAndGiveNoHealth)
         << csv[2].toStdString();
 }
 
+// A figure read from a text that held more than digits is still read so, and the note under it quotes that
+// text, escaped and cut as the table shows every text from outside; scripts get the flag.
+TEST(Cli, AFigureReadFromMoreThanDigitsQuotesItsText)
+{
+    const testing_support::ScopedEnv english("VANTREL_LOCALE", "en");
+    const QString report = dataPath("report_figures_not_plain.xml");
+
+    const Result table = runWith({report});
+    EXPECT_EQ(table.code, 0);
+    expectNothingATerminalRuns(table.out);
+    const std::vector<QString> lines = linesOf(table.out);
+    ASSERT_EQ(lines.size(), 5u) << table.out;
+    EXPECT_TRUE(
+        lines[2].endsWith(QStringLiteral("Design capacity read as 54\u202F002 mWh from \"-54002\" \u00B7 "
+                                         "Full charge capacity read as 384\u202F864 mWh from \"3.8486e4\" "
+                                         "\u00B7 Cycle count read as 1 from \"-1\"")))
+        << lines[2].toStdString();
+    EXPECT_EQ(lines[4],
+              QStringLiteral("  Design capacity read as 57\u202F000 mWh from \"\\u202e57\\u0085000\" "
+                             "\u00B7 Full charge capacity read as 48\u202F000 mWh from \"48000 mWh, as "
+                             "the gauge said whe\u2026\" \u00B7 Cycle count read as 402 from \"4.02\""));
+
+    const Result json = runWith({QStringLiteral("--json"), report});
+    const auto batteries = nlohmann::json::parse(json.out).at("reports")[0].at("batteries");
+    EXPECT_EQ(batteries[0].at("designCapacity"), 54002);
+    EXPECT_EQ(batteries[0].at("cycleCount"), 1);
+    EXPECT_EQ(batteries[0].at("flags"),
+              nlohmann::json::parse(
+                  R"(["clampedOverDesign","designDigitsOnly","fullChargeDigitsOnly","cyclesDigitsOnly"])"));
+    EXPECT_EQ(batteries[1].at("flags"),
+              nlohmann::json::parse(R"(["designDigitsOnly","fullChargeDigitsOnly","cyclesDigitsOnly"])"));
+}
+
 TEST(Cli, ReadsThisMachineFromTheSysfsRoot)
 {
     QTemporaryDir sys;

@@ -4,6 +4,7 @@
 #include "app/app_providers.h"
 #include "app/locale/vantrel_locale_controller.h"
 #include "app/provider_container.h"
+#include "fleet/fleet_columns.h"
 #include "fleet/fleet_reading.h"
 #include "fleet/fleet_rows.h"
 #include "l10n/fill_placeholders.h"
@@ -181,6 +182,19 @@ TEST(FleetReading, TheRowsInViewExportAsTheCommandWritesThem)
                       summary);
     EXPECT_TRUE(QString::fromStdString(summary.str()).contains(QStringLiteral("Contoso Book 14")))
         << summary.str();
+}
+
+// A note that quotes a report's text shows its controls, as the row's other texts from outside do.
+TEST(FleetReading, ANoteThatQuotesAReportShowsItsControls)
+{
+    const FleetRows rows = readFleet({testing_support::dataPath("report_figures_not_plain.xml")});
+    ASSERT_EQ(rows.size(), 2u);
+    const NumberFormat numbers(vantrel::VantrelLocale::en);
+    const QLocale dates(QStringLiteral("en"));
+    const QString notes = fleetColumn(FleetColumn::notes)
+                              .text(rows.rows()[1], {vantrel::VantrelLocale::en, numbers, dates, kLimits});
+    EXPECT_TRUE(notes.contains(QStringLiteral("from \"\\u202e57\\u0085000\""))) << notes.toStdString();
+    EXPECT_FALSE(notes.contains(QChar(0x202E))) << notes.toStdString();
 }
 
 // A fleet of repeats is counted whole, while only the first of their lines are kept.

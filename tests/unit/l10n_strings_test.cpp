@@ -41,11 +41,11 @@ namespace {
     return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view(), h.view()};
 }
 
-[[nodiscard]] std::array<QStringView, 14> allTexts(const ampora::FlagStrings& t)
+[[nodiscard]] std::array<QStringView, 17> allTexts(const ampora::FlagStrings& t)
 {
-    const auto& [a, b, c, d, e, f, g, h, i, j, k, l, m, n] = t;
-    return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(),  g.view(),
-            h.view(), i.view(), j.view(), k.view(), l.view(), m.form(5), n.view()};
+    const auto& [a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q] = t;
+    return {a.view(), b.view(), c.view(), d.view(), e.view(), f.view(), g.view(),  h.view(), i.view(),
+            j.view(), k.view(), l.view(), m.view(), n.view(), o.view(), p.form(5), q.view()};
 }
 
 // The plural texts give their form for 5, which every language has.
@@ -233,35 +233,32 @@ TEST(StringTables, EveryLanguageAnswersEveryKeyWithItsOwnText)
     expectOwnTexts<ampora::FlagStrings>(ampora::flagStringsFor);
 }
 
-// The notes that name a number say it once, and every one is a single line.
+// The notes that name a number say it once, those that quote a report's text quote it once too, and
+// every one is a single line.
 TEST(StringTables, FlagNotesKeepTheirNumber)
 {
     using ampora::FlagStrings;
-    const std::pair<vantrel::UiText FlagStrings::*, bool> members[] = {
-        {&FlagStrings::clampedOverDesign, true},
-        {&FlagStrings::cyclesUnknown, false},
-        {&FlagStrings::designMissing, false},
-        {&FlagStrings::designZero, false},
-        {&FlagStrings::designImplausible, true},
-        {&FlagStrings::fullChargeImplausible, true},
-        {&FlagStrings::fullChargeZero, false},
-        {&FlagStrings::cyclesImplausible, true},
-        {&FlagStrings::relativeCapacity, false},
-        {&FlagStrings::capacityInMah, false},
-        {&FlagStrings::chargeLimitActive, true},
-        {&FlagStrings::belowThreshold, true},
-        {&FlagStrings::notes, false},
+    const std::pair<vantrel::UiText FlagStrings::*, int> members[] = {
+        {&FlagStrings::clampedOverDesign, 1}, {&FlagStrings::cyclesUnknown, 0},
+        {&FlagStrings::designMissing, 0},     {&FlagStrings::designZero, 0},
+        {&FlagStrings::designImplausible, 1}, {&FlagStrings::fullChargeImplausible, 1},
+        {&FlagStrings::fullChargeZero, 0},    {&FlagStrings::cyclesImplausible, 1},
+        {&FlagStrings::designDigitsOnly, 2},  {&FlagStrings::fullChargeDigitsOnly, 2},
+        {&FlagStrings::cyclesDigitsOnly, 2},  {&FlagStrings::relativeCapacity, 0},
+        {&FlagStrings::capacityInMah, 0},     {&FlagStrings::chargeLimitActive, 1},
+        {&FlagStrings::belowThreshold, 1},    {&FlagStrings::notes, 0},
     };
     // overMaxCycles, a plural, is the one member not listed.
     static_assert(std::size(members) * sizeof(vantrel::UiText) + sizeof(vantrel::PluralText) ==
                   sizeof(FlagStrings));
     for (const VantrelLocale locale : vantrel::allVantrelLocales) {
         SCOPED_TRACE(code(locale));
-        for (const auto& [member, numbered] : members) {
+        for (const auto& [member, placeholders] : members) {
             const QStringView text = (ampora::flagStringsFor(locale).*member).view();
             SCOPED_TRACE(text.toString().toStdString());
-            EXPECT_EQ(text.count(u"%1"), numbered ? 1 : 0);
-            EXPECT_FALSE(text.contains(u"%2"));
+            EXPECT_EQ(text.count(u"%1"), placeholders >= 1 ? 1 : 0);
+            EXPECT_EQ(text.count(u"%2"), placeholders >= 2 ? 1 : 0);
+            EXPECT_FALSE(text.contains(u"%3"));
             EXPECT_FALSE(text.contains(u'\n'));
         }
     }

@@ -233,6 +233,26 @@ TEST(SysfsReportService, FlagsTheFiguresAReportWouldGiveAlike)
     }
 }
 
+// The kernel's number as the kernel takes it, but a sign in it is quoted, as a report's would be; the
+// space around it and leading zeros are not.
+TEST(SysfsReportService, AFigureWrittenWithMoreThanDigitsIsQuoted)
+{
+    const Attributes attributes{{QStringLiteral("energy_full_design"), "+57000000\n"},
+                                {QStringLiteral("energy_full"), " 048000000\n"},
+                                {QStringLiteral("cycle_count"), "+300"}};
+    const BatteryInfo info = batteryFromAttributes([&](const QString& name) -> std::optional<QByteArray> {
+        const auto it = attributes.find(name);
+        return it == attributes.end() ? std::nullopt : std::optional(it->second);
+    });
+    EXPECT_EQ(info.designCapacity, 57000);
+    EXPECT_EQ(info.readFrom[Figure::designCapacity], QStringLiteral("+57000000"));
+    EXPECT_EQ(info.fullChargeCapacity, 48000);
+    EXPECT_FALSE(info.readFrom[Figure::fullChargeCapacity]);
+    EXPECT_EQ(info.cycleCount, 300);
+    EXPECT_EQ(batteryFlags(info, {}),
+              (std::vector{BatteryFlag::designDigitsOnly, BatteryFlag::cyclesDigitsOnly}));
+}
+
 TEST(SysfsReportService, AnAttributeThatFailsToReadIsAbsent)
 {
     SysfsTree sys;

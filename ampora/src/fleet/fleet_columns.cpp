@@ -158,9 +158,10 @@ const std::array<FleetColumnSpec, kFleetColumnCount> kFleetColumns{{
          return FleetSortKey(weight);
      },
      [](const FleetRow& row, const FleetCellWords& strings) {
-         return row.battery
-                    ? flagNotes(strings.numbers, *row.battery, strings.limits).join(QStringLiteral(" · "))
-                    : whyEmpty(row, strings.locale);
+         // A note may quote a report's text, shown as the row's other texts from outside are.
+         return row.battery ? withVisibleControls(flagNotes(strings.numbers, *row.battery, strings.limits)
+                                                      .join(QStringLiteral(" · ")))
+                            : whyEmpty(row, strings.locale);
      }},
 }};
 

@@ -39,6 +39,23 @@ QStringList flagNotes(const NumberFormat& numbers, const BatteryInfo& battery, c
             notes << fillPlaceholders(strings.cyclesImplausible.view(),
                                       {numbers.figures().cycles(battery.cycleCount)});
             break;
+        case BatteryFlag::designDigitsOnly:
+            notes << fillPlaceholders(
+                strings.designDigitsOnly.view(),
+                {numbers.capacity(battery.designCapacity.value_or(0), battery.capacityUnit),
+                 battery.readFrom[Figure::designCapacity].value_or(QString())});
+            break;
+        case BatteryFlag::fullChargeDigitsOnly:
+            notes << fillPlaceholders(
+                strings.fullChargeDigitsOnly.view(),
+                {numbers.capacity(battery.fullChargeCapacity.value_or(0), battery.capacityUnit),
+                 battery.readFrom[Figure::fullChargeCapacity].value_or(QString())});
+            break;
+        case BatteryFlag::cyclesDigitsOnly:
+            notes << fillPlaceholders(strings.cyclesDigitsOnly.view(),
+                                      {numbers.figures().cycles(battery.cycleCount),
+                                       battery.readFrom[Figure::cycleCount].value_or(QString())});
+            break;
         case BatteryFlag::relativeCapacity:
             notes << strings.relativeCapacity.toString();
             break;

@@ -22,6 +22,10 @@ struct FlagStrings {
     vantrel::UiText fullChargeImplausible;
     vantrel::UiText fullChargeZero; // a full charge of 0: said, as the grade alone would not
     vantrel::UiText cyclesImplausible;
+    // A figure read from a text that held more than digits: %1 the figure, %2 the text from outside.
+    vantrel::UiText designDigitsOnly;
+    vantrel::UiText fullChargeDigitsOnly;
+    vantrel::UiText cyclesDigitsOnly;
     vantrel::UiText relativeCapacity;
     vantrel::UiText capacityInMah;
     vantrel::UiText chargeLimitActive; // %1: the end threshold
@@ -49,7 +53,8 @@ extern const FlagStrings flagStringsKo;
 
 [[nodiscard]] const FlagStrings& flagStringsFor(vantrel::VantrelLocale locale);
 
-// The battery's flags as notes in the language of `numbers`, in the flags' order.
+// The battery's flags as notes in the language of `numbers`, in the flags' order. A text from outside is
+// quoted as read (cut, never escaped): each output shows it as it shows such texts.
 [[nodiscard]] QStringList flagNotes(const NumberFormat& numbers, const BatteryInfo& battery,
                                     const BatteryLimits& limits = {});
 

@@ -1,5 +1,7 @@
 #include "logic/models/battery_info.h"
 
+#include "logic/models/visible_text.h"
+
 #include <algorithm>
 #include <string>
 
@@ -13,6 +15,53 @@ namespace {
 }
 
 } // namespace
+
+std::optional<QString> FigureTexts::worthNoting(QStringView text)
+{
+    if (asciiDigits(text)) {
+        return std::nullopt;
+    }
+    QString kept;
+    qsizetype characters = 0;
+    bool cut = false;
+    forEachCharacter(text, [&](char32_t c) {
+        if (characters++ < kMaxChars) {
+            appendCharacter(kept, c);
+        } else {
+            cut = true;
+        }
+    });
+    if (cut) {
+        kept += QChar(0x2026);
+    }
+    return kept;
+}
+
+const std::optional<QString>& FigureTexts::operator[](Figure figure) const
+{
+    static const std::optional<QString> none;
+    return texts_ ? (*texts_)[std::size_t(figure)] : none;
+}
+
+void FigureTexts::set(Figure figure, std::optional<QString> text)
+{
+    if (!text && !texts_) {
+        return;
+    }
+    Texts texts = texts_ ? *texts_ : Texts{};
+    texts[std::size_t(figure)] = std::move(text);
+    texts_ = std::make_shared<const Texts>(std::move(texts));
+}
+
+bool operator==(const FigureTexts& a, const FigureTexts& b)
+{
+    for (const Figure figure : {Figure::designCapacity, Figure::fullChargeCapacity, Figure::cycleCount}) {
+        if (a[figure] != b[figure]) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::optional<double> warnBelowFrom(QStringView text, bool comma)
 {
@@ -108,6 +157,10 @@ std::vector<BatteryFlag> batteryFlags(const BatteryInfo& b, const BatteryLimits&
     add(fullBeyond, BatteryFlag::fullChargeImplausible);
     add(b.fullChargeCapacity == 0, BatteryFlag::fullChargeZero);
     add(b.cycleCount && *b.cycleCount > kMostRealCycles, BatteryFlag::cyclesImplausible);
+    // Only a figure that was read is quoted; a text that gave none leaves it not reported.
+    add(b.designCapacity && b.readFrom[Figure::designCapacity], BatteryFlag::designDigitsOnly);
+    add(b.fullChargeCapacity && b.readFrom[Figure::fullChargeCapacity], BatteryFlag::fullChargeDigitsOnly);
+    add(b.cycleCount && b.readFrom[Figure::cycleCount], BatteryFlag::cyclesDigitsOnly);
     add(b.relativeCapacity, BatteryFlag::relativeCapacity);
     add(b.capacityUnit == CapacityUnit::mAh, BatteryFlag::capacityInMah);
     add(b.chargeEndThreshold && *b.chargeEndThreshold < 100, BatteryFlag::chargeLimitActive);
@@ -133,6 +186,12 @@ const char* batteryFlagName(BatteryFlag flag)
         return "fullChargeZero";
     case BatteryFlag::cyclesImplausible:
         return "cyclesImplausible";
+    case BatteryFlag::designDigitsOnly:
+        return "designDigitsOnly";
+    case BatteryFlag::fullChargeDigitsOnly:
+        return "fullChargeDigitsOnly";
+    case BatteryFlag::cyclesDigitsOnly:
+        return "cyclesDigitsOnly";
     case BatteryFlag::relativeCapacity:
         return "relativeCapacity";
     case BatteryFlag::capacityInMah:

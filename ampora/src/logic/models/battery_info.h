@@ -3,7 +3,10 @@
 #include "logic/models/capacity_sample.h"
 
 #include <QString>
+#include <QStringView>
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,6 +28,30 @@ inline constexpr std::int64_t kMostRealCycles = 100'000;
 
 // The largest capacity a battery counting in `unit` can have; in relative units, the most a driver gives.
 [[nodiscard]] std::int64_t mostRealCapacity(CapacityUnit unit, bool relative = false);
+
+// A figure of a battery that is read from a text.
+enum class Figure { designCapacity, fullChargeCapacity, cycleCount };
+
+// The texts a battery's figures were read from, where one held more than digits and the space around them
+// ("-54002", "4.02"), as the notes quote them. Most batteries have none, so a row of the list pays one
+// pointer for them.
+class FigureTexts {
+public:
+    // Longer texts are cut to this many characters and "…", so that a hostile one costs little anywhere.
+    static constexpr qsizetype kMaxChars = 32;
+
+    // What to keep of a figure's trimmed text: nothing when it is ASCII digits alone, else the text, cut.
+    [[nodiscard]] static std::optional<QString> worthNoting(QStringView text);
+
+    [[nodiscard]] const std::optional<QString>& operator[](Figure figure) const;
+    void set(Figure figure, std::optional<QString> text);
+
+    friend bool operator==(const FigureTexts& a, const FigureTexts& b);
+
+private:
+    using Texts = std::array<std::optional<QString>, 3>;
+    std::shared_ptr<const Texts> texts_;
+};
 
 // What a battery was doing when it was read. notCharging: on mains, holding its level (often at a limit).
 enum class ChargeStatus { unknown, charging, discharging, full, notCharging };
@@ -52,6 +79,8 @@ struct BatteryInfo {
     // neither; the system gives them.
     std::optional<int> chargePercent = std::nullopt;
     ChargeStatus chargeStatus = ChargeStatus::unknown;
+    // What the figures were read from, where that was more than a plain number.
+    FigureTexts readFrom = {};
 
     // Whether a capacity is more than any battery holds, in this battery's unit.
     [[nodiscard]] bool beyondAnyBattery(std::int64_t capacity) const;
@@ -95,6 +124,9 @@ enum class BatteryFlag {
     fullChargeImplausible, // likewise
     fullChargeZero,        // a dead battery, or a gauge that was not read
     cyclesImplausible,     // more than any battery lives to; the count is kept
+    designDigitsOnly,      // read from a text that held more than digits: the digits alone
+    fullChargeDigitsOnly,
+    cyclesDigitsOnly,
     relativeCapacity,
     capacityInMah,
     chargeLimitActive, // charging ends below 100 %

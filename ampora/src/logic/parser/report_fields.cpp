@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <cstdint>
 #include <limits>
+#include <tuple>
 
 namespace ampora {
 namespace {
@@ -89,7 +90,7 @@ std::optional<BatteryInfo> batteryInfo(const PendingBattery& battery)
     if (!trimmedText(f[PendingBattery::kId])) {
         return std::nullopt;
     }
-    return BatteryInfo{
+    BatteryInfo info{
         .manufacturer = trimmedText(f[PendingBattery::kManufacturer]),
         .chemistry = trimmedText(f[PendingBattery::kChemistry]),
         .designCapacity = digitsValue(f[PendingBattery::kDesignCapacity]),
@@ -101,6 +102,16 @@ std::optional<BatteryInfo> batteryInfo(const PendingBattery& battery)
         .manufactureDate = trimmedText(f[PendingBattery::kManufactureDate]),
         .relativeCapacity = trimmedText(f[PendingBattery::kRelativeCapacity]) == QStringLiteral("1"),
     };
+    // The digits are how reports are read; what else the text held is told beside the figure.
+    for (const auto& [figure, field, value] :
+         {std::tuple{Figure::designCapacity, PendingBattery::kDesignCapacity, info.designCapacity},
+          {Figure::fullChargeCapacity, PendingBattery::kFullChargeCapacity, info.fullChargeCapacity},
+          {Figure::cycleCount, PendingBattery::kCycleCount, info.cycleCount}}) {
+        if (value) {
+            info.readFrom.set(figure, FigureTexts::worthNoting(*trimmedText(f[field])));
+        }
+    }
+    return info;
 }
 
 void readReportFacts(const PendingReport& report, BatteryReportData& data)

@@ -207,9 +207,16 @@ BatteryInfo batteryFromAttributes(const std::function<std::optional<QByteArray>(
         info.chemistry.reset();
     }
 
+    // What a figure was read from, where a number the kernel took held more than digits, as a report's is.
+    const auto readFrom = [&](Figure figure, const char* name) {
+        if (const auto t = text(name)) {
+            info.readFrom.set(figure, FigureTexts::worthNoting(*t));
+        }
+    };
     const auto energyDesign = nonNegative(integer("energy_full_design"));
     const auto energyFull = nonNegative(integer("energy_full"));
-    if (energyDesign || energyFull) {
+    const bool energy = energyDesign || energyFull;
+    if (energy) {
         info.designCapacity = divided(energyDesign, 1000); // µWh → mWh
         info.fullChargeCapacity = divided(energyFull, 1000);
     } else {
@@ -225,6 +232,12 @@ BatteryInfo batteryFromAttributes(const std::function<std::optional<QByteArray>(
             info.fullChargeCapacity = divided(chargeFull, 1000);
             info.capacityUnit = CapacityUnit::mAh;
         }
+    }
+    if (info.designCapacity) {
+        readFrom(Figure::designCapacity, energy ? "energy_full_design" : "charge_full_design");
+    }
+    if (info.fullChargeCapacity) {
+        readFrom(Figure::fullChargeCapacity, energy ? "energy_full" : "charge_full");
     }
 
     const auto year = integer("manufacture_year");
@@ -269,6 +282,7 @@ BatteryInfo batteryFromAttributes(const std::function<std::optional<QByteArray>(
     const auto cycles = nonNegative(integer("cycle_count"));
     if (cycles && *cycles > 0) { // 0 means the driver does not count cycles
         info.cycleCount = cycles;
+        readFrom(Figure::cycleCount, "cycle_count");
     }
     return info;
 }

@@ -3,6 +3,7 @@
 #include "l10n/fill_placeholders.h"
 #include "l10n/flag_strings.h"
 #include "l10n/history_phrases.h"
+#include "logic/models/visible_text.h"
 
 #include <QLocale>
 
@@ -70,8 +71,11 @@ BatteryStoryData BatteryStoryData::of(const BatteryInfo& battery, const BatteryS
 
     BatteryStoryData data;
     data.heading = history.heading.toString();
-    // The notes that qualify the numbers; the limits of the command are not the window's.
-    data.notes = flagNotes(numbers, battery);
+    // The notes that qualify the numbers; the limits of the command are not the window's. A note may quote
+    // a report's text, shown as the card shows the others.
+    for (const QString& note : flagNotes(numbers, battery)) {
+        data.notes << withVisibleControls(note);
+    }
     data.age = ageOf(battery, strings, numbers, qtLocale, today);
     if (!story) {
         return data;
