@@ -482,6 +482,33 @@ TEST(BatteryReportParser, ReadsWhatAFleetIsSortedByAndFlagsWhatNeedsCare)
     EXPECT_EQ(two.batteries[0].chemistry, QStringLiteral("LiP")); // as given, not normalised
 }
 
+// A date is kept as the report gives it, unless it starts with a year no battery carries: before 1990, or
+// after the report was made (this year, when it does not say).
+TEST(BatteryReportParser, AManufactureDateWithAnImpossibleYearIsNone)
+{
+    const struct {
+        const char* text;
+        bool kept;
+    } cases[] = {
+        {"2024-03-01", true},         {"2026-12-31", true},  {"2027-01-01", false},
+        {"1989-12-31", false},        {"1601-01-01", false}, {"12026-05-05", false},
+        {"99999999999-01-01", false}, {"March 2021", true},  {"20240301", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString date = QString::fromUtf8(c.text);
+        const BatteryReportData data =
+            parse(fleetReport({}, QStringLiteral("<Battery><Id>X</Id><ManufactureDate>") + date +
+                                      QStringLiteral("</ManufactureDate></Battery>"))); // made in 2026
+        ASSERT_EQ(data.batteries.size(), 1u);
+        EXPECT_EQ(data.batteries[0].manufactureDate, c.kept ? std::optional(date) : std::nullopt);
+    }
+    const BatteryReportData undated =
+        parse(batteryDoc(QStringLiteral("<ManufactureDate>9999-05-05</ManufactureDate>")));
+    ASSERT_EQ(undated.batteries.size(), 1u);
+    EXPECT_FALSE(undated.batteries[0].manufactureDate);
+}
+
 TEST(BatteryReportParser, ScanTimeIsUtcAndTheLocalTimeOnlyStandsInForIt)
 {
     const struct {

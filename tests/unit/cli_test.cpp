@@ -221,6 +221,35 @@ TEST(Cli, ReadsThisMachineFromTheSysfsRoot)
     EXPECT_EQ(report.at("batteries")[0].at("grade"), "worn");
 }
 
+// A year no battery carries gives no manufacture date, where it once came out as 9999.
+TEST(Cli, AManufactureYearNoBatteryCarriesGivesNoDate)
+{
+    for (const char* year : {"12026", "99999999999"}) {
+        SCOPED_TRACE(year);
+        const testing_support::SysfsTree sys;
+        sys.supply("BAT0", {{"type", "Battery"},
+                            {"energy_full_design", "50000000"},
+                            {"energy_full", "45000000"},
+                            {"cycle_count", "300"},
+                            {"manufacture_year", year},
+                            {"manufacture_month", "5"},
+                            {"manufacture_day", "5"}});
+        const Result json = runWith({QStringLiteral("--json"), QStringLiteral("--sysfs-root"), sys.root()});
+        EXPECT_EQ(json.code, 0);
+        EXPECT_TRUE(nlohmann::json::parse(json.out)
+                        .at("reports")[0]
+                        .at("batteries")[0]
+                        .at("manufactureDate")
+                        .is_null())
+            << json.out;
+        const std::vector<QString> csv =
+            linesOf(runWith({QStringLiteral("--csv"), QStringLiteral("--sysfs-root"), sys.root()}).out);
+        ASSERT_EQ(csv.size(), 2u);
+        EXPECT_TRUE(csv[1].endsWith(QStringLiteral(",,false,\r")))
+            << csv[1].toStdString(); // date, then flags
+    }
+}
+
 TEST(Cli, AMissingSysfsRootFailsWithItsReasonInsteadOfShowingNoBattery)
 {
     const QTemporaryDir dir;

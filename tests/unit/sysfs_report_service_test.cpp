@@ -176,13 +176,46 @@ TEST(SysfsReportService, ReadsTheChargeLimitAndTheManufactureDate)
          std::nullopt,
          std::nullopt},
         {"a year only", {{QStringLiteral("manufacture_year"), "2021"}}, std::nullopt, std::nullopt},
+        // Read in 2026: a battery made then is possible, one from a later year or before 1990 is not.
+        {"made the year it was read",
+         {{QStringLiteral("manufacture_year"), "2026"},
+          {QStringLiteral("manufacture_month"), "12"},
+          {QStringLiteral("manufacture_day"), "1"}},
+         std::nullopt,
+         QStringLiteral("2026-12-01")},
+        {"a year after the reading",
+         {{QStringLiteral("manufacture_year"), "2027"},
+          {QStringLiteral("manufacture_month"), "1"},
+          {QStringLiteral("manufacture_day"), "1"}},
+         std::nullopt,
+         std::nullopt},
+        {"a five-digit year",
+         {{QStringLiteral("manufacture_year"), "12026"},
+          {QStringLiteral("manufacture_month"), "5"},
+          {QStringLiteral("manufacture_day"), "5"}},
+         std::nullopt,
+         std::nullopt},
+        {"a year past any count",
+         {{QStringLiteral("manufacture_year"), "99999999999"},
+          {QStringLiteral("manufacture_month"), "5"},
+          {QStringLiteral("manufacture_day"), "5"}},
+         std::nullopt,
+         std::nullopt},
+        {"before 1990",
+         {{QStringLiteral("manufacture_year"), "1989"},
+          {QStringLiteral("manufacture_month"), "5"},
+          {QStringLiteral("manufacture_day"), "5"}},
+         std::nullopt,
+         std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const BatteryInfo info = batteryFromAttributes([&](const QString& name) -> std::optional<QByteArray> {
-            const auto it = c.attributes.find(name);
-            return it == c.attributes.end() ? std::nullopt : std::optional(it->second);
-        });
+        const BatteryInfo info = batteryFromAttributes(
+            [&](const QString& name) -> std::optional<QByteArray> {
+                const auto it = c.attributes.find(name);
+                return it == c.attributes.end() ? std::nullopt : std::optional(it->second);
+            },
+            QDate(2026, 6, 1));
         EXPECT_EQ(info.chargeEndThreshold, c.endThreshold);
         EXPECT_EQ(info.manufactureDate, c.manufactured);
         const auto flags = batteryFlags(info, {});

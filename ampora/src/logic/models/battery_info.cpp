@@ -97,6 +97,11 @@ std::int64_t mostRealCapacity(CapacityUnit unit, bool relative)
     return unit == CapacityUnit::mAh ? kMostRealMah : kMostRealMwh;
 }
 
+bool possibleManufactureYear(std::int64_t year, int readYear)
+{
+    return year >= kFirstManufactureYear && year <= readYear;
+}
+
 bool BatteryInfo::beyondAnyBattery(std::int64_t capacity) const
 {
     return capacity > mostRealCapacity(capacityUnit, relativeCapacity);

@@ -29,6 +29,10 @@ inline constexpr std::int64_t kMostRealCycles = 100'000;
 // The largest capacity a battery counting in `unit` can have; in relative units, the most a driver gives.
 [[nodiscard]] std::int64_t mostRealCapacity(CapacityUnit unit, bool relative = false);
 
+// No battery whose gauge gives a manufacture date was made before 1990, nor after the year it was read in.
+inline constexpr std::int64_t kFirstManufactureYear = 1990;
+[[nodiscard]] bool possibleManufactureYear(std::int64_t year, int readYear);
+
 // A figure of a battery that is read from a text.
 enum class Figure { designCapacity, fullChargeCapacity, cycleCount };
 

@@ -60,6 +60,27 @@ namespace {
     return static_cast<std::int64_t>(value);
 }
 
+// The date as the report gives it, unless it starts with a year no battery carries ("12026-05-05",
+// "1601-01-01"); a text that does not start with a year is left as it is.
+[[nodiscard]] std::optional<QString> manufactureDate(std::optional<QString> text, int readYear)
+{
+    if (!text) {
+        return std::nullopt;
+    }
+    qsizetype digits = 0;
+    while (digits < text->size() && (*text)[digits] >= u'0' && (*text)[digits] <= u'9') {
+        ++digits;
+    }
+    if (digits == 0 || digits == text->size() || (*text)[digits] != u'-') {
+        return text;
+    }
+    // Past nine digits no year is possible, and none would fit the count.
+    if (digits > 9 || !possibleManufactureYear(QStringView(*text).left(digits).toLongLong(), readYear)) {
+        return std::nullopt;
+    }
+    return text;
+}
+
 // ScanTime is UTC, though written without a zone; LocalScanTime, the fallback, is the machine's clock time.
 [[nodiscard]] std::optional<QString> scanTime(const std::optional<QString>& utc,
                                               const std::optional<QString>& local)
@@ -84,7 +105,7 @@ namespace {
 
 } // namespace
 
-std::optional<BatteryInfo> batteryInfo(const PendingBattery& battery)
+std::optional<BatteryInfo> batteryInfo(const PendingBattery& battery, int readYear)
 {
     const auto& f = battery.fields;
     if (!trimmedText(f[PendingBattery::kId])) {
@@ -99,7 +120,7 @@ std::optional<BatteryInfo> batteryInfo(const PendingBattery& battery)
         // Real reports pad the serial number with spaces.
         .serialNumber = trimmedText(f[PendingBattery::kSerialNumber]),
         .model = trimmedText(f[PendingBattery::kId]),
-        .manufactureDate = trimmedText(f[PendingBattery::kManufactureDate]),
+        .manufactureDate = manufactureDate(trimmedText(f[PendingBattery::kManufactureDate]), readYear),
         .relativeCapacity = trimmedText(f[PendingBattery::kRelativeCapacity]) == QStringLiteral("1"),
     };
     // The digits are how reports are read; what else the text held is told beside the figure.

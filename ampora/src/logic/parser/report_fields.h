@@ -50,8 +50,9 @@ struct PendingReport {
     std::array<std::optional<std::string>, kFieldCount> fields;
 };
 
-// The battery as the model holds it; absent when its Id is missing or blank.
-[[nodiscard]] std::optional<BatteryInfo> batteryInfo(const PendingBattery& battery);
+// The battery as the model holds it, from a report made in `readYear`; absent when its Id is missing or
+// blank.
+[[nodiscard]] std::optional<BatteryInfo> batteryInfo(const PendingBattery& battery, int readYear);
 
 // Fills in the report's own facts; the batteries and the history are the caller's.
 void readReportFacts(const PendingReport& report, BatteryReportData& data);

@@ -3,6 +3,8 @@
 #include "logic/parser/history_entry.h"
 #include "logic/parser/html_sniff.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <algorithm>
 #include <cstring>
 #include <libxml/SAX2.h>
@@ -259,12 +261,16 @@ void ReportWalk::text(const xmlChar* value, int length)
 BatteryReportData ReportWalk::data()
 {
     BatteryReportData data;
+    readReportFacts(report_, data);
+    // A report made this year, unless it says when it was made.
+    const QDateTime scanned =
+        data.scanTime ? QDateTime::fromString(*data.scanTime, Qt::ISODate) : QDateTime();
+    const int readYear = scanned.isValid() ? scanned.date().year() : QDate::currentDate().year();
     for (const PendingBattery& b : batteries_) {
-        if (std::optional<BatteryInfo> battery = batteryInfo(b)) {
+        if (std::optional<BatteryInfo> battery = batteryInfo(b, readYear)) {
             data.batteries.push_back(std::move(*battery));
         }
     }
-    readReportFacts(report_, data);
     data.history = std::move(history_).finish(data.batteries.size() > 1);
     // Entries dated after the report was made come from a clock set wrong.
     const QDateTime madeAt = data.scanTime ? QDateTime::fromString(*data.scanTime, Qt::ISODate) : QDateTime();

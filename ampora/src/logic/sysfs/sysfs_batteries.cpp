@@ -188,7 +188,8 @@ struct Supplies {
 
 } // namespace
 
-BatteryInfo batteryFromAttributes(const std::function<std::optional<QByteArray>(const QString&)>& attribute)
+BatteryInfo batteryFromAttributes(const std::function<std::optional<QByteArray>(const QString&)>& attribute,
+                                  const QDate& readOn)
 {
     const auto text = [&](const char* name) { return textOf(attribute(QString::fromLatin1(name))); };
     // Nothing when missing, unreadable or not a number.
@@ -243,11 +244,10 @@ BatteryInfo batteryFromAttributes(const std::function<std::optional<QByteArray>(
     const auto year = integer("manufacture_year");
     const auto month = integer("manufacture_month");
     const auto day = integer("manufacture_day");
-    if (year && month && day) {
-        const QDate date(static_cast<int>(std::clamp<std::int64_t>(*year, 0, 9999)),
-                         static_cast<int>(std::clamp<std::int64_t>(*month, 0, 13)),
+    if (year && month && day && possibleManufactureYear(*year, readOn.year())) {
+        const QDate date(static_cast<int>(*year), static_cast<int>(std::clamp<std::int64_t>(*month, 0, 13)),
                          static_cast<int>(std::clamp<std::int64_t>(*day, 0, 32)));
-        if (date.isValid() && *year >= 1990) {
+        if (date.isValid()) {
             info.manufactureDate = date.toString(Qt::ISODate);
         }
     }

@@ -5,6 +5,7 @@
 #include "logic/sysfs/sysfs_reader.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -12,9 +13,11 @@
 namespace ampora {
 
 // A battery's figures from its power_supply attributes; `attribute` gives one attribute's bytes by name,
-// nothing when it is missing or unreadable. What readSysfsBatteries makes of each battery folder.
+// nothing when it is missing or unreadable. What readSysfsBatteries makes of each battery folder, on the
+// day it reads them.
 [[nodiscard]] BatteryInfo
-batteryFromAttributes(const std::function<std::optional<QByteArray>(const QString& name)>& attribute);
+batteryFromAttributes(const std::function<std::optional<QByteArray>(const QString& name)>& attribute,
+                      const QDate& readOn = QDate::currentDate());
 
 // The synchronous read behind load(). Unreadable values are left absent; throws PlatformError when the root
 // does not exist or is not a folder, or its class/power_supply folder exists but cannot be read. A root
