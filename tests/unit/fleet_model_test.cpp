@@ -184,6 +184,47 @@ TEST(FleetReading, TheRowsInViewExportAsTheCommandWritesThem)
         << summary.str();
 }
 
+// A report whose battery counts no cycles (0, as Windows writes it) reads "—" like any figure not
+// reported, sorts after every count whichever the direction, and exports as the command writes it.
+TEST(FleetReading, CyclesNotReportedReadAsNoneAndSortLast)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"desk-a.xml", "desk-b.xml"}) {
+        testing_support::writeFile(dir.filePath(QString::fromUtf8(name)),
+                                   testing_support::readData((std::string("fleet_view/") + name).c_str()));
+    }
+    const QByteArray uncounted = testing_support::readData("fleet_view/desk-b.xml")
+                                     .replace("000000000002", "000000000009")
+                                     .replace("DESK-B", "DESK-C")
+                                     .replace("<CycleCount>1200</CycleCount>", "<CycleCount>0</CycleCount>");
+    testing_support::writeFile(dir.filePath(QStringLiteral("desk-c.xml")), uncounted);
+    const FleetRows rows = readFleet({dir.path()});
+    ASSERT_EQ(rows.size(), 3u);
+
+    const NumberFormat numbers(vantrel::VantrelLocale::en);
+    const QLocale dates(QStringLiteral("en"));
+    const FleetRow& desk = rows.rows()[2];
+    ASSERT_EQ(FleetRows::computerOf(desk), QStringLiteral("DESK-C"));
+    EXPECT_EQ(
+        fleetColumn(FleetColumn::cycles).text(desk, {vantrel::VantrelLocale::en, numbers, dates, kLimits}),
+        QStringLiteral("\u2014"));
+    EXPECT_EQ(computers(rows, rows.view(FleetColumn::cycles, true, {}, kLimits)),
+              (QStringList{QStringLiteral("DESK-A"), QStringLiteral("DESK-B"), QStringLiteral("DESK-C")}));
+    EXPECT_EQ(computers(rows, rows.view(FleetColumn::cycles, false, {}, kLimits)),
+              (QStringList{QStringLiteral("DESK-B"), QStringLiteral("DESK-A"), QStringLiteral("DESK-C")}));
+
+    const std::vector<int> only{2};
+    std::ostringstream csv;
+    rows.write(only, formats::OutputFormat::csv, kLimits, csv);
+    const QStringList lines = QString::fromStdString(csv.str()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << csv.str();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral(",50000,30000,mWh,,60,"))) << lines[1].toStdString();
+    std::ostringstream json;
+    rows.write(only, formats::OutputFormat::json, kLimits, json);
+    EXPECT_TRUE(json.str().find(R"("capacityUnit":"mWh","cycleCount":null,)") != std::string::npos)
+        << json.str();
+}
+
 // A note that quotes a report's text shows its controls, as the row's other texts from outside do.
 TEST(FleetReading, ANoteThatQuotesAReportShowsItsControls)
 {
