@@ -184,8 +184,8 @@ TEST(FleetReading, TheRowsInViewExportAsTheCommandWritesThem)
         << summary.str();
 }
 
-// A report whose battery counts no cycles (0, as Windows writes it) reads "—" like any figure not
-// reported, sorts after every count whichever the direction, and exports as the command writes it.
+// A report whose battery gives no cycle count reads "—" like any figure not reported (it read "0"), sorts
+// after every count whichever the direction, and exports as the command writes it.
 TEST(FleetReading, CyclesNotReportedReadAsNoneAndSortLast)
 {
     QTemporaryDir dir;
@@ -196,7 +196,7 @@ TEST(FleetReading, CyclesNotReportedReadAsNoneAndSortLast)
     const QByteArray uncounted = testing_support::readData("fleet_view/desk-b.xml")
                                      .replace("000000000002", "000000000009")
                                      .replace("DESK-B", "DESK-C")
-                                     .replace("<CycleCount>1200</CycleCount>", "<CycleCount>0</CycleCount>");
+                                     .replace("<CycleCount>1200</CycleCount>", "");
     testing_support::writeFile(dir.filePath(QStringLiteral("desk-c.xml")), uncounted);
     const FleetRows rows = readFleet({dir.path()});
     ASSERT_EQ(rows.size(), 3u);

@@ -239,8 +239,6 @@ TEST(SysfsReportService, FlagsTheFiguresAReportWouldGiveAlike)
         {"a design no battery has", "9223372036854775", "48000", "300", {BatteryFlag::designImplausible}},
         {"a full charge no battery has", "57000", "10000001", "300", {BatteryFlag::fullChargeImplausible}},
         {"cycles no battery lives through", "57000", "48000", "99999999", {BatteryFlag::cyclesImplausible}},
-        // Windows and the kernel both write 0 when the battery counts none.
-        {"no cycles counted", "57000", "48000", "0", {BatteryFlag::cyclesUnknown}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

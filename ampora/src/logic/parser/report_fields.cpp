@@ -81,13 +81,6 @@ namespace {
     return text;
 }
 
-// Windows gives 0 for a battery that counts no cycles, as the kernel does: not reported, so it reads the same
-// wherever it is shown, and sorts with the other unknowns.
-[[nodiscard]] std::optional<std::int64_t> countedCycles(std::optional<std::int64_t> cycles)
-{
-    return cycles == 0 ? std::nullopt : cycles;
-}
-
 // ScanTime is UTC, though written without a zone; LocalScanTime, the fallback, is the machine's clock time.
 [[nodiscard]] std::optional<QString> scanTime(const std::optional<QString>& utc,
                                               const std::optional<QString>& local)
@@ -123,7 +116,7 @@ std::optional<BatteryInfo> batteryInfo(const PendingBattery& battery, int readYe
         .chemistry = trimmedText(f[PendingBattery::kChemistry]),
         .designCapacity = digitsValue(f[PendingBattery::kDesignCapacity]),
         .fullChargeCapacity = digitsValue(f[PendingBattery::kFullChargeCapacity]),
-        .cycleCount = countedCycles(digitsValue(f[PendingBattery::kCycleCount])),
+        .cycleCount = digitsValue(f[PendingBattery::kCycleCount]),
         // Real reports pad the serial number with spaces.
         .serialNumber = trimmedText(f[PendingBattery::kSerialNumber]),
         .model = trimmedText(f[PendingBattery::kId]),
