@@ -14,7 +14,7 @@ constexpr double kBandWidth = 2.0;
 // Beyond this a projection says nothing a reader can use.
 constexpr double kHorizonDays = 30 * 365.25;
 // Larger counts are no battery's: such counts give no rate, and a crossing beyond one names no cycle.
-constexpr double kMaxCycles = 100'000;
+constexpr auto kMaxCycles = static_cast<double>(kMostRealCycles);
 // Counts are read as doubles up to here; what lies beyond only overflows.
 constexpr double kLargestCount = 1e15;
 // Cycles a battery can go through in a day, and more: counts that rise faster were misread.
