@@ -202,12 +202,10 @@ TEST(FleetReading, CyclesNotReportedReadAsNoneAndSortLast)
     ASSERT_EQ(rows.size(), 3u);
 
     const NumberFormat numbers(vantrel::VantrelLocale::en);
-    const QLocale dates(QStringLiteral("en"));
     const FleetRow& desk = rows.rows()[2];
     ASSERT_EQ(FleetRows::computerOf(desk), QStringLiteral("DESK-C"));
-    EXPECT_EQ(
-        fleetColumn(FleetColumn::cycles).text(desk, {vantrel::VantrelLocale::en, numbers, dates, kLimits}),
-        QStringLiteral("\u2014"));
+    EXPECT_EQ(fleetColumn(FleetColumn::cycles).text(desk, {vantrel::VantrelLocale::en, numbers, kLimits}),
+              QStringLiteral("\u2014"));
     EXPECT_EQ(computers(rows, rows.view(FleetColumn::cycles, true, {}, kLimits)),
               (QStringList{QStringLiteral("DESK-A"), QStringLiteral("DESK-B"), QStringLiteral("DESK-C")}));
     EXPECT_EQ(computers(rows, rows.view(FleetColumn::cycles, false, {}, kLimits)),
@@ -225,15 +223,44 @@ TEST(FleetReading, CyclesNotReportedReadAsNoneAndSortLast)
         << json.str();
 }
 
+// The list writes its percentages and dates as the interface language does, years in four digits, and its
+// capacities in the card's one form.
+TEST(FleetReading, CellsWriteFiguresAndDatesAsTheLanguageDoes)
+{
+    const FleetRows rows = readFleet({testing_support::dataPath("fleet_view/desk-a.xml")});
+    ASSERT_GE(rows.size(), 1u);
+    const FleetRow& row = rows.rows()[0];
+    const struct {
+        vantrel::VantrelLocale locale;
+        const char16_t* health;
+        const char16_t* wear;
+        const char16_t* scanned; // the date part of it
+    } cases[] = {
+        {vantrel::VantrelLocale::de, u"90\u00a0%", u"10\u00a0%", u"01.12.2026"},
+        {vantrel::VantrelLocale::tr, u"%90", u"%10", u"1.12.2026"},
+        {vantrel::VantrelLocale::en, u"90%", u"10%", u"12/1/2026"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(vantrel::localeCode(c.locale).toStdString());
+        const NumberFormat numbers(c.locale);
+        const FleetCellWords words{c.locale, numbers, kLimits};
+        EXPECT_EQ(fleetColumn(FleetColumn::health).text(row, words), QString::fromUtf16(c.health));
+        EXPECT_EQ(fleetColumn(FleetColumn::wear).text(row, words), QString::fromUtf16(c.wear));
+        const QString scanned = fleetColumn(FleetColumn::scanTime).text(row, words);
+        EXPECT_TRUE(scanned.startsWith(QString::fromUtf16(c.scanned))) << scanned.toStdString();
+        EXPECT_EQ(fleetColumn(FleetColumn::designCapacity).text(row, words),
+                  QStringLiteral("50\u202f000 mWh"));
+    }
+}
+
 // A note that quotes a report's text shows its controls, as the row's other texts from outside do.
 TEST(FleetReading, ANoteThatQuotesAReportShowsItsControls)
 {
     const FleetRows rows = readFleet({testing_support::dataPath("report_figures_not_plain.xml")});
     ASSERT_EQ(rows.size(), 2u);
     const NumberFormat numbers(vantrel::VantrelLocale::en);
-    const QLocale dates(QStringLiteral("en"));
-    const QString notes = fleetColumn(FleetColumn::notes)
-                              .text(rows.rows()[1], {vantrel::VantrelLocale::en, numbers, dates, kLimits});
+    const QString notes =
+        fleetColumn(FleetColumn::notes).text(rows.rows()[1], {vantrel::VantrelLocale::en, numbers, kLimits});
     EXPECT_TRUE(notes.contains(QStringLiteral("from \"\\u202e57\\u0085000\""))) << notes.toStdString();
     EXPECT_FALSE(notes.contains(QChar(0x202E))) << notes.toStdString();
 }

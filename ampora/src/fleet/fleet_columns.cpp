@@ -52,8 +52,8 @@ consteval std::size_t field(std::string_view name)
     return formats::fieldIndex(formats::kBatteryFields, name);
 }
 
-// The card's forms, until the window writes its figures in its language.
-[[nodiscard]] const FigureFormat& figures()
+// Capacities and counts keep the one form the card gives them in every language: "57 000 mWh", "312".
+[[nodiscard]] const FigureFormat& fixedForms()
 {
     return FigureFormat::fixed();
 }
@@ -105,27 +105,29 @@ const std::array<FleetColumnSpec, kFleetColumnCount> kFleetColumns{{
          return parts.join(QStringLiteral(" · "));
      }},
     {"healthPercent", heading<&FleetStrings::columnHealth>, true, 104, figureKey<field("healthPercent")>,
-     [](const FleetRow& row, const FleetCellWords&) {
-         return row.battery ? figures().healthPercent(row.battery->healthPercent()) : QString();
+     [](const FleetRow& row, const FleetCellWords& strings) {
+         return row.battery ? strings.numbers.figures().healthPercent(row.battery->healthPercent())
+                            : QString();
      }},
     {"wearPercent", heading<&FleetStrings::columnWear>, true, 104, figureKey<field("wearPercent")>,
-     [](const FleetRow& row, const FleetCellWords&) {
-         return row.battery ? figures().wear(row.battery->wearPercent()) : QString();
+     [](const FleetRow& row, const FleetCellWords& strings) {
+         return row.battery ? strings.numbers.figures().wear(row.battery->wearPercent()) : QString();
      }},
     {"cycleCount", heading<&FleetStrings::columnCycles>, true, 92, figureKey<field("cycleCount")>,
      [](const FleetRow& row, const FleetCellWords&) {
-         return row.battery ? figures().cycles(row.battery->cycleCount) : QString();
+         return row.battery ? fixedForms().cycles(row.battery->cycleCount) : QString();
      }},
     {"designCapacity", heading<&FleetStrings::columnDesign>, true, 120, figureKey<field("designCapacity")>,
      [](const FleetRow& row, const FleetCellWords&) {
          const BatteryInfo* b = row.battery ? &*row.battery : nullptr;
-         return b && b->designCapacity ? figures().capacity(b->designCapacity, b->capacityUnit) : QString();
+         return b && b->designCapacity ? fixedForms().capacity(b->designCapacity, b->capacityUnit)
+                                       : QString();
      }},
     {"fullChargeCapacity", heading<&FleetStrings::columnFullCharge>, true, 156,
      figureKey<field("fullChargeCapacity")>,
      [](const FleetRow& row, const FleetCellWords&) {
          const BatteryInfo* b = row.battery ? &*row.battery : nullptr;
-         return b && b->fullChargeCapacity ? figures().capacity(b->fullChargeCapacity, b->capacityUnit)
+         return b && b->fullChargeCapacity ? fixedForms().capacity(b->fullChargeCapacity, b->capacityUnit)
                                            : QString();
      }},
     {"", heading<&FleetStrings::columnScanned>, false, 150,
@@ -133,7 +135,7 @@ const std::array<FleetColumnSpec, kFleetColumnCount> kFleetColumns{{
      [](const FleetRow& row, const FleetCellWords& strings) {
          const QDateTime when =
              row.report->scanTime ? QDateTime::fromString(*row.report->scanTime, Qt::ISODate) : QDateTime();
-         return when.isValid() ? strings.dates.toString(when.toLocalTime(), QLocale::ShortFormat) : QString();
+         return when.isValid() ? strings.numbers.shortDateTime(when.toLocalTime()) : QString();
      }},
     {"", [](vantrel::VantrelLocale locale) { return flagStringsFor(locale).notes.toString(); }, false, 320,
      [](const FleetRow& row, const BatteryLimits& limits) {

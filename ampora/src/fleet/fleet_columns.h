@@ -19,8 +19,7 @@ using FleetSortKey = std::variant<std::monostate, double, QString>;
 // speak of.
 struct FleetCellWords {
     vantrel::VantrelLocale locale;
-    const NumberFormat& numbers;
-    const QLocale& dates;
+    const NumberFormat& numbers; // its figures and dates too
     const BatteryLimits& limits;
 };
 

@@ -107,6 +107,28 @@ QString NumberFormat::monthYear(QDate date) const
     return qtLocale_.toString(date, strings_->monthYear.toString());
 }
 
+namespace {
+
+[[nodiscard]] QString withFourDigitYears(QString format)
+{
+    if (!format.contains(QStringLiteral("yyyy"))) {
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    }
+    return format;
+}
+
+} // namespace
+
+QString NumberFormat::shortDate(QDate date) const
+{
+    return qtLocale_.toString(date, withFourDigitYears(qtLocale_.dateFormat(QLocale::ShortFormat)));
+}
+
+QString NumberFormat::shortDateTime(const QDateTime& time) const
+{
+    return qtLocale_.toString(time, withFourDigitYears(qtLocale_.dateTimeFormat(QLocale::ShortFormat)));
+}
+
 QString NumberFormat::withUnit(const vantrel::UiText& pattern, const QString& number)
 {
     return fillPlaceholders(pattern.view(), {number});

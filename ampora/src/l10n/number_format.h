@@ -67,6 +67,10 @@ public:
     // "45 s", "12 min", "1 h 05 min".
     [[nodiscard]] QString duration(qint64 seconds) const;
     [[nodiscard]] QString monthYear(QDate date) const;
+    // The language's short date, and date and time, with the year in four digits: "22.09.2026", where
+    // Qt's short form writes "22.09.26".
+    [[nodiscard]] QString shortDate(QDate date) const;
+    [[nodiscard]] QString shortDateTime(const QDateTime& time) const;
     // `number` already formatted, put into a unit pattern such as FormatStrings::volts.
     [[nodiscard]] static QString withUnit(const vantrel::UiText& pattern, const QString& number);
 

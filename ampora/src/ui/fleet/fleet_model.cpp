@@ -53,7 +53,7 @@ constexpr int kDefaultMaxCycles = 1000;
 FleetModel::FleetModel(vantrel::SettingsService& settings, const vantrel::VantrelLocaleController& locale,
                        QObject* parent)
     : QAbstractTableModel(parent), settings_(settings), locale_(locale), numbers_(locale.locale()),
-      qtLocale_(vantrel::localeCode(locale.locale())), opened_(locale)
+      opened_(locale)
 {
     // Kept as the field took them; a value the rule refuses (an edited file) gives the default.
     limits_.warnBelowPercent =
@@ -81,7 +81,6 @@ FleetModel::FleetModel(vantrel::SettingsService& settings, const vantrel::Vantre
     });
     connect(&locale_, &vantrel::VantrelLocaleController::localeChanged, this, [this] {
         numbers_ = NumberFormat(locale_.locale());
-        qtLocale_ = QLocale(vantrel::localeCode(locale_.locale()));
         Q_EMIT textsChanged();
         Q_EMIT progressChanged();
         invalidateSummary();
@@ -126,7 +125,7 @@ QVariant FleetModel::data(const QModelIndex& index, int role) const
     const auto column = FleetColumn(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return fleetColumn(column).text(row, {locale_.locale(), numbers_, qtLocale_, limits_});
+        return fleetColumn(column).text(row, {locale_.locale(), numbers_, limits_});
     case Qt::TextAlignmentRole:
         return alignmentOf(index.column());
     case GradeRole:

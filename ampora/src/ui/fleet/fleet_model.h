@@ -221,7 +221,6 @@ private:
     const vantrel::VantrelLocaleController& locale_;
     // The language's numbers and dates, made once per language, not once per row.
     NumberFormat numbers_;
-    QLocale qtLocale_;
     FleetReading reading_;
     FleetRows rows_;
     std::vector<int> view_;

@@ -62,7 +62,7 @@ constexpr double kTickGap = 12;
 // with the year at the first and at January, years as numbers; before the first whole year, the axis' own
 // year at its start.
 [[nodiscard]] std::vector<ChartTick> ticksOf(const TickStep& step, double from, double to,
-                                             const QLocale& locale)
+                                             const QLocale& locale, const NumberFormat& numbers)
 {
     std::vector<ChartTick> ticks;
     const QDate first = dateOf(from);
@@ -73,7 +73,7 @@ constexpr double kTickGap = 12;
         // Aligned on the calendar, not on the first reading.
         day = day.addDays((step.count - day.toJulianDay() % step.count) % step.count);
         for (; day <= last; day = day.addDays(step.count)) {
-            ticks.push_back({msOf(day), locale.toString(day, QLocale::ShortFormat)});
+            ticks.push_back({msOf(day), numbers.shortDate(day)});
         }
         break;
     }
@@ -222,7 +222,7 @@ std::vector<ChartTick> timeTicks(const ChartSeries& series, const TickRoom& room
             (step.unit == TickUnit::day && days > kLongestDaysAxis)) {
             continue; // too many to be worth laying out
         }
-        std::vector<ChartTick> ticks = ticksOf(step, series.timeMin, series.timeMax, locale);
+        std::vector<ChartTick> ticks = ticksOf(step, series.timeMin, series.timeMax, locale, series.numbers);
         if (ticks.size() > kMaxTimeTicks) {
             continue;
         }
@@ -253,7 +253,7 @@ QString HistoryChartData::pointText(int index) const
     const ChartReading& reading = series->readings[std::size_t(index)];
     const QLocale locale(vantrel::localeCode(series->locale));
     const FigureFormat& figures = series->numbers.figures();
-    QStringList parts{locale.toString(dateOf(point.time), QLocale::ShortFormat)};
+    QStringList parts{series->numbers.shortDate(dateOf(point.time))};
     if (reading.fullChargeCapacity) {
         parts << figures.capacity(reading.fullChargeCapacity, series->unit);
     }

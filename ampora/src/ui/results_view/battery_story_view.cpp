@@ -107,8 +107,7 @@ BatteryStoryData BatteryStoryData::of(const BatteryInfo& battery, const BatteryS
         data.summary =
             fillPlaceholders(strings.chartSummary.view(),
                              {numbers.percent(span->firstHealth), numbers.percent(span->lastHealth),
-                              qtLocale.toString(span->from, QLocale::ShortFormat),
-                              qtLocale.toString(span->to, QLocale::ShortFormat)});
+                              numbers.shortDate(span->from), numbers.shortDate(span->to)});
         if (!data.rate.isEmpty()) {
             data.summary += u' ' + data.rate + QStringLiteral(". ") + data.outlook.join(QStringLiteral(". "));
         } else if (!data.reason.isEmpty()) {
