@@ -377,7 +377,7 @@ TestCase {
         }
         compare(walked, ["filterBelow", "filterCycles", "filterUnreadable", "warnBelow", "maxCycles",
                          "Computer", "Model", "Battery", "Health", "Wear", "Cycles", "Design", "Full charge",
-                         "Scanned", "Notes", "fleetList", "exportButton"])
+                         "Report date", "Notes", "fleetList", "exportButton"])
         compare(Fleet.currentIndex, 1)
         // And back: from the export to the rows, to the last heading, to the thresholds.
         keyClick(Qt.Key_Backtab)

@@ -40,7 +40,7 @@ TEST(HistoryPage, ChartsEachBatteryWithItsRateAndOutlook)
     EXPECT_THAT(page, HasSubstr("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 640.0 240.0\""));
     EXPECT_THAT(page, HasSubstr("<polyline class=\"design\""));
     EXPECT_THAT(page, HasSubstr("<polyline class=\"full\""));
-    EXPECT_THAT(page, HasSubstr("<th>Wear rate</th><td>−0.50% per month · −3.29% per 100 cycles</td>"));
+    EXPECT_THAT(page, HasSubstr("<th>Rate</th><td>Health −0.50% per month · −3.29% per 100 cycles</td>"));
     EXPECT_THAT(page, HasSubstr("<span>80% around November 2026, near cycle 517</span>"));
     EXPECT_THAT(page, HasSubstr(">2024-01-01</text>"));
     EXPECT_THAT(page, Not(HasSubstr("<script")));

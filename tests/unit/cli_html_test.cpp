@@ -44,7 +44,7 @@ TEST(CliHtml, TakesAFileAndRefusesWhatDoesNotGoWithIt)
         {{"--html="}, nullptr, "--html needs a file"},
         {{"--html", "page.html", "--json"},
          nullptr,
-         "--html writes a page; it does not go with --json or --csv"},
+         "--html writes a page; it cannot be used with --json or --csv"},
         {{"--html", "page.html", "report.xml"},
          nullptr,
          "--html describes this PC; it takes no report files"},

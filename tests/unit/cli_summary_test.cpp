@@ -262,7 +262,7 @@ TEST(CliSummary, TableRoundsLikeTheBatteryTableAndEndsWithTheReportCount)
     ASSERT_EQ(lines.size(), 6u) << r.out;
     EXPECT_EQ(lines[0].simplified(),
               QStringLiteral("Model Batteries Median health Lowest health Below threshold "
-                             "Worst machine"));
+                             "Lowest-health computer"));
     EXPECT_EQ(lines[1].simplified(), QStringLiteral("Contoso Book 14 5 82.3% 70.0% 2 DESK-02"));
     EXPECT_EQ(lines[2].simplified(), QStringLiteral("Fabrikam Go 1 \u2014 \u2014 0 \u2014"));
     EXPECT_EQ(lines[3].simplified(), QStringLiteral("Unknown 1 60.0% 60.0% 1 ") + fleet("nameless.xml"));

@@ -314,17 +314,18 @@ TEST(Cli, OptionsThatConflictAreUsageErrorsWithTheirReason)
         const char* reason;
     } cases[] = {
         {{QStringLiteral("--history"), QStringLiteral("--record")},
-         "--history and --record do not go together"},
+         "--history and --record cannot be used together"},
         {{QStringLiteral("--sysfs-root"), root, report}, "--sysfs-root reads this PC's batteries"},
         {{QStringLiteral("--sysfs-root"), root, QStringLiteral("--sysfs-root=") + root},
          "--sysfs-root is given twice"},
         {{QStringLiteral("--html"), QStringLiteral("a.html"), QStringLiteral("--html=b.html")},
          "--html is given twice"},
         {{QStringLiteral("--html"), QStringLiteral("-"), QStringLiteral("--recursive")},
-         "does not go with --recursive or --jobs"},
+         "cannot be used with --recursive or --jobs"},
         {{QStringLiteral("--html"), QStringLiteral("-"), QStringLiteral("--jobs"), QStringLiteral("2")},
-         "does not go with --recursive or --jobs"},
-        {{QStringLiteral("--record"), QStringLiteral("--jobs=2")}, "does not go with --recursive or --jobs"},
+         "cannot be used with --recursive or --jobs"},
+        {{QStringLiteral("--record"), QStringLiteral("--jobs=2")},
+         "cannot be used with --recursive or --jobs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());

@@ -61,7 +61,7 @@ struct AppExtraStrings {
     vantrel::PluralText readMinutesAgo; // %1: minutes
     vantrel::PluralText readHoursAgo;   // %1: hours
     vantrel::PluralText readDaysAgo;    // %1: days
-    // The battery's age: "Made in March 2021 · 5 years ago".
+    // The battery's age: "Manufactured March 2021 · 5 years ago".
     vantrel::UiText madeIn;        // %1: the month's standalone name, %2: the year
     vantrel::PluralText ageYears;  // %1: years
     vantrel::PluralText ageMonths; // %1: months

@@ -17,7 +17,7 @@ class HistoryPhrases {
 public:
     explicit HistoryPhrases(vantrel::VantrelLocale locale);
 
-    // "-0.52% per month · -1.80% per 100 cycles"
+    // "Health -0.52% per month · -1.80% per 100 cycles"
     [[nodiscard]] QString rate(const HistoryFit& fit) const;
     // "80% around May 2027 (±2 months), near cycle 610", or that it is already reached or too far away.
     [[nodiscard]] QString projection(int level, const HistoryFit& fit) const;

@@ -13,7 +13,7 @@ struct HistoryStrings {
     vantrel::UiText severalBatteries;
     vantrel::PluralText futureReadings; // %1: readings dated after the history was read
     vantrel::UiText trend;
-    vantrel::UiText wearRate;
+    vantrel::UiText wearRate; // labels the rate line, which tells a change of health
     vantrel::UiText outlook;
     vantrel::UiText perMonth;              // %1: a signed percentage
     vantrel::UiText per100Cycles;          // %1: a signed percentage

@@ -30,7 +30,7 @@ namespace {
     return StoryState::TooFew;
 }
 
-// "Made in March 2021 · 5 years ago"; empty without a date the report or the kernel gives whole.
+// "Manufactured March 2021 · 5 years ago"; empty without a date the report or the kernel gives whole.
 [[nodiscard]] QString ageOf(const BatteryInfo& battery, const AppExtraStrings& strings,
                             const NumberFormat& numbers, const QLocale& locale, const QDate& today)
 {

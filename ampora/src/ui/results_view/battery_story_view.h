@@ -40,7 +40,7 @@ public:
     StoryState::Value state = StoryState::Unknown;
     HistoryChartData chart;
     QString heading;     // "Capacity history"
-    QString rate;        // "-0.90% per month · -5.80% per 100 cycles"; empty without a fit
+    QString rate;        // "Health -0.90% per month · -5.80% per 100 cycles"; empty without a fit
     QStringList outlook; // one line for 80 %, one for 70 %
     QString reason;      // why there is no outlook, or that there is no history yet
     QString hint;        // how the history grows, with no history or too little
@@ -48,7 +48,7 @@ public:
     QString leftOut;     // readings dated after the history was read, which the chart leaves out
     QString summary;     // one sentence of the trend, for screen readers
     QStringList notes;   // the battery's flags in words
-    QString age;         // "Made in March 2021 · 5 years ago"; empty without a date
+    QString age;         // "Manufactured March 2021 · 5 years ago"; empty without a date
 
     // Where the history comes from: this machine's log, which grows, or a report file, which is as it is.
     enum class Source { thisMachine, reportFile };
