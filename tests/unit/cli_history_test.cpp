@@ -144,7 +144,7 @@ TEST(CliHistoryOutput, TableSpeaksTheInterfaceLanguageWithTheUncertaintyInMonths
     const Case cases[] = {
         {vantrel::VantrelLocale::en, "80% around September 2025 (±3 months)"},
         {vantrel::VantrelLocale::de, "80\u00A0% etwa im September 2025 (±3 Monate)"},
-        {vantrel::VantrelLocale::ja, "2025年9月ごろに 80% まで低下する見込み（±3 か月）"},
+        {vantrel::VantrelLocale::ja, "80% への到達は 2025年9月ごろ（±3 か月）"},
         {vantrel::VantrelLocale::ru, "80\u00A0% — около сентября 2025 г. (±3 мес.)"},
     };
     for (const Case& c : cases) {

@@ -553,7 +553,7 @@ const SummaryText kSummaryTexts[] = {
      "123",
      {VantrelLocale::ru, VantrelLocale::id, VantrelLocale::cs, VantrelLocale::de, VantrelLocale::es,
       VantrelLocale::fr, VantrelLocale::it, VantrelLocale::nl, VantrelLocale::pl, VantrelLocale::pt,
-      VantrelLocale::sv, VantrelLocale::tr, VantrelLocale::ko}},
+      VantrelLocale::sv, VantrelLocale::tr}},
 };
 // The three counts, plurals, are not listed.
 static_assert(std::size(kSummaryTexts) * sizeof(vantrel::UiText) + 3 * sizeof(vantrel::PluralText) ==
