@@ -401,9 +401,9 @@ TestCase {
         mouseClick(find(app, "openReportButton"))
         const snackbar = find(app, "snackbar")
         tryCompare(snackbar, "shown", true)
-        compare(find(snackbar, "snackbarText").text, "Batteriebericht konnte nicht geöffnet werden")
+        compare(find(snackbar, "snackbarText").text, "Der Batteriebericht konnte nicht geöffnet werden")
         compare(find(snackbar, "snackbarDetail").text,
-                "Er ist gespeichert als /home/u/.local/state/ampora/battery-report.html")
+                "Gespeichert unter /home/u/.local/state/ampora/battery-report.html")
         mouseClick(find(snackbar, "snackbarClose"))
         tryCompare(snackbar, "visible", false)
 
