@@ -142,7 +142,7 @@ TestCase {
         compare(findChild(card, "storyHint").visible, false)
         // When the report was made, under its title: desk-b's scan, 2 December 2026 at 09:30 UTC.
         const made = findChild(home, "openedMade")
-        verify(made.visible && made.text.startsWith("Report made ") && made.text.indexOf("December 2, 2026") > 0,
+        verify(made.visible && made.text.startsWith("Report made ") && made.text.indexOf("December 2, 2026 at ") > 0,
                made.text)
         // The card follows the language, as the list does.
         Fakes.setLocale("ru")

@@ -220,6 +220,11 @@ TEST(BatteryReportPage, ShowsHealthAsTheCardDoesAndNeverInventsIt)
         // The explanation only makes sense next to a percentage.
         EXPECT_EQ(page.contains(QStringLiteral("still reaches")), std::string(c.health) != "—");
     }
+    // The big figure keeps the space its language puts before the sign, as the wear beside it does.
+    const QString german = buildBatteryReportPage({std::nullopt, QDateTime(), {battery(48840, 29304)}},
+                                                  batteryPageTextsFor(vantrel::VantrelLocale::de));
+    EXPECT_TRUE(german.contains(QStringLiteral("60\u00a0<span class=\"unit\">%</span>"))) << utf8(german);
+    EXPECT_TRUE(german.contains(QStringLiteral("40\u00a0%")));
 }
 
 TEST(BatteryReportPage, EscapesEverythingTheKernelWrites)

@@ -90,6 +90,7 @@ TEST(TerminalText, LinesBreakAtSpacesAndBetweenWideCharactersKeepingPunctuationW
         {"between wide characters", u"これはテストです。", 10, 0, 0, u"これはテス\nトです。\n"},
         {"a full stop never starts a line", u"これはテストです。", 16, 0, 0, u"これはテストで\nす。\n"},
         {"an opening bracket never ends one", u"はい「テスト」です", 6, 0, 0, u"はい\n「テス\nト」で\nす\n"},
+        {"nor does a small kana start one", u"ファイルです", 4, 0, 0, u"ファ\nイル\nです\n"},
         // Korean, wide as it is, breaks at its spaces: "읽습니|다" split a word.
         {"Korean at its spaces", u"보고서를 읽습니다 그리고 씁니다", 14, 0, 0,
          u"보고서를\n읽습니다\n그리고 씁니다\n"},

@@ -53,7 +53,7 @@ struct FleetStrings {
     vantrel::UiText exported;
     vantrel::UiText exportFailed;
     vantrel::UiText openFailed;
-    vantrel::UiText openedMade;
+    vantrel::UiText openedMade; // %1: the date, %2: the time
 };
 
 extern const FleetStrings fleetStringsEn;

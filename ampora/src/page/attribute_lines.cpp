@@ -169,7 +169,10 @@ struct LineWords {
     if (lead.endsWith(u'\uFF1A')) {
         return selected + u'\uFF08' + lead + others.join(u'\u3001') + u'\uFF09';
     }
-    return selected + QStringLiteral(" (") + lead + u' ' + others.join(QStringLiteral(", ")) + u')';
+    // Korean sets its brackets against the word, as its other texts do: "일반 충전(다른 선택지: …)".
+    const bool attached = strings.numbers.locale() == vantrel::VantrelLocale::ko;
+    return selected + (attached ? QStringLiteral("(") : QStringLiteral(" (")) + lead + u' ' +
+           others.join(QStringLiteral(", ")) + u')';
 }
 
 [[nodiscard]] AttributeLine numericLine(const QString& label, std::int64_t v, AttributeUnit unit,

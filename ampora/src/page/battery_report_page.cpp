@@ -29,11 +29,16 @@ namespace {
 // The whole health with its sign set smaller, on the side the language puts it.
 [[nodiscard]] QString healthMarkup(double health, const FigureFormat& figures)
 {
-    const auto sign = [](const QString& text) {
+    // The sign in its own size; the space the language puts between it and the number stays, as the wear
+    // beside it keeps it ("82 %", "18 %").
+    const auto sign = [](const QString& text) -> QString {
         const QString trimmed = text.trimmed();
-        return trimmed.isEmpty() ? QString()
-                                 : QStringLiteral("<span class=\"unit\">") + htmlEscaped(trimmed) +
-                                       QStringLiteral("</span>");
+        if (trimmed.isEmpty()) {
+            return text;
+        }
+        const qsizetype at = text.indexOf(trimmed);
+        return text.first(at) + QStringLiteral("<span class=\"unit\">") + htmlEscaped(trimmed) +
+               QStringLiteral("</span>") + text.sliced(at + trimmed.size());
     };
     const FigureAround& around = figures.style().healthPercent;
     return sign(around.before) + figures.health(health) + sign(around.after);

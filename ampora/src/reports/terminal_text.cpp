@@ -95,7 +95,10 @@ QString fitToWidth(const QString& text, qsizetype width, CutAt cut)
 
 QString wrapToWidth(QStringView text, qsizetype maxWidth, qsizetype firstIndent, qsizetype indent)
 {
-    static constexpr QStringView kClosing = u"、。，．・：；！？）」』】〕〉》ー…)]}.,:;!?";
+    // With the small kana, which Japanese never starts a line with either ("ァイル").
+    static constexpr QStringView kClosing =
+        u"、。，．・：；！？）」』】〕〉》ー…)]}.,:;!?"
+        u"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ";
     static constexpr QStringView kOpening = u"（「『【〔〈《([{";
     // Where the piece starting at `at` ends: a word, or one wide character, with the closing punctuation
     // after it, so that a line never starts with that.

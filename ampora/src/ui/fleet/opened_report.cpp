@@ -35,9 +35,10 @@ QString OpenedReport::made() const
         return {};
     }
     const QLocale qtLocale(vantrel::localeCode(locale_.locale()));
-    const QString when = qtLocale.toString(scanned_.date(), QLocale::LongFormat) + u' ' +
-                         qtLocale.toString(scanned_.time(), QLocale::ShortFormat);
-    return fillPlaceholders(fleetStringsFor(locale_.locale()).openedMade.view(), {when});
+    // The language joins the date and its time: "am Mittwoch, 2. Dezember 2026 um 09:30".
+    return fillPlaceholders(fleetStringsFor(locale_.locale()).openedMade.view(),
+                            {qtLocale.toString(scanned_.date(), QLocale::LongFormat),
+                             qtLocale.toString(scanned_.time(), QLocale::ShortFormat)});
 }
 
 void OpenedReport::open(const FleetRow& row)

@@ -254,8 +254,9 @@ QString HistoryChartData::pointText(int index) const
     const QLocale locale(vantrel::localeCode(series->locale));
     const FigureFormat& figures = series->numbers.figures();
     QStringList parts{series->numbers.shortDate(dateOf(point.time))};
+    // The capacity as the card beside the chart writes it: "19 680 mWh" in every language.
     if (reading.fullChargeCapacity) {
-        parts << figures.capacity(reading.fullChargeCapacity, series->unit);
+        parts << FigureFormat::fixed().capacity(reading.fullChargeCapacity, series->unit);
     }
     parts << figures.healthPercent(point.health, 1);
     if (reading.cycleCount) {

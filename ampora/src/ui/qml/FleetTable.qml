@@ -21,7 +21,8 @@ FocusScope {
         const out = []
         for (let c = 0; c < Fleet.columnCount(); ++c) {
             const heading = String(Fleet.headerData(c, Qt.Horizontal))
-            out.push(Math.max(Fleet.preferredWidth(c), Math.ceil(headingMetrics.advanceWidth(heading)) + 36)
+            // The metrics' advance falls a few per cent short of the drawn medium weight ("Cap. de dise…").
+            out.push(Math.max(Fleet.preferredWidth(c), Math.ceil(headingMetrics.advanceWidth(heading) * 1.06) + 36)
                      + (c === 0 ? 16 : 0))
         }
         return out
