@@ -1,6 +1,8 @@
 #include "logic/parser/report_decoder.h"
 #include "test_support.h"
 
+#include <QStringDecoder>
+
 using namespace ampora;
 
 namespace {
@@ -25,7 +27,9 @@ namespace {
             out);
     }
     decoder.finish(out);
-    return QString::fromUtf8(out);
+    // As libxml2 takes it: a mark left in the text is a character.
+    QStringDecoder toText(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return toText(QByteArrayView(out.data(), static_cast<qsizetype>(out.size())));
 }
 
 struct DecodeCase {
@@ -44,6 +48,8 @@ TEST(ReportDecoder, ChoosesTheEncodingByByteOrderMark)
         {"utf-16le surrogate pair", bytes({0xFF, 0xFE, 0x3D, 0xD8, 0x0B, 0xDD}),
          QStringLiteral("\U0001F50B")},
         {"utf-8 mark removed", bytes({0xEF, 0xBB, 0xBF, 'o', 'k'}), QStringLiteral("ok")},
+        {"second utf-8 mark is text", bytes({0xEF, 0xBB, 0xBF, 0xEF, 0xBB, 0xBF, 'o', 'k'}),
+         QStringLiteral("\uFEFFok")},
         {"utf-8 mark then bad bytes", bytes({0xEF, 0xBB, 0xBF, 'a', 0xFF, 'b', 0xC3}),
          QStringLiteral("a") + fffd + QStringLiteral("b") + fffd},
         {"truncated three-byte sequence is one replacement", bytes({'a', 0xE2, 0x82, 'b'}),

@@ -1,5 +1,6 @@
 #include "logic/parser/report_decoder.h"
 
+#include <QStringDecoder>
 #include <cstdint>
 #include <cstring>
 
@@ -242,7 +243,10 @@ QString decodeReportBytes(QByteArrayView bytes)
     ReportByteDecoder decoder;
     decoder.feed(std::string_view(bytes.data(), n), utf8);
     decoder.finish(utf8);
-    return QString::fromUtf8(utf8);
+    // The file's own mark is gone; a second one is text, as the streaming reader hands it to libxml2
+    // (QString::fromUtf8 would drop it too, and only this reader would take a twice-marked file).
+    QStringDecoder toText(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return toText(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 QByteArray toWellFormedUtf8(QStringView text)
