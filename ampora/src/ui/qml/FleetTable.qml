@@ -16,13 +16,14 @@ FocusScope {
     readonly property int headingHeight: compact ? 36 : 40
     // Each column's room: its own, or more where its heading needs it in this language.
     readonly property var widths: {
-        // Read, so that the widths follow the headings when the language changes.
+        // Read, so that the widths follow the headings when the language changes, and their font when it is
+        // set after the first layout (measured before, "Cap. de diseño" came out short and was cut).
         void fleetTable.texts
+        void headingMetrics.font
         const out = []
         for (let c = 0; c < Fleet.columnCount(); ++c) {
             const heading = String(Fleet.headerData(c, Qt.Horizontal))
-            // The metrics' advance falls a few per cent short of the drawn medium weight ("Cap. de dise…").
-            out.push(Math.max(Fleet.preferredWidth(c), Math.ceil(headingMetrics.advanceWidth(heading) * 1.06) + 36)
+            out.push(Math.max(Fleet.preferredWidth(c), Math.ceil(headingMetrics.advanceWidth(heading)) + 36)
                      + (c === 0 ? 16 : 0))
         }
         return out
