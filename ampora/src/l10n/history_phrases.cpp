@@ -66,9 +66,7 @@ QStringList HistoryPhrases::outlook(const HistoryFit& fit) const
 QString HistoryPhrases::projection(int level, const HistoryFit& fit) const
 {
     const QString levelText = numbers_.percent(level);
-    const std::optional<HealthCrossing>& reach = level >= 80   ? fit.reach80
-                                                 : level >= 70 ? fit.reach70
-                                                               : fit.reach50;
+    const std::optional<HealthCrossing>& reach = fit.reach(level);
     if (!reach) {
         return fillPlaceholders(
             (fit.fittedHealth <= level ? strings_->levelReached : strings_->levelBeyond).view(), {levelText});

@@ -51,6 +51,12 @@ struct HistoryFit {
     std::optional<HealthCrossing> reach70;
     std::optional<HealthCrossing> reach50; // where the grade becomes "replace"
 
+    // The crossing of 80, 70 or 50.
+    [[nodiscard]] const std::optional<HealthCrossing>& reach(int level) const
+    {
+        return level >= 80 ? reach80 : level >= 70 ? reach70 : reach50;
+    }
+
     friend bool operator==(const HistoryFit&, const HistoryFit&) = default;
 };
 

@@ -10,12 +10,12 @@
 
 namespace ampora {
 
-// A failure the report service understands. Given a kind, the window words it in its language and what() is
-// the English the command writes; without one its text is shown as it is.
-class BatteryReportException : public std::runtime_error {
+// A failure that may carry its kind: given one, the window words it in its language, and what() is the
+// English the command writes; without one its text is shown as it is.
+class KindedError : public std::runtime_error {
 public:
-    explicit BatteryReportException(const QString& message) : std::runtime_error(message.toStdString()) {}
-    BatteryReportException(ReadFailure failure, const QString& english)
+    explicit KindedError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    KindedError(ReadFailure failure, const QString& english)
         : std::runtime_error(english.toStdString()), failure_(std::move(failure))
     {}
     [[nodiscard]] QString message() const { return QString::fromStdString(what()); }
@@ -23,6 +23,12 @@ public:
 
 private:
     std::optional<ReadFailure> failure_;
+};
+
+// A failure the report service understands.
+class BatteryReportException : public KindedError {
+public:
+    using KindedError::KindedError;
 };
 
 // A saved report that could not be read, with why as a kind; what() is the English the command writes of it.
@@ -33,22 +39,21 @@ public:
     {}
 };
 
-// A program or file the service needed failed; what() is the platform's own account, in English, and a kind
-// when given lets the window word it.
-class PlatformError : public std::runtime_error {
+// A program or file the service needed failed; what() is the platform's own account, in English.
+class PlatformError : public KindedError {
 public:
-    explicit PlatformError(const QString& message) : std::runtime_error(message.toStdString()) {}
-    PlatformError(ReadFailure failure, const QString& english)
-        : std::runtime_error(english.toStdString()), failure_(std::move(failure))
-    {}
-    [[nodiscard]] ReadFailure failure() const
-    {
-        return failure_.value_or(ReadFailure::text(QString::fromStdString(what())));
-    }
-
-private:
-    std::optional<ReadFailure> failure_;
+    using KindedError::KindedError;
 };
+
+// This PC's file or folder `subject` could not be read, `why` in the system's words.
+[[nodiscard]] inline PlatformError unreadableAt(const QString& subject, const QString& why,
+                                                bool folder = false)
+{
+    return PlatformError(
+        ReadFailure{
+            .kind = ReadFailure::Kind::unreadable, .folder = folder, .detail = why, .subject = subject},
+        QStringLiteral("cannot read ") + subject + QStringLiteral(": ") + why);
+}
 
 // The report was written but no program opened it; it stays where it was saved.
 class ReportNotOpened : public PlatformError {
@@ -81,9 +86,7 @@ private:
 {
     try {
         std::rethrow_exception(failure);
-    } catch (const BatteryReportException& e) {
-        return e.failure();
-    } catch (const PlatformError& e) {
+    } catch (const KindedError& e) {
         return e.failure();
     } catch (...) {
         return ReadFailure::text(failureText(std::current_exception()));

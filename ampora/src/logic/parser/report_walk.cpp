@@ -273,9 +273,8 @@ BatteryReportData ReportWalk::data()
     }
     data.history = std::move(history_).finish(data.batteries.size() > 1);
     // Entries dated after the report was made come from a clock set wrong.
-    const QDateTime madeAt = data.scanTime ? QDateTime::fromString(*data.scanTime, Qt::ISODate) : QDateTime();
     for (BatteryHistory& h : data.history) {
-        h.asOf = madeAt;
+        h.asOf = scanned;
     }
     return data;
 }

@@ -132,9 +132,7 @@ QCoro::Task<QByteArray> PowercfgReportService::fullReportPage() const
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw PlatformError(
-            ReadFailure{.kind = ReadFailure::Kind::unreadable, .detail = file.errorString(), .subject = path},
-            QStringLiteral("cannot read ") + path + QStringLiteral(": ") + file.errorString());
+        throw unreadableAt(path, file.errorString());
     }
     QByteArray page = file.read(kMaxHtmlReportBytes + 1);
     if (page.size() > kMaxHtmlReportBytes) {

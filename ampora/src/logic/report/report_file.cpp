@@ -12,10 +12,7 @@ namespace {
 
 [[noreturn]] void throwUnreadableFile(const QString& path, const QString& reason)
 {
-    const QString shown = QDir::toNativeSeparators(path);
-    throw PlatformError(
-        ReadFailure{.kind = ReadFailure::Kind::unreadable, .detail = reason, .subject = shown},
-        QStringLiteral("cannot read ") + shown + QStringLiteral(": ") + reason);
+    throw unreadableAt(QDir::toNativeSeparators(path), reason);
 }
 
 // Passes a device's bytes through and notes whether any of them is content, so that an empty file can

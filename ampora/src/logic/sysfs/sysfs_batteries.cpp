@@ -107,12 +107,7 @@ struct Supplies {
     const SysfsListing supplies = sys.list(kSupplies);
     const QString listed = root + u'/' + kSupplies;
     if (!supplies.failure.isEmpty()) {
-        throw PlatformError(ReadFailure{.kind = ReadFailure::Kind::unreadable,
-                                        .folder = true,
-                                        .detail = supplies.failure,
-                                        .subject = listed},
-                            QStringLiteral("cannot read ") + listed + QStringLiteral(": ") +
-                                supplies.failure);
+        throw unreadableAt(listed, supplies.failure, true);
     }
     // A machine has a handful of power supplies: a folder with more is no sysfs, and some of its batteries
     // would be left out without a word.

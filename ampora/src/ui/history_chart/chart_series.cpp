@@ -162,32 +162,28 @@ std::shared_ptr<const ChartSeries> chartSeries(const HistoryAnalysis& analysis, 
     if (analysis.fit) {
         const HistoryFit& fit = *analysis.fit;
         // The line runs on to the lowest level the outlook names and the fit crosses, or a year on.
-        std::optional<HealthCrossing> reach;
-        int level = 0;
+        const HealthCrossing* reach = nullptr;
+        double level = 0;
         for (const int l : HistoryPhrases::outlookLevels(fit)) {
-            const auto& r = l >= 80 ? fit.reach80 : l >= 70 ? fit.reach70 : fit.reach50;
-            if (r) {
-                reach = r;
+            if (fit.reach(l)) {
+                reach = &*fit.reach(l);
                 level = l;
             }
         }
-        const double perMs = fit.percentPerMonth / (kDaysPerMonth * kDayMs);
         series->fitFrom = ChartPoint{last.time, fit.fittedHealth};
         if (reach) {
-            series->fitTo = ChartPoint{msOf(reach->date), double(level)};
-            series->bandEarliest = ChartPoint{msOf(reach->earliest), double(level)};
-            series->bandLatest = ChartPoint{msOf(reach->latest), double(level)};
-            end = std::max({end, series->fitTo->time, series->bandLatest->time});
-        } else {
-            end = last.time + 365 * kDayMs;
+            series->bandEarliest = ChartPoint{msOf(reach->earliest), level};
+            series->bandLatest = ChartPoint{msOf(reach->latest), level};
         }
         // The readings keep a fair share of the width: the projection takes at most their own span and a
         // year, and what lies beyond is in the outlook's words.
-        end = std::min(end, last.time + (last.time - start) + 365 * kDayMs);
-        series->fitTo = ChartPoint{end, fit.fittedHealth + perMs * (end - last.time)};
-        if (reach && msOf(reach->date) <= end) {
-            series->fitTo = ChartPoint{msOf(reach->date), double(level)};
-        }
+        const double wanted =
+            reach ? std::max({end, msOf(reach->date), msOf(reach->latest)}) : last.time + 365 * kDayMs;
+        end = std::min(wanted, last.time + (last.time - start) + 365 * kDayMs);
+        const double perMs = fit.percentPerMonth / (kDaysPerMonth * kDayMs);
+        series->fitTo = reach && msOf(reach->date) <= end
+                            ? ChartPoint{msOf(reach->date), level}
+                            : ChartPoint{end, fit.fittedHealth + perMs * (end - last.time)};
         low = std::min(low, series->fitTo->health);
     }
     // A single day still spans a day, so that nothing divides by nothing.

@@ -29,13 +29,6 @@ using Fd = vantrel::UniqueFd;
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-[[nodiscard]] PlatformError unreadableRoot(const QString& root, const QString& why)
-{
-    return PlatformError(
-        ReadFailure{.kind = ReadFailure::Kind::unreadable, .folder = true, .detail = why, .subject = root},
-        QStringLiteral("cannot read ") + root + QStringLiteral(": ") + why);
-}
-
 [[nodiscard]] std::string nativePath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
@@ -91,11 +84,11 @@ SysfsReader::SysfsReader(const QString& root, SysfsConfinement confinement)
     const std::string path = nativePath(root);
     state_->root.reset(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!state_->root.valid()) {
-        throw unreadableRoot(root, reason(errno));
+        throw unreadableAt(root, reason(errno), true);
     }
     std::string resolved(PATH_MAX, '\0');
     if (::realpath(path.c_str(), resolved.data()) == nullptr) {
-        throw unreadableRoot(root, reason(errno));
+        throw unreadableAt(root, reason(errno), true);
     }
     state_->realRoot = resolved.c_str();
     if (confinement == SysfsConfinement::kernel) {
