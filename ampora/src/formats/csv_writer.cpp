@@ -9,6 +9,18 @@
 namespace ampora::formats {
 namespace {
 
+// One row: each column's cell of what the row is drawn from.
+template <typename Columns, typename From>
+void writeCells(std::ostream& out, const Columns& columns, const From& from)
+{
+    std::vector<std::string> cells;
+    cells.reserve(columns.size());
+    for (const auto& column : columns) {
+        cells.push_back(column.value(from));
+    }
+    writeCsvRow(out, cells);
+}
+
 // RFC 4180 rows, with text that a spreadsheet would run kept as text.
 [[nodiscard]] std::string text(const QString& v)
 {
@@ -175,15 +187,7 @@ public:
     }
 
 private:
-    void line(const CsvLine& from)
-    {
-        std::vector<std::string> cells;
-        cells.reserve(kCsvColumns.size());
-        for (const CsvColumn& column : kCsvColumns) {
-            cells.push_back(column.value(from));
-        }
-        writeCsvRow(out_, cells);
-    }
+    void line(const CsvLine& from) { writeCells(out_, kCsvColumns, from); }
 
     std::ostream& out_;
     BatteryLimits limits_;
@@ -338,15 +342,7 @@ public:
     }
 
 private:
-    void line(const HistoryLine& from)
-    {
-        std::vector<std::string> cells;
-        cells.reserve(kHistoryColumns.size());
-        for (const HistoryColumn& column : kHistoryColumns) {
-            cells.push_back(column.value(from));
-        }
-        writeCsvRow(out_, cells);
-    }
+    void line(const HistoryLine& from) { writeCells(out_, kHistoryColumns, from); }
 
     std::ostream& out_;
 };
